@@ -1,7 +1,10 @@
 #include "IniFile.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <cerrno>
 #include <fcntl.h>
@@ -14,20 +17,24 @@ IniWriteError::IniWriteError(const QString &path)
     : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString())
 {}
 
-namespace {
-
-struct Line
+struct IniLine
 {
     QByteArray raw; // the line's bytes without its ending
     QString text;   // decoded
+    QByteArray eol; // its own ending: "\n", "\r\n", or none on a last line without one
 };
 
-struct Document
+struct IniDocument
 {
-    std::vector<Line> lines;
-    QByteArray eol = "\n";
-    bool endsWithEol = true;
+    std::vector<IniLine> lines;
+    // The ending new lines get: CRLF where the file has any, else LF.
+    QByteArray newEol = "\n";
 };
+
+namespace {
+
+using Line = IniLine;
+using Document = IniDocument;
 
 QString decode(const QByteArray &bytes, bool utf8)
 {
@@ -36,32 +43,40 @@ QString decode(const QByteArray &bytes, bool utf8)
     return QString::fromLatin1(bytes);
 }
 
-Document load(const QString &path)
+Document parse(const QByteArray &bytes)
 {
     Document doc;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return doc;
-    const QByteArray bytes = file.readAll();
     QStringDecoder probe(QStringDecoder::Utf8);
     const QString decoded = probe.decode(bytes);
     Q_UNUSED(decoded)
     const bool utf8 = !probe.hasError();
     if (bytes.contains("\r\n"))
-        doc.eol = "\r\n";
-    doc.endsWithEol = bytes.isEmpty() || bytes.endsWith('\n');
+        doc.newEol = "\r\n";
     qsizetype start = 0;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
+        QByteArray eol = "\n";
+        if (end < 0) {
             end = bytes.size();
+            eol.clear();
+        }
         QByteArray raw = bytes.mid(start, end - start);
-        if (raw.endsWith('\r'))
+        if (!eol.isEmpty() && raw.endsWith('\r')) {
             raw.chop(1);
-        doc.lines.push_back({raw, decode(raw, utf8)});
+            eol = "\r\n";
+        }
+        doc.lines.push_back({raw, decode(raw, utf8), eol});
         start = end + 1;
     }
     return doc;
+}
+
+QByteArray serialize(const Document &doc)
+{
+    QByteArray out;
+    for (const Line &line : doc.lines)
+        out += line.raw + line.eol;
+    return out;
 }
 
 // "[name]" gives name; anything else gives a null string.
@@ -172,9 +187,38 @@ bool replaceFile(const QString &path, const QByteArray &data)
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(temp.constData(), target.constData()) == 0;
-    if (!ok)
+    if (!ok) {
         ::unlink(temp.constData());
-    return ok;
+        return false;
+    }
+    // The rename itself reaches the disk only with its folder.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+// Where a write goes: the file a symbolic link leads to, so the link stays.
+QString writeTarget(const QString &path)
+{
+    QString target = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            return target;
+        target = info.symLinkTarget();
+    }
+    return target;
+}
+
+// Drops control characters (a NUL included) from a value read.
+QString withoutControls(QString value)
+{
+    value.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    return value;
 }
 
 } // namespace
@@ -186,15 +230,76 @@ bool IniFile::exists() const
     return QFileInfo(m_path).isFile();
 }
 
+IniFile::Status IniFile::status() const
+{
+    return snapshot().status;
+}
+
+QString IniFile::whyNotRead() const
+{
+    switch (status()) {
+    case TooLarge:
+        return QStringLiteral("%1 is larger than %2 KiB and was not read.").arg(m_path).arg(MaxSize / 1024);
+    case Unreadable:
+        return QStringLiteral("%1 could not be read.").arg(m_path);
+    case Present:
+    case Missing:
+        break;
+    }
+    return QString();
+}
+
+const IniFile::Snapshot &IniFile::snapshot() const
+{
+    // Every access sees the file as it is now; a file unchanged since the
+    // last access is not read and parsed again.
+    struct stat st;
+    if (::stat(QFile::encodeName(m_path).constData(), &st) != 0) {
+        m_snapshot = Snapshot();
+        m_snapshot.status = errno == ENOENT || errno == ENOTDIR ? Missing : Unreadable;
+        m_snapshot.document = std::make_shared<const Document>();
+        return m_snapshot;
+    }
+    const FileIdentity id{quint64(st.st_dev),        quint64(st.st_ino),         qint64(st.st_size),
+                          qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec),
+                          qint64(st.st_ctim.tv_nsec)};
+    if (m_snapshot.document && m_snapshot.identity == id)
+        return m_snapshot;
+    m_snapshot = Snapshot();
+    m_snapshot.identity = id;
+    m_snapshot.document = std::make_shared<const Document>();
+    if (!S_ISREG(st.st_mode)) {
+        m_snapshot.status = S_ISDIR(st.st_mode) ? Missing : Unreadable;
+        return m_snapshot;
+    }
+    if (st.st_size > MaxSize) {
+        m_snapshot.status = TooLarge;
+        return m_snapshot;
+    }
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_snapshot.status = Unreadable;
+        return m_snapshot;
+    }
+    const QByteArray bytes = file.read(MaxSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        m_snapshot.status = Unreadable;
+        return m_snapshot;
+    }
+    m_snapshot.document = std::make_shared<const Document>(parse(bytes));
+    m_snapshot.status = Present;
+    return m_snapshot;
+}
+
 QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
 {
-    const Document doc = load(m_path);
+    const Document &doc = *snapshot().document;
     const Position pos = find(doc, section, key);
     if (pos.key < 0)
         return def;
     QString k, value;
     splitEntry(doc.lines[pos.key].text, &k, &value);
-    return unquote(value);
+    return withoutControls(unquote(value));
 }
 
 bool IniFile::parseInteger(const QString &text, int *value)
@@ -234,43 +339,72 @@ int IniFile::readInteger(const QString &section, const QString &key, int def) co
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    const QFileInfo info(m_path);
+    write({{section, key, value}});
+}
+
+void IniFile::write(const QList<Entry> &entries)
+{
+    const QString target = writeTarget(m_path);
+    // Never from a failed read: the file would lose what could not be read.
+    IniFile file(target);
+    const Status status = file.status();
+    if (status == Unreadable || status == TooLarge)
+        throw IniWriteError(m_path);
+    const QFileInfo info(target);
     if (info.exists() && !info.isWritable())
         throw IniWriteError(m_path);
 
-    Document doc = load(m_path);
-    const Position pos = find(doc, section, key);
-    auto entry = [](const QString &k, const QString &v) {
+    Document doc = *file.snapshot().document;
+    auto entryLine = [](const QString &k, const QString &v, const QByteArray &eol) {
         const QString text = k + u'=' + v;
-        return Line{text.toUtf8(), text};
+        return Line{text.toUtf8(), text, eol};
     };
-    if (pos.key >= 0) {
-        // Keep the key's spelling as the file has it; only the value changes.
-        QString oldKey;
-        splitEntry(doc.lines[pos.key].text, &oldKey, nullptr);
-        doc.lines[pos.key] = entry(oldKey, value);
-    } else if (pos.section >= 0) {
-        qsizetype at = pos.sectionEnd;
-        while (at - 1 > pos.section && doc.lines[at - 1].text.trimmed().isEmpty())
-            --at;
-        doc.lines.insert(doc.lines.begin() + at, entry(key, value));
-    } else {
-        if (!doc.lines.empty() && !doc.lines.back().text.trimmed().isEmpty())
-            doc.lines.push_back({});
-        const QString header = u'[' + section + u']';
-        doc.lines.push_back({header.toUtf8(), header});
-        doc.lines.push_back(entry(key, value));
-        doc.endsWithEol = true;
+    // A line that gets a line after it needs an ending of its own.
+    auto ensureEnding = [&doc](qsizetype at) {
+        if (at >= 0 && at < qsizetype(doc.lines.size()) && doc.lines[at].eol.isEmpty())
+            doc.lines[at].eol = doc.newEol;
+    };
+    for (const Entry &e : entries) {
+        const Position pos = find(doc, e.section, e.key);
+        if (pos.key >= 0) {
+            // Keep the key's spelling as the file has it; only the value changes.
+            QString oldKey;
+            splitEntry(doc.lines[pos.key].text, &oldKey, nullptr);
+            doc.lines[pos.key] = entryLine(oldKey, e.value, doc.lines[pos.key].eol);
+        } else if (pos.section >= 0) {
+            qsizetype at = pos.sectionEnd;
+            while (at - 1 > pos.section && doc.lines[at - 1].text.trimmed().isEmpty())
+                --at;
+            // At the end of a file without a final ending, the new line stays without one.
+            const QByteArray before = doc.lines[at - 1].eol;
+            ensureEnding(at - 1);
+            doc.lines.insert(doc.lines.begin() + at,
+                             entryLine(e.key, e.value, before.isEmpty() ? QByteArray() : before));
+        } else {
+            ensureEnding(qsizetype(doc.lines.size()) - 1);
+            if (!doc.lines.empty() && !doc.lines.back().text.trimmed().isEmpty())
+                doc.lines.push_back({{}, {}, doc.newEol});
+            const QString header = u'[' + e.section + u']';
+            doc.lines.push_back({header.toUtf8(), header, doc.newEol});
+            doc.lines.push_back(entryLine(e.key, e.value, doc.newEol));
+        }
     }
-
-    QByteArray out;
-    for (size_t i = 0; i < doc.lines.size(); ++i) {
-        out += doc.lines[i].raw;
-        if (i + 1 < doc.lines.size() || doc.endsWithEol)
-            out += doc.eol;
-    }
-    if (!replaceFile(m_path, out))
+    if (!replaceFile(target, serialize(doc)))
         throw IniWriteError(m_path);
+}
+
+void IniFile::removeStaleTemporaries(const QString &path, int olderThanSeconds)
+{
+    const QFileInfo file(writeTarget(path));
+    const QDir folder = file.absoluteDir();
+    // mkstemp's names: the file's name, a dot and six letters or digits.
+    const QRegularExpression ours(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-olderThanSeconds);
+    for (const QFileInfo &entry :
+         folder.entryInfoList({file.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+        if (ours.match(entry.fileName()).hasMatch() && !entry.isSymLink() && entry.lastModified() < before)
+            QFile::remove(entry.absoluteFilePath());
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
