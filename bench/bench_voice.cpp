@@ -81,16 +81,15 @@ void takeoverFlood()
     GsmCodecStage decoder(GsmCodecStage::Decode);
     receiver.setConsumer(&decoder);
     decoder.open();
-    const StreamFormat gsm{format_tag::Gsm610, 8000, 1, 0};
-    const QByteArray block(GsmCodec::BlockBytes, '\x11');
+    const QByteArray block(GsmCodec::FrameBytes, '\x11');
     const int floodPackets = 1000000, talkerEvery = 400; // one talker packet per 400 flood packets
     QElapsedTimer clock;
     clock.start();
     quint32 sequence = 0;
     for (int i = 0; i < floodPackets; ++i) {
         if (i % talkerEvery == 0)
-            receiver.receive(voice_packet::build(7, sequence++, gsm, block));
-        receiver.receive(voice_packet::build(quint16(1000 + i % 60000), 0, gsm, block));
+            receiver.receive(voice_packet::build(7, sequence++, 0, block));
+        receiver.receive(voice_packet::build(quint16(1000 + i % 60000), 0, 0, block));
     }
     const double ns = double(clock.nsecsElapsed()) / floodPackets;
     std::printf("take-over flood: %.2f us per refused packet (%.1f%% of a core at 10,000 packets/s); "

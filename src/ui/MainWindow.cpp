@@ -137,6 +137,7 @@ void MainWindow::showSettings()
     setStatusText(0, s.mmsiStatus());
     setStatusText(1, s.groupStatus());
     setStatusText(2, s.modeStatus());
+    m_voice->setTalker(s.stationMmsi.str().toUInt());
     m_radioPage->setBindAddresses(bind_address_list(), s.bindIndex);
 }
 

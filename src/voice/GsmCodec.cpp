@@ -1,20 +1,22 @@
 #include "GsmCodec.h"
 
+#include <algorithm>
+
 extern "C" {
 #include <gsm.h>
 }
 
 namespace {
-gsm_state *makeWav49()
+gsm_state *make(GsmCodec::Framing framing)
 {
     gsm g = gsm_create();
-    int one = 1;
-    gsm_option(g, GSM_OPT_WAV49, &one);
+    int wav49 = framing == GsmCodec::Framing::Wav49;
+    gsm_option(g, GSM_OPT_WAV49, &wav49);
     return g;
 }
 } // namespace
 
-GsmCodec::GsmCodec() : m_encoder(makeWav49()), m_decoder(makeWav49()) {}
+GsmCodec::GsmCodec(Framing framing) : m_framing(framing), m_encoder(make(framing)), m_decoder(make(framing)) {}
 
 GsmCodec::~GsmCodec()
 {
@@ -24,20 +26,24 @@ GsmCodec::~GsmCodec()
 
 QByteArray GsmCodec::encode(const qint16 *samples)
 {
-    QByteArray block(BlockBytes, '\0');
-    gsm_byte *out = reinterpret_cast<gsm_byte *>(block.data());
+    QByteArray out(bytes(), '\0');
+    gsm_byte *p = reinterpret_cast<gsm_byte *>(out.data());
+    gsm_encode(m_encoder, const_cast<gsm_signal *>(samples), p);
     // In WAV49 framing the first frame of a pair takes 32 bytes, the second 33.
-    gsm_encode(m_encoder, const_cast<gsm_signal *>(samples), out);
-    gsm_encode(m_encoder, const_cast<gsm_signal *>(samples + 160), out + 32);
-    return block;
+    if (m_framing == Framing::Wav49)
+        gsm_encode(m_encoder, const_cast<gsm_signal *>(samples + FrameSamples), p + 32);
+    return out;
 }
 
-void GsmCodec::decode(const QByteArray &block, qint16 *samples)
+void GsmCodec::decode(const QByteArray &data, qint16 *samples)
 {
-    QByteArray copy = block.left(BlockBytes);
-    copy.resize(BlockBytes, '\0');
+    QByteArray copy = data.left(bytes());
+    copy.resize(bytes(), '\0');
     gsm_byte *in = reinterpret_cast<gsm_byte *>(copy.data());
-    // The decoder reads the pair as 33 bytes, then 32.
-    gsm_decode(m_decoder, in, samples);
-    gsm_decode(m_decoder, in + 33, samples + 160);
+    // A WAV49 pair is read as 33 bytes, then 32. A plain frame without the
+    // GSM signature is refused by the decoder: it plays as silence.
+    if (gsm_decode(m_decoder, in, samples) != 0)
+        std::fill(samples, samples + FrameSamples, 0);
+    if (m_framing == Framing::Wav49)
+        gsm_decode(m_decoder, in + 33, samples + FrameSamples);
 }

@@ -4,39 +4,11 @@
 
 #include <QAudioSink>
 #include <QIODevice>
+#include <QTimer>
 
 namespace {
-// Left to itself the sound system may buffer seconds; the radio wants a short delay.
-constexpr int BufferMilliseconds = 60;
-
-// Hands the sink what the producer has, silence where it has nothing.
-class PullDevice : public QIODevice
-{
-public:
-    PullDevice(AudioStage *owner, const StreamFormat &format) : m_owner(owner), m_format(format)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return 1 << 20; }
-
-protected:
-    qint64 readData(char *data, qint64 maxlen) override
-    {
-        const qint64 frame = m_format.bytesPerFrame();
-        maxlen -= maxlen % frame;
-        AudioStage *producer = m_owner->producer();
-        const qint64 got = producer && producer->isActive() ? producer->pull(data, maxlen, m_format) : 0;
-        if (got < maxlen)
-            std::fill(data + got, data + maxlen, 0);
-        return maxlen;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    AudioStage *m_owner;
-    StreamFormat m_format;
-};
+// Often enough that a 20 ms buffer never runs dry.
+constexpr int TopUpMilliseconds = 5;
 } // namespace
 
 SpeakerOutput::SpeakerOutput(QObject *parent) : AudioStage(parent) {}
@@ -52,19 +24,47 @@ bool SpeakerOutput::doOpen()
         format = dev.preferredFormat();
     m_format = {format_tag::Pcm, format.sampleRate(), format.channelCount(), 16};
     m_sink = new QAudioSink(dev, format, this);
-    m_sink->setBufferSize(format.bytesForDuration(BufferMilliseconds * 1000));
-    m_pull = new PullDevice(this, m_format);
-    m_pull->setParent(m_sink);
-    m_sink->start(m_pull);
-    return m_sink->error() == QAudio::NoError;
+    // Left to itself the sound system may buffer seconds; the radio wants a short delay.
+    m_sink->setBufferSize(format.bytesForDuration(qint64(m_bufferMs) * 1000));
+    m_io = m_sink->start();
+    if (!m_io || m_sink->error() != QAudio::NoError) {
+        delete m_sink;
+        m_sink = nullptr;
+        m_io = nullptr;
+        return false;
+    }
+    m_timer = new QTimer(this);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, &SpeakerOutput::topUp);
+    m_timer->start(TopUpMilliseconds);
+    topUp();
+    return true;
+}
+
+void SpeakerOutput::topUp()
+{
+    if (!m_sink || !m_io)
+        return;
+    const qint64 frame = m_format.bytesPerFrame();
+    const qint64 room = m_sink->bytesFree() / frame * frame;
+    if (room <= 0)
+        return;
+    m_piece.resize(room);
+    AudioStage *source = producer();
+    const qint64 got = source && source->isActive() ? source->pull(m_piece.data(), room, m_format) : 0;
+    if (got < room)
+        std::fill(m_piece.begin() + got, m_piece.end(), 0);
+    m_io->write(m_piece.constData(), room);
 }
 
 void SpeakerOutput::doClose()
 {
+    delete m_timer;
+    m_timer = nullptr;
     if (m_sink) {
         m_sink->stop();
-        delete m_sink; // and the pull device with it
+        delete m_sink;
     }
     m_sink = nullptr;
-    m_pull = nullptr;
+    m_io = nullptr;
 }

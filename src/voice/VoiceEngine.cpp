@@ -40,6 +40,9 @@ VoiceEngine::VoiceEngine(QObject *parent)
         m_sender->setPort(17000);
         m_sender->setBindAddress(QStringLiteral("0.0.0.0"));
         m_receiver->setPort(17016);
+        // A message file has no one waiting on its first word; a longer
+        // buffer keeps it smooth on a busy machine.
+        m_fileSpeaker->setBufferMilliseconds(60);
     });
     connect(m_decoder, &AudioStage::dataAvailable, this, &VoiceEngine::voiceActivity, Qt::QueuedConnection);
 }
@@ -69,6 +72,11 @@ void VoiceEngine::setPorts(quint16 receivePort, quint16 transmitPort)
         m_receiver->setPort(receivePort);
         m_sender->setPort(transmitPort);
     });
+}
+
+void VoiceEngine::setTalker(quint32 mmsi)
+{
+    onAudioThread([=, this] { m_sender->setTalker(mmsi); });
 }
 
 void VoiceEngine::tune(quint16 receivePort, quint16 transmitPort)

@@ -47,6 +47,9 @@ public:
     // otherwise (benchmarks on loopback).
     void setTransmitDestination(const QHostAddress &address);
 
+    // The MMSI the station's voice packets name as their talker.
+    void setTalker(quint32 mmsi);
+
     enum class Talk { Started, NoMicrophone, MicrophoneFailed };
     // The receiver closes while the station talks.
     Talk startTalking();

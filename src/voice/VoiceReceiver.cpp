@@ -14,6 +14,7 @@ bool VoiceReceiver::doOpen()
     if (m_port == 0)
         return false;
     m_received = 0;
+    m_talker = 0;
     m_locked = false;
     m_socket = new QUdpSocket(this);
     QHostAddress bind(QHostAddress::AnyIPv4);
@@ -67,5 +68,11 @@ void VoiceReceiver::receive(const QByteArray &datagram)
     m_spurt = packet->stream;
     m_lastPacket = now;
     ++m_received;
-    passOn({packet->blocks.join(), packet->format, packet->stream, packet->sequence});
+    m_talker = packet->talker;
+    const quint32 framesPerPiece = packet->version == 1 ? 2 : 1;
+    quint32 frame = packet->frame;
+    for (const QByteArray &piece : packet->pieces) {
+        passOn({piece, packet->format, packet->stream, frame, packet->talker});
+        frame += framesPerPiece;
+    }
 }

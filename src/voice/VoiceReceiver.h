@@ -6,7 +6,7 @@
 
 class QUdpSocket;
 
-// Receives voice datagrams on its port and passes their blocks on. Packets
+// Receives voice datagrams on its port and passes their frames on. Packets
 // that are not well-formed voice datagrams are counted and dropped.
 //
 // Like a radio receiver it locks onto the first carrier: while a talk spurt
@@ -33,6 +33,8 @@ public:
     quint64 packetsDropped() const { return m_dropped.load(); }
     // Well-formed packets of another spurt while one was running.
     quint64 packetsRefused() const { return m_refused.load(); }
+    // The MMSI the last packet passed on named (0: not known).
+    quint32 talker() const { return m_talker.load(); }
 
     // The receive path for one datagram (the socket's, and tests').
     void receive(const QByteArray &datagram);
@@ -50,6 +52,7 @@ private:
     std::atomic<int> m_received{0};
     std::atomic<quint64> m_dropped{0};
     std::atomic<quint64> m_refused{0};
+    std::atomic<quint32> m_talker{0};
     QElapsedTimer m_clock;
     bool m_locked = false;
     quint16 m_spurt = 0;

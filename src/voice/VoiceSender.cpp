@@ -33,8 +33,8 @@ void VoiceSender::write(const AudioChunk &chunk)
 {
     if (!m_socket || chunk.format.formatTag != format_tag::Gsm610)
         return;
-    const QByteArray packet = voice_packet::build(m_stream, m_sequence, chunk.format, chunk.data);
-    m_sequence += quint32(chunk.data.size() / voice_packet::GsmBlockSize);
+    const QByteArray packet = voice_packet::build(m_stream, m_sequence, m_talker, chunk.data);
+    m_sequence += quint32(chunk.data.size() / voice_packet::FrameSize);
     if (m_socket->writeDatagram(packet, m_destination, m_port) == packet.size())
         ++m_sent;
 }

@@ -6,8 +6,8 @@
 
 class QUdpSocket;
 
-// Sends the codec blocks it is fed as voice datagrams to the broadcast
-// address on its port. Every opening starts a new talk spurt.
+// Sends each GSM frame it is fed as a voice datagram (version 2) to the
+// broadcast address on its port. Every opening starts a new talk spurt.
 class VoiceSender : public AudioStage
 {
     Q_OBJECT
@@ -21,6 +21,9 @@ public:
     void setBindAddress(const QString &address) { m_bind = address; }
     // 255.255.255.255 unless told otherwise (loopback benchmarks).
     void setDestination(const QHostAddress &address) { m_destination = address; }
+
+    // The talker's MMSI the packets carry (0: not known).
+    void setTalker(quint32 mmsi) { m_talker = mmsi; }
 
     quint64 packetsSent() const { return m_sent.load(); }
 
@@ -37,5 +40,6 @@ private:
     QUdpSocket *m_socket = nullptr;
     quint16 m_stream = 0;
     quint32 m_sequence = 0;
+    quint32 m_talker = 0;
     std::atomic<quint64> m_sent{0};
 };

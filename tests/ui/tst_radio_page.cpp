@@ -117,7 +117,7 @@ private slots:
         QVERIFY(!form.radioPage()->receiveIndicator->isVisible());
 
         QUdpSocket talker;
-        const QByteArray packet = voice_packet::build(3, 0, {format_tag::Gsm610, 8000, 1, 0}, QByteArray(65, '\0'));
+        const QByteArray packet = voice_packet::build(3, 0, 0, QByteArray(33, '\0'));
         QElapsedTimer sinceLast;
         int sent = 0;
         QTimer every40ms;

@@ -76,7 +76,7 @@ private slots:
         QVERIFY(engine.sender().isActive());
         run_for(1800);
         QVERIFY(!engine.fileSource().isActive() && !engine.sender().isActive()); // the end of the file closed the chain
-        QVERIFY(engine.sender().packetsSent() >= 35);                            // 1.5 s in 40 ms blocks
+        QVERIFY(engine.sender().packetsSent() >= 70);                            // 1.5 s in 20 ms frames
         same.receiver.close();
         other.receiver.close();
         QVERIFY(!same.recorder.isActive());
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(rate, 16000);
         QVERIFY(heard.size() > rate); // over a second recorded
         QVERIFY(has_tone(heard, rate, 1000, 2000));
-        QVERIFY(same.receiver.packetsReceived() >= 35);
+        QVERIFY(same.receiver.packetsReceived() >= 70);
         const QVector<short> silence = read_wav(dir.filePath("other.wav"));
         QVERIFY(!silence.isEmpty());
         QCOMPARE(other.receiver.packetsReceived(), 0);
@@ -112,9 +112,8 @@ private slots:
         quint16 spurt = 1000;
         QTimer inject;
         QObject::connect(&inject, &QTimer::timeout, [&] {
-            const QByteArray noise = QByteArray(65, char(spurt & 0xff));
-            injector.writeDatagram(voice_packet::build(++spurt, 0, {format_tag::Gsm610, 8000, 1, 0}, noise),
-                                   QHostAddress::LocalHost, 19116);
+            const QByteArray noise = QByteArray(33, char(spurt & 0xff));
+            injector.writeDatagram(voice_packet::build(++spurt, 0, 0, noise), QHostAddress::LocalHost, 19116);
         });
         inject.start(2);
         run_for(1700);

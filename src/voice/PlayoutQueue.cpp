@@ -1,0 +1,156 @@
+#include "PlayoutQueue.h"
+
+#include "GsmCodec.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+constexpr int StepSamples = PlayoutQueue::Rate / 100; // 10 ms
+// Frames further ahead than this are a jump (a receiver tuned in
+// mid-spurt, or a long outage), not a gap to conceal.
+constexpr qint32 MaxAheadFrames = 50;
+constexpr int FrameMs = 20;
+} // namespace
+
+PlayoutQueue::PlayoutQueue()
+    : m_plain(std::make_unique<GsmCodec>(GsmCodec::Framing::Plain)),
+      m_wav49(std::make_unique<GsmCodec>(GsmCodec::Framing::Wav49)), m_last(FrameSamples, 0)
+{}
+
+PlayoutQueue::~PlayoutQueue() = default;
+
+void PlayoutQueue::reset(quint16 stream)
+{
+    // Fresh decoders: nothing of the last talker's state carries over.
+    m_plain = std::make_unique<GsmCodec>(GsmCodec::Framing::Plain);
+    m_wav49 = std::make_unique<GsmCodec>(GsmCodec::Framing::Wav49);
+    m_held.clear();
+    m_queue.clear();
+    std::fill(m_last.begin(), m_last.end(), 0);
+    m_talking = true;
+    m_stream = stream;
+    m_next = 0; // senders number a spurt's frames from 0
+    m_starved = 0;
+    m_jitter = 0;
+    m_haveTransit = false;
+    m_windowTaken = 0;
+    m_windowLowest = INT_MAX;
+    m_windowTrouble = false;
+}
+
+bool PlayoutQueue::put(quint16 stream, quint32 frame, const QByteArray &piece, qint64 nowMs)
+{
+    if (piece.size() != GsmCodec::FrameBytes && piece.size() != GsmCodec::BlockBytes)
+        return false;
+    if (!m_talking || stream != m_stream)
+        reset(stream);
+
+    const qint64 transit = nowMs - qint64(frame) * FrameMs;
+    if (m_haveTransit)
+        m_jitter += (double(std::llabs(transit - m_lastTransit)) - m_jitter) / 16;
+    m_lastTransit = transit;
+    m_haveTransit = true;
+
+    const qint32 ahead = qint32(frame - m_next);
+    if (ahead < 0) {
+        // Its turn went by: concealed already. The slack was too short.
+        ++m_counters.late;
+        m_windowTrouble = true;
+        if (depth() + StepSamples <= MaxDepthSamples)
+            m_queue.insert(0, StepSamples, 0);
+        return false;
+    }
+    if (ahead > MaxAheadFrames) {
+        m_held.clear();
+        m_next = frame;
+    }
+    m_held.insert(frame, piece);
+    drain();
+    return true;
+}
+
+void PlayoutQueue::decode(const QByteArray &piece)
+{
+    GsmCodec &codec = piece.size() == GsmCodec::FrameBytes ? *m_plain : *m_wav49;
+    const int samples = codec.samples();
+    const qsizetype at = m_queue.size();
+    m_queue.resize(at + samples);
+    codec.decode(piece, m_queue.data() + at);
+    std::copy(m_queue.end() - FrameSamples, m_queue.end(), m_last.begin());
+    m_counters.decoded += quint64(samples / FrameSamples);
+    m_next += quint32(samples / FrameSamples);
+}
+
+void PlayoutQueue::drain()
+{
+    for (auto it = m_held.find(m_next); it != m_held.end(); it = m_held.find(m_next)) {
+        const QByteArray piece = it.value();
+        m_held.erase(it);
+        decode(piece);
+    }
+    // Whatever piled up (a burst after an outage) beyond the bound goes.
+    if (depth() > MaxDepthSamples)
+        m_queue.remove(0, depth() - MaxDepthSamples);
+}
+
+void PlayoutQueue::concealUpTo(quint32 frame)
+{
+    const qint32 gap = qint32(frame - m_next);
+    // At most two frames of it: a longer gap shifts the talk earlier.
+    for (qint32 i = 0; i < std::min<qint32>(gap, 2); ++i) {
+        for (qint16 s : m_last)
+            m_queue.append(i == 0 ? qint16(s / 2) : qint16(0));
+    }
+    m_counters.concealed += quint64(gap);
+    m_next = frame;
+}
+
+void PlayoutQueue::take(int count, QVector<qint16> &out)
+{
+    int given = 0;
+    while (given < count) {
+        if (m_queue.isEmpty() && m_talking && !m_held.isEmpty()) {
+            concealUpTo(m_held.firstKey());
+            drain();
+        }
+        if (m_queue.isEmpty())
+            break;
+        const int n = std::min(count - given, depth());
+        const qsizetype at = out.size();
+        out.resize(at + n);
+        std::copy(m_queue.constBegin(), m_queue.constBegin() + n, out.begin() + at);
+        m_queue.remove(0, n);
+        given += n;
+    }
+    if (given < count) {
+        out.resize(out.size() + (count - given), 0);
+        if (m_talking) {
+            m_windowTrouble = true;
+            m_starved += count - given;
+            if (m_starved >= TalkerTimeoutSamples) {
+                m_talking = false;
+                m_held.clear();
+            }
+        }
+    } else {
+        m_starved = 0;
+    }
+    observe(count);
+}
+
+void PlayoutQueue::observe(int count)
+{
+    if (!m_talking)
+        return;
+    m_windowLowest = std::min(m_windowLowest, depth());
+    m_windowTaken += count;
+    if (m_windowTaken < Rate)
+        return;
+    const int keep = std::max(StepSamples, int(2 * m_jitter * Rate / 1000));
+    if (!m_windowTrouble && m_windowLowest > keep)
+        m_queue.remove(0, std::min({m_windowLowest - keep, StepSamples, depth()}));
+    m_windowTaken = 0;
+    m_windowLowest = INT_MAX;
+    m_windowTrouble = false;
+}

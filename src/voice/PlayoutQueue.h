@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QVector>
+#include <climits>
+#include <memory>
+
+class GsmCodec;
+
+// The voice of one talk spurt at a time, from frames as they arrive to
+// 8000 Hz PCM at the loudspeaker's pace. Frames are decoded the moment
+// they can be (in order: the decoder carries state from frame to frame)
+// into a short queue the loudspeaker takes from.
+//
+// The queue starts a spurt with no slack at all, so the first words come
+// as fast as the steady state. Slack for jitter grows only when the
+// network asks for it: when the queue runs dry the loudspeaker gets
+// silence and the frames after it queue that much later; a frame that
+// comes after its turn was concealed adds 10 ms. It shrinks back, 10 ms a
+// second at most, while a whole second went by without trouble and the
+// queue never ran below twice the measured jitter (and 10 ms); it never
+// holds more than MaxDepth.
+//
+// A frame missing while later ones are here is concealed when its turn
+// comes: the last frame repeated at half level, then silence.
+class PlayoutQueue
+{
+public:
+    static constexpr int Rate = 8000;
+    static constexpr int FrameSamples = 160;
+    static constexpr int MaxDepthSamples = Rate * 160 / 1000;
+    // A talker is over after this long with nothing to play.
+    static constexpr int TalkerTimeoutSamples = Rate * 400 / 1000;
+
+    PlayoutQueue();
+    ~PlayoutQueue();
+    PlayoutQueue(const PlayoutQueue &) = delete;
+    PlayoutQueue &operator=(const PlayoutQueue &) = delete;
+
+    // A piece of spurt stream arrived at nowMs (a steady clock): a 33-byte
+    // GSM frame, or a 65-byte WAV49 block of two frames, starting at frame.
+    // False when it came after its turn (or is not a piece at all).
+    bool put(quint16 stream, quint32 frame, const QByteArray &piece, qint64 nowMs);
+    // Appends the next count samples for the loudspeaker to out.
+    void take(int count, QVector<qint16> &out);
+
+    bool isTalking() const { return m_talking; }
+    quint16 stream() const { return m_stream; }
+    // Samples decoded and waiting to play.
+    int depth() const { return int(m_queue.size()); }
+    // Interarrival jitter of this spurt (the RTP estimate), in ms.
+    double jitterMs() const { return m_jitter; }
+
+    struct Counters
+    {
+        quint64 decoded = 0;   // frames
+        quint64 concealed = 0; // frames
+        quint64 late = 0;      // frames that came after their turn
+    };
+    const Counters &counters() const { return m_counters; }
+
+private:
+    void reset(quint16 stream);
+    void drain();
+    void concealUpTo(quint32 frame);
+    void decode(const QByteArray &piece);
+    void observe(int count);
+
+    std::unique_ptr<GsmCodec> m_plain;
+    std::unique_ptr<GsmCodec> m_wav49;
+    QMap<quint32, QByteArray> m_held; // arrived ahead of a missing frame
+    QVector<qint16> m_queue;
+    QVector<qint16> m_last; // the last frame decoded, for concealment
+    bool m_talking = false;
+    quint16 m_stream = 0;
+    quint32 m_next = 0; // the frame whose turn comes next
+    int m_starved = 0;  // samples of silence in a row
+    double m_jitter = 0;
+    bool m_haveTransit = false;
+    qint64 m_lastTransit = 0;
+    // Shrinking: the lowest depth within the current second.
+    int m_windowTaken = 0;
+    int m_windowLowest = INT_MAX;
+    bool m_windowTrouble = false;
+    Counters m_counters;
+};
