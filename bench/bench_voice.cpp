@@ -1,9 +1,11 @@
 // Voice figures: GSM 6.10 speed as a real-time factor; the software voice
-// delay from a PCM block entering the encoder to the same audio leaving the
-// decoder toward the loudspeaker over loopback (and the jitter buffer's
+// delay from a PCM frame entering the encoder to the same audio leaving the
+// decoder toward the loudspeaker over loopback (and the playout queue's
 // share); the CPU a station spends talking and listening. With a sound
 // server (PULSE_SERVER, as scripts/sound-server starts one) the talking and
-// listening figures use the real devices. Run headless.
+// listening figures use the real devices, and mouth to ear is measured
+// beside the machine's floor; its last line is for scripts. Run headless;
+// QUILLET_BENCH_RUNS sets the mouth-to-ear runs (5).
 #include "RunFor.h"
 #include "core/config/AudioDeviceChoice.h"
 #include "voice/AudioDevices.h"
@@ -16,19 +18,26 @@
 #include "voice/VoiceReceiver.h"
 #include "voice/VoiceSender.h"
 
+#include <QAudioSink>
+#include <QAudioSource>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMediaDevices>
+#include <QNetworkDatagram>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUdpSocket>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -129,11 +138,11 @@ void softwareLatency()
     QTimer talk;
     int block = 0;
     QObject::connect(&talk, &QTimer::timeout, [&] {
-        const bool burst = block++ % 8 == 4 && injected < 0;
-        QByteArray pcm(GsmCodec::BlockSamples * 2, '\0');
+        const bool burst = block++ % 16 == 8 && injected < 0;
+        QByteArray pcm(GsmCodec::FrameSamples * 2, '\0');
         if (burst) {
             qint16 *s = reinterpret_cast<qint16 *>(pcm.data());
-            for (int i = 0; i < GsmCodec::BlockSamples; ++i)
+            for (int i = 0; i < GsmCodec::FrameSamples; ++i)
                 s[i] = qint16(12000 * std::sin(i * 2 * M_PI * 1000 / 8000));
             injected = clock.nsecsElapsed();
             arrived = -1;
@@ -156,12 +165,12 @@ void softwareLatency()
     });
     talk.setTimerType(Qt::PreciseTimer);
     sink.setTimerType(Qt::PreciseTimer);
-    talk.start(40);
+    talk.start(20);
     sink.start(10);
     run_for(30000);
     std::printf("software voice delay, encoder in -> decoder out over loopback (%zu bursts): p50 %.1f ms, "
-                "p99 %.1f ms; of it in the jitter buffer and output pull: p50 %.1f ms, p99 %.1f ms\n"
-                "  (add 40 ms of block framing: a block leaves only when its 320 samples are complete)\n",
+                "p99 %.1f ms; of it in the playout queue and output pull: p50 %.1f ms, p99 %.1f ms\n"
+                "  (add up to 20 ms of framing: a frame leaves only when its 160 samples are complete)\n",
                 total.size(), percentile(total, 0.5), percentile(total, 0.99), percentile(jitter, 0.5),
                 percentile(jitter, 0.99));
     encoder.close();
@@ -218,21 +227,26 @@ void stationCpu()
                 talkerOnly, both - talkerOnly, both, talkerOnly);
 }
 
-// Notes when each burst of loud audio reaches it.
-class BurstDetector : public AudioStage
+// Notes when each click reaches it, to the sample: a chunk's samples are
+// dated back from the moment the chunk came.
+class ClickDetector : public AudioStage
 {
 public:
-    explicit BurstDetector(const QElapsedTimer &clock) : m_clock(clock) {}
+    explicit ClickDetector(const QElapsedTimer &clock) : m_clock(clock) {}
     std::vector<qint64> onsets; // ns on the clock
     void write(const AudioChunk &chunk) override
     {
-        const qint16 *s = reinterpret_cast<const qint16 *>(chunk.data.constData());
-        int loud = 0;
-        for (qsizetype i = 0; i < chunk.data.size() / 2; ++i)
-            loud += std::abs(s[i]) > 8000;
         const qint64 now = m_clock.nsecsElapsed();
-        if (loud > 10 && (onsets.empty() || now - onsets.back() > 300000000))
-            onsets.push_back(now);
+        const int channels = std::max(1, chunk.format.channels);
+        const qsizetype frames = chunk.data.size() / (2 * channels);
+        const qint16 *s = reinterpret_cast<const qint16 *>(chunk.data.constData());
+        for (qsizetype i = 0; i < frames; ++i) {
+            if (std::abs(s[i * channels]) < 4000)
+                continue;
+            const qint64 at = now - qint64(frames - i) * 1000000000 / chunk.format.sampleRate;
+            if (onsets.empty() || at - onsets.back() > 200000000)
+                onsets.push_back(at);
+        }
     }
 
 protected:
@@ -251,21 +265,171 @@ QString pactl(const QStringList &args)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-int inputIndex(const QByteArray &id)
+int deviceIndex(const QList<QAudioDevice> &devices, const QByteArray &id)
 {
-    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
-    for (int i = 0; i < inputs.size(); ++i)
-        if (inputs[i].id() == id)
+    for (int i = 0; i < devices.size(); ++i)
+        if (devices[i].id() == id)
             return i;
     return -1;
 }
 
-// Mouth to ear through the sound server: clicks written into a paced pipe
-// microphone go through the whole station path to the loudspeaker, whose
-// monitor is heard again as a recording source. The same kind of capture
-// also hears the microphone directly; its delay is taken off, so the figure
-// is the path a trainee hears, not the measurement's own.
-void mouthToEar()
+// A microphone made of a pipe, written in real time by a thread of its
+// own: silence, and a 20 ms click of 1 kHz whenever asked for.
+class ClickMicrophone
+{
+public:
+    struct Click
+    {
+        qint64 at; // ns on the clock, as it went into the pipe
+        bool first;
+    };
+
+    ClickMicrophone(const QString &fifo, const QElapsedTimer &clock) : m_clock(clock)
+    {
+        m_thread = std::thread([this, fifo] { writeLoop(fifo); });
+    }
+    ~ClickMicrophone()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    void click(bool first) { m_request = first ? 2 : 1; }
+    std::vector<Click> clicks()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_clicks;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_clicks.clear();
+    }
+
+private:
+    void writeLoop(const QString &fifo)
+    {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+        std::vector<qint16> chunk(160); // 10 ms at 16000 Hz
+        int clicking = 0;
+        for (qint64 n = 0; !m_stop; ++n) {
+            if (const int request = m_request.exchange(0)) {
+                clicking = 2;
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_clicks.push_back({m_clock.nsecsElapsed(), request == 2});
+            }
+            for (int i = 0; i < 160; ++i)
+                chunk[i] =
+                    clicking ? qint16(20000 * std::sin((i + 160 * (2 - clicking)) * 2 * M_PI * 1000 / 16000)) : 0;
+            clicking = std::max(0, clicking - 1);
+            if (::write(fd, chunk.data(), chunk.size() * 2) < 0)
+                break;
+            // Paced in real time: the pipe passes data as fast as it is written.
+            const qint64 due = m_start + (n + 1) * 10000000;
+            const qint64 now = m_clock.nsecsElapsed();
+            if (due > now)
+                std::this_thread::sleep_for(std::chrono::nanoseconds(due - now));
+        }
+        ::close(fd);
+    }
+
+    const QElapsedTimer &m_clock;
+    const qint64 m_start = m_clock.nsecsElapsed();
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_request{0};
+    std::mutex m_mutex;
+    std::vector<Click> m_clicks;
+};
+
+// The machine's floor: the click microphone read in 10 ms pieces, sent as
+// raw PCM over UDP on loopback and written straight to a push-mode sink
+// with a buffer as short as plays. No codec, no jitter handling.
+class FloorPath : public QObject
+{
+public:
+    FloorPath(const QAudioDevice &mic, const QAudioDevice &speaker)
+    {
+        QAudioFormat format;
+        format.setSampleRate(16000);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        m_receive.bind(QHostAddress::LocalHost, 0);
+        m_source = new QAudioSource(mic, format, this);
+        m_source->setBufferSize(format.bytesForDuration(10000));
+        m_sink = new QAudioSink(speaker, format, this);
+        m_sink->setBufferSize(format.bytesForDuration(20000));
+        m_out = m_sink->start();
+        m_in = m_source->start();
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            const QByteArray pcm = m_in ? m_in->readAll() : QByteArray();
+            for (qsizetype at = 0; at < pcm.size(); at += 320)
+                m_send.writeDatagram(pcm.mid(at, 320), QHostAddress::LocalHost, m_receive.localPort());
+        });
+        connect(&m_receive, &QUdpSocket::readyRead, this, [this] {
+            while (m_receive.hasPendingDatagrams()) {
+                const QNetworkDatagram d = m_receive.receiveDatagram();
+                if (m_out)
+                    m_out->write(d.data());
+            }
+        });
+        m_poll.setTimerType(Qt::PreciseTimer);
+        m_poll.start(2);
+    }
+    ~FloorPath() override
+    {
+        m_source->stop();
+        m_sink->stop();
+    }
+
+private:
+    QAudioSource *m_source;
+    QAudioSink *m_sink;
+    QIODevice *m_in = nullptr;
+    QIODevice *m_out = nullptr;
+    QUdpSocket m_send, m_receive;
+    QTimer m_poll;
+};
+
+struct PathFigures
+{
+    std::vector<double> all, first, runP50;
+    size_t found = 0, sent = 0;
+};
+
+// Matches each click to the first onset after it at the ear; the
+// measurement's own capture delay (the median at the direct tap) is taken off.
+void score(const std::vector<ClickMicrophone::Click> &clicks, const std::vector<qint64> &atEar,
+           const std::vector<qint64> &atMic, PathFigures &figures)
+{
+    std::vector<double> capture, run;
+    for (const ClickMicrophone::Click &c : clicks) {
+        const auto mic = std::lower_bound(atMic.begin(), atMic.end(), c.at);
+        if (mic != atMic.end() && *mic - c.at < 150000000)
+            capture.push_back((*mic - c.at) / 1e6);
+    }
+    const double own = percentile(capture, 0.5);
+    for (const ClickMicrophone::Click &c : clicks) {
+        ++figures.sent;
+        const auto ear = std::lower_bound(atEar.begin(), atEar.end(), c.at);
+        if (ear == atEar.end() || *ear - c.at > 350000000)
+            continue;
+        ++figures.found;
+        const double ms = (*ear - c.at) / 1e6 - own;
+        run.push_back(ms);
+        figures.all.push_back(ms);
+        if (c.first)
+            figures.first.push_back(ms);
+    }
+    figures.runP50.push_back(percentile(run, 0.5));
+}
+
+// Mouth to ear through the sound server, over several runs. Each run has
+// four talk spurts: the talker presses push-to-talk, clicks 150 ms later
+// (the first click of the spurt), then every 400 ms, six in all, and lets
+// go. The clicks go through the whole station path (microphone, encoder,
+// network, playout, loudspeaker) and the loudspeaker's monitor hears them
+// again. The same clicks then go through the floor path.
+void mouthToEar(int runs)
 {
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER") || pactl({"info"}).isEmpty()) {
         std::printf("mouth to ear: no sound server (run under scripts/sound-server)\n");
@@ -279,88 +443,99 @@ void mouthToEar()
     const QString earModule =
         pactl({"load-module", "module-remap-source", "master=speaker_b.monitor", "source_name=ear"});
     run_for(800); // the device lists follow the server
-    const int mic = inputIndex("clickmic"), ear = inputIndex("ear");
-    int speaker = -1;
-    const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
-    for (int i = 0; i < outputs.size(); ++i)
-        if (outputs[i].id() == "speaker_b")
-            speaker = i;
-    if (mic < 0 || ear < 0 || speaker < 0) {
-        std::printf("mouth to ear: the sound server lacks the pipe source, remap source or speaker_b\n");
+    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs(), outputs = QMediaDevices::audioOutputs();
+    const int mic = deviceIndex(inputs, "clickmic"), ear = deviceIndex(inputs, "ear");
+    const int speaker = deviceIndex(outputs, "speaker_b");
+    auto unload = [&] {
         pactl({"unload-module", micModule});
         pactl({"unload-module", earModule});
+    };
+    if (mic < 0 || ear < 0 || speaker < 0) {
+        std::printf("mouth to ear: the sound server lacks the pipe source, remap source or speaker_b\n");
+        unload();
         return;
     }
 
     QElapsedTimer clock;
     clock.start();
-    std::vector<qint64> clicks;
-    std::atomic<bool> stop{false};
-    std::thread writer([&] {
-        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
-        std::vector<qint16> chunk(160); // 10 ms at 16000 Hz
-        for (int n = 0; !stop; ++n) {
-            const bool click = n % 50 == 25 && n > 100; // every 0.5 s after a settling second
-            for (int i = 0; i < 160; ++i)
-                chunk[i] = click ? qint16(20000 * std::sin(i * 2 * M_PI * 1000 / 16000)) : 0;
-            if (click)
-                clicks.push_back(clock.nsecsElapsed());
-            ::write(fd, chunk.data(), chunk.size() * 2);
-            // Paced in real time: the pipe passes data as fast as it is written.
-            const qint64 due = qint64(n + 1) * 10000000;
-            const qint64 now = clock.nsecsElapsed();
-            if (due > now)
-                std::this_thread::sleep_for(std::chrono::nanoseconds(due - now));
-        }
-        ::close(fd);
-    });
+    PathFigures station, floor;
+    {
+        ClickMicrophone clicker(fifo, clock);
+        AudioDeviceChoice talkerDevices, listenerDevices;
+        talkerDevices.waveIn = mic;
+        talkerDevices.recording = {format_tag::Pcm, 16000, 1, 16};
+        listenerDevices.waveOut = speaker;
+        TwoStations stations(19500, talkerDevices, listenerDevices);
+        // The measurement's own taps: the microphone heard directly, and the loudspeaker's monitor.
+        MicrophoneInput direct, heard;
+        ClickDetector atMic(clock), atEar(clock);
+        direct.setDeviceId(mic);
+        direct.setPcmFormat({format_tag::Pcm, 16000, 1, 16});
+        direct.setConsumer(&atMic);
+        heard.setDeviceId(ear);
+        heard.setPcmFormat({format_tag::Pcm, 16000, 1, 16});
+        heard.setConsumer(&atEar);
+        heard.open();
+        direct.open();
+        run_for(1000);
 
-    // The station path: the click microphone, and speaker_b as the listener's loudspeaker.
-    AudioDeviceChoice talkerDevices, listenerDevices;
-    talkerDevices.waveIn = mic;
-    talkerDevices.recording = {format_tag::Pcm, 16000, 1, 16};
-    listenerDevices.waveOut = speaker;
-    TwoStations stations(19500, talkerDevices, listenerDevices);
-    // The measurement's own taps: the microphone heard directly, and the loudspeaker's monitor.
-    MicrophoneInput direct, heard;
-    BurstDetector atMic(clock), atEar(clock);
-    direct.setDeviceId(mic);
-    direct.setPcmFormat({format_tag::Pcm, 16000, 1, 16});
-    direct.setConsumer(&atMic);
-    heard.setDeviceId(ear);
-    heard.setPcmFormat({format_tag::Pcm, 16000, 1, 16});
-    heard.setConsumer(&atEar);
-    stations.listener.openReceiver();
-    heard.open();
-    direct.open();
-    stations.talker.startTalking();
-    run_for(12000);
-    stop = true;
-    writer.join();
-    stations.talker.stopTalking();
-    direct.close();
-    heard.close();
-    stations.listener.closeReceiver();
-    pactl({"unload-module", micModule});
-    pactl({"unload-module", earModule});
+        auto spurts = [&](const std::function<void()> &press, const std::function<void()> &release) {
+            for (int s = 0; s < 4; ++s) {
+                press();
+                for (int c = 0; c < 6; ++c) {
+                    run_for(c == 0 ? 150 : 400);
+                    clicker.click(c == 0);
+                }
+                run_for(250);
+                release();
+                run_for(600);
+            }
+        };
+        auto collect = [&](PathFigures &figures) {
+            run_for(400);
+            score(clicker.clicks(), atEar.onsets, atMic.onsets, figures);
+            clicker.clear();
+            atEar.onsets.clear();
+            atMic.onsets.clear();
+        };
+        for (int r = 0; r < runs; ++r) {
+            stations.listener.openReceiver();
+            spurts([&] { stations.talker.startTalking(); }, [&] { stations.talker.stopTalking(); });
+            stations.listener.closeReceiver();
+            collect(station);
 
-    auto delays = [&clicks](const std::vector<qint64> &onsets) {
-        std::vector<double> out;
-        for (qint64 c : clicks) {
-            const auto it = std::lower_bound(onsets.begin(), onsets.end(), c);
-            if (it != onsets.end() && *it - c < 400000000)
-                out.push_back((*it - c) / 1e6);
+            std::unique_ptr<FloorPath> path;
+            spurts([&] { path = std::make_unique<FloorPath>(inputs[mic], outputs[speaker]); }, [&] { path.reset(); });
+            collect(floor);
         }
-        return out;
+        direct.close();
+        heard.close();
+    }
+    unload();
+
+    auto runList = [](const PathFigures &f) {
+        QStringList out;
+        for (double p : f.runP50)
+            out << QString::number(p, 'f', 0);
+        return out.join(QLatin1Char(' '));
     };
-    const std::vector<double> capture = delays(atMic.onsets), total = delays(atEar.onsets);
-    const double captureP50 = percentile(capture, 0.5);
     if (qEnvironmentVariableIsSet("QUILLET_BENCH_VERBOSE"))
-        for (double d : total)
+        for (double d : station.all)
             std::printf("  %.0f ms\n", d);
-    std::printf("mouth to ear through the sound server (%zu clicks): p50 %.0f ms, p99 %.0f ms "
-                "(the measuring capture's own %.0f ms taken off)\n",
-                total.size(), percentile(total, 0.5) - captureP50, percentile(total, 0.99) - captureP50, captureP50);
+    std::printf("mouth to ear through the sound server, %d runs of 4 spurts (the measuring capture's own delay "
+                "taken off)\n",
+                runs);
+    std::printf("  station: p50 %.0f ms, p99 %.0f ms, first click of a spurt: p50 %.0f ms, worst %.0f ms; "
+                "clicks found %zu/%zu; each run's p50: %s ms\n",
+                percentile(station.all, 0.5), percentile(station.all, 0.99), percentile(station.first, 0.5),
+                percentile(station.first, 1), station.found, station.sent, qPrintable(runList(station)));
+    std::printf("  floor (raw PCM over UDP, no codec): p50 %.0f ms, p99 %.0f ms; clicks found %zu/%zu; each run's "
+                "p50: %s ms\n",
+                percentile(floor.all, 0.5), percentile(floor.all, 0.99), floor.found, floor.sent,
+                qPrintable(runList(floor)));
+    std::printf("voice mouth-to-ear p50_ms=%.0f p99_ms=%.0f first_ms=%.0f floor_p50_ms=%.0f clicks=%zu/%zu runs=%d\n",
+                percentile(station.all, 0.5), percentile(station.all, 0.99), percentile(station.first, 1),
+                percentile(floor.all, 0.5), station.found, station.sent, runs);
 }
 
 } // namespace
@@ -372,6 +547,8 @@ int main(int argc, char *argv[])
     takeoverFlood();
     softwareLatency();
     stationCpu();
-    mouthToEar();
+    mouthToEar(qEnvironmentVariableIntValue("QUILLET_BENCH_RUNS") > 0
+                   ? qEnvironmentVariableIntValue("QUILLET_BENCH_RUNS")
+                   : 5);
     return 0;
 }
