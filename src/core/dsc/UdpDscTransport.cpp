@@ -3,8 +3,8 @@
 #include "DscProtocol.h"
 #include "core/Logging.h"
 
-UdpDscTransport::UdpDscTransport(QObject *parent)
-    : DscTransport(parent), m_client(this), m_server(dsc::ReceivePort, this)
+UdpDscTransport::UdpDscTransport(QObject *parent, quint16 receivePort)
+    : DscTransport(parent), m_client(this), m_server(receivePort, this)
 {
     connect(&m_server, &UdpServer::datagramReceived, this, &DscTransport::datagramReceived);
     connect(&m_server, &UdpServer::datagramsDropped, this, &DscTransport::datagramsDropped);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DscProtocol.h"
 #include "DscTransport.h"
 #include "core/net/UdpClient.h"
 #include "core/net/UdpServer.h"
@@ -10,7 +11,9 @@ class UdpDscTransport : public DscTransport
 {
     Q_OBJECT
 public:
-    explicit UdpDscTransport(QObject *parent = nullptr);
+    // A station receives on the DSC receive port; a practice partner or a
+    // console on the same PC takes the data port instead.
+    explicit UdpDscTransport(QObject *parent = nullptr, quint16 receivePort = dsc::ReceivePort);
 
     void send(const DscDestination &to, const QString &text) override;
     void startReceiving() override;

@@ -1,5 +1,7 @@
 #include "UdpServer.h"
 
+#include <QHostAddress>
+
 #include "core/Logging.h"
 
 #include <QElapsedTimer>
@@ -134,7 +136,10 @@ void UdpServer::readLoop()
                 continue;
             // Drain what this socket holds now.
             for (;;) {
-                const ssize_t n = ::recv(polls[i].fd, buffer.data(), size_t(buffer.size()), MSG_DONTWAIT);
+                sockaddr_storage from{};
+                socklen_t fromSize = sizeof from;
+                const ssize_t n = ::recvfrom(polls[i].fd, buffer.data(), size_t(buffer.size()), MSG_DONTWAIT,
+                                             reinterpret_cast<sockaddr *>(&from), &fromSize);
                 if (n < 0)
                     break; // EAGAIN, or an error report such as port unreachable: nothing to hand out
                 bool post = false;
@@ -147,7 +152,7 @@ void UdpServer::readLoop()
                             QMetaObject::invokeMethod(this, &UdpServer::noticeDrops, Qt::QueuedConnection);
                         continue;
                     }
-                    m_queue.emplace_back(buffer.constData(), qsizetype(n));
+                    m_queue.push_back({QByteArray(buffer.constData(), qsizetype(n)), from});
                     m_queuedBytes += n;
                     post = !m_deliveryPosted;
                     m_deliveryPosted = true;
@@ -171,7 +176,7 @@ void UdpServer::deliver()
     QElapsedTimer clock;
     clock.start();
     for (int handed = 0;; ++handed) {
-        QByteArray data;
+        Received got;
         {
             std::lock_guard lock(m_mutex);
             if (m_queue.empty()) {
@@ -183,11 +188,16 @@ void UdpServer::deliver()
                 QMetaObject::invokeMethod(this, &UdpServer::deliver, Qt::QueuedConnection);
                 return;
             }
-            data = std::move(m_queue.front());
+            got = std::move(m_queue.front());
             m_queue.pop_front();
-            m_queuedBytes -= data.size();
+            m_queuedBytes -= got.data.size();
         }
-        emit datagramReceived(data);
+        QHostAddress sender(reinterpret_cast<const sockaddr *>(&got.from));
+        bool mapped = false;
+        const quint32 v4 = sender.toIPv4Address(&mapped);
+        if (mapped)
+            sender = QHostAddress(v4);
+        emit datagramReceived(got.data, sender.toString());
         if (!isActive())
             return; // a handler switched reception off
     }

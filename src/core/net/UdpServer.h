@@ -5,6 +5,7 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <sys/socket.h>
 #include <thread>
 #include <vector>
 
@@ -38,7 +39,8 @@ public:
     static QString addressInUseText();
 
 signals:
-    void datagramReceived(const QByteArray &data);
+    // sender: the address it came from, as text ("10.0.0.2").
+    void datagramReceived(const QByteArray &data, const QString &sender);
     // Datagrams were dropped since the last time it said so: total is the count so far.
     void datagramsDropped(quint64 total);
 
@@ -53,9 +55,14 @@ private:
     std::thread m_reader;
 
     std::mutex m_mutex;
-    std::deque<QByteArray> m_queue; // guarded by m_mutex
-    qint64 m_queuedBytes = 0;       // guarded by m_mutex
-    bool m_deliveryPosted = false;  // guarded by m_mutex
+    struct Received
+    {
+        QByteArray data;
+        sockaddr_storage from;
+    };
+    std::deque<Received> m_queue;  // guarded by m_mutex
+    qint64 m_queuedBytes = 0;      // guarded by m_mutex
+    bool m_deliveryPosted = false; // guarded by m_mutex
     std::atomic<quint64> m_dropped{0};
     std::atomic<bool> m_dropNoticePosted{false};
 };

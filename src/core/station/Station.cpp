@@ -36,6 +36,14 @@ QStringList Station::configure()
     return notices;
 }
 
+QStringList Station::configureWith(const StationSettings &settings)
+{
+    m_settings = settings;
+    QStringList notices;
+    m_channels = ChannelTable::load(m_environment.channelTableFolders(), &notices);
+    return notices;
+}
+
 QStringList Station::reloadSettings()
 {
     QStringList notices;

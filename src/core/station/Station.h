@@ -40,6 +40,9 @@ public:
     // station started in, else beside the program, else from the installed
     // files). Returns what the user must be told, in order.
     QStringList configure();
+    // Takes settings a program made (a simulated station's) instead of the
+    // file, and reads the channel table as configure() does.
+    QStringList configureWith(const StationSettings &settings);
     // Reads the settings file again (after the setup dialog).
     QStringList reloadSettings();
 
@@ -50,6 +53,7 @@ public:
     const ChannelTable &channels() const { return m_channels; }
     ChannelSelector &channelSelector() { return m_selector; }
     MessageLog &log() { return m_log; }
+    const MessageLog &log() const { return m_log; }
     AlarmState &alarms() { return m_alarms; }
     DscTransport &transport() { return *m_transport; }
 

@@ -1,0 +1,292 @@
+// quillet-exercise: the practice partner, exercises, their checks and the
+// debrief, without a window.
+#include "exercise/Debrief.h"
+#include "exercise/ExerciseFile.h"
+#include "exercise/ExerciseRunner.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr auto Usage = R"(Usage:
+  quillet-exercise partner [--mmsi M] [--position P] [--network] [--record SESSION]
+  quillet-exercise run EXERCISE [--network] [--record SESSION] [--speed F]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT]
+
+partner   a coast station that answers every call of a station on this PC
+          (--network: on the classroom network) by the procedure
+run       plays an exercise file: its stations, injects and expectations
+check     checks an exercise file; problems name their line and column
+report    the debrief of a session record: text, and HTML or CSV files
+
+Options:
+  --mmsi M         the partner's MMSI (default 002275300, a coast station's form)
+  --position P     its position in whole degrees, such as "43N 007E"
+  --network        the classroom network (broadcast) instead of this PC only
+  --record SESSION write a session record (SQLite) to the file SESSION
+  --speed F        run the exercise F times faster (default 1)
+  --data-port N    the DSC data port (default 8090)
+  --base-port N    the voice base port (default 17000)
+  --html OUT       write the debrief as one HTML page
+  --csv OUT        write the debrief as CSV
+)";
+
+QTextStream &out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QTextStream &err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+int usageError(const QString &message)
+{
+    err() << "quillet-exercise: " << message << "\n" << Usage;
+    err().flush();
+    return 2;
+}
+
+// SIGINT and SIGTERM end the run through the event loop, so the record is
+// closed properly.
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &c, 1);
+}
+
+QString spokenReply(const StationEnvironment &environment)
+{
+    for (const QString &folder : environment.channelTableFolders()) {
+        const QString path = folder + QStringLiteral("exercises/voice/coast_station_reply.wav");
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return QString();
+}
+
+int runExercise(const Exercise &exercise, ExerciseRunner::Options options, StationEnvironment environment, bool partner)
+{
+    ExerciseRunner runner(exercise, options, environment);
+    const bool terminal = ::isatty(STDOUT_FILENO);
+    auto stamp = [] { return QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")); };
+    QObject::connect(&runner, &ExerciseRunner::said, [&](const QString &line) {
+        // The progress bar is redrawn below each line.
+        out() << (terminal ? "\r\033[K" : "") << stamp() << "  " << line << "\n";
+        out().flush();
+    });
+    QObject::connect(&runner, &ExerciseRunner::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    if (::pipe(signalPipe) == 0) {
+        std::signal(SIGINT, onSignal);
+        std::signal(SIGTERM, onSignal);
+    }
+    QSocketNotifier stopper(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&stopper, &QSocketNotifier::activated, [&] {
+        char c;
+        [[maybe_unused]] const ssize_t n = ::read(signalPipe[0], &c, 1);
+        out() << (terminal ? "\r\033[K" : "") << stamp() << "  stopped\n";
+        runner.stop();
+    });
+
+    try {
+        runner.start();
+    } catch (const RecordError &e) {
+        err() << "quillet-exercise: " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception &e) {
+        // The station's own words for a held port, and which port it was.
+        err() << "quillet-exercise: " << e.what() << " (data port " << options.network.dataPort << ")\n";
+        return 1;
+    }
+    const QString where =
+        options.network.mode == 1 ? QStringLiteral("the classroom network") : QStringLiteral("this PC");
+    if (partner) {
+        const SimulatedStationSpec &coast = exercise.stations.first();
+        out() << stamp() << "  practice partner: " << coast.name << ", MMSI " << coast.mmsi << ", at "
+              << coast.latitudeDegrees << coast.northSouth << " " << coast.longitudeDegrees << coast.eastWest << ", on "
+              << where << " (data port " << options.network.dataPort << "). Ctrl+C ends.\n";
+    } else {
+        out() << stamp() << "  exercise: " << exercise.title << " (" << exercise.injects.size() << " injects, "
+              << exercise.expectations.size() << " expectations) on " << where << ", speed " << options.speed
+              << ". Ctrl+C ends.\n";
+    }
+    if (!options.recordPath.isEmpty())
+        out() << stamp() << "  recording to " << options.recordPath << "\n";
+    out().flush();
+
+    QTimer bar;
+    if (!partner) {
+        QObject::connect(&bar, &QTimer::timeout, [&] {
+            const int width = 30, done = int(runner.progress() * width + 0.5);
+            const qint64 s = runner.elapsedMs() / 1000, total = exercise.durationMs / 1000;
+            if (terminal) {
+                out() << "\r\033[K[" << QString(done, u'#') << QString(width - done, u'.') << "] "
+                      << QStringLiteral("%1:%2 / %3:%4, injects %5/%6")
+                             .arg(s / 60)
+                             .arg(s % 60, 2, 10, QLatin1Char('0'))
+                             .arg(total / 60)
+                             .arg(total % 60, 2, 10, QLatin1Char('0'))
+                             .arg(runner.injectsSent())
+                             .arg(exercise.injects.size());
+                out().flush();
+            }
+        });
+        bar.start(250);
+    }
+    const int code = qApp->exec();
+    if (terminal)
+        out() << "\r\033[K";
+    out() << stamp() << "  finished";
+    if (!options.recordPath.isEmpty())
+        out() << "; the record is " << options.recordPath << " (quillet-exercise report " << options.recordPath << ")";
+    out() << "\n";
+    out().flush();
+    return code;
+}
+
+bool port(const QString &text, int *value)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < 1 || v > 65535)
+        return false;
+    *value = v;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quillet-exercise"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION));
+
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    const QCommandLineOption help({"h", "help"}, "help"), version("version", "version"), mmsi("mmsi", "mmsi", "M"),
+        position("position", "position", "P"), network("network", "network"), record("record", "record", "SESSION"),
+        speed("speed", "speed", "F"), html("html", "html", "OUT"), csv("csv", "csv", "OUT"),
+        dataPort("data-port", "data port", "N"), basePort("base-port", "base port", "N"),
+        immediate("immediate", "answer without delay");
+    parser.addOptions(
+        {help, version, mmsi, position, network, record, speed, html, csv, dataPort, basePort, immediate});
+    if (!parser.parse(app.arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        out() << Usage;
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        out() << "quillet-exercise " << QUILLET_VERSION << "\n";
+        return 0;
+    }
+    const QStringList args = parser.positionalArguments();
+    const QString command = args.value(0);
+
+    if (command == QLatin1String("check")) {
+        if (args.size() != 2)
+            return usageError(QStringLiteral("check takes one exercise file"));
+        const ExerciseFile file = ExerciseFile::load(args[1]);
+        if (!file.ok()) {
+            err() << file.problemText() << "\n";
+            return 1;
+        }
+        const Exercise &x = file.exercise();
+        out() << args[1] << ": " << x.title << ": " << x.stations.size() << " stations, " << x.injects.size()
+              << " injects, " << x.expectations.size() << " expectations, " << x.durationMs / 1000 << " s\n";
+        return 0;
+    }
+
+    if (command == QLatin1String("report")) {
+        if (args.size() != 2)
+            return usageError(QStringLiteral("report takes one session record"));
+        try {
+            const Debrief debrief = Debrief::load(args[1]);
+            const std::pair<const QCommandLineOption *, QString> files[] = {{&html, debrief.html()},
+                                                                            {&csv, debrief.csv()}};
+            for (const auto &[option, text] : files) {
+                if (!parser.isSet(*option))
+                    continue;
+                const QString target = parser.value(*option);
+                if (QFileInfo(target).canonicalFilePath() == QFileInfo(args[1]).canonicalFilePath()) {
+                    err() << "quillet-exercise: " << target << " is the record itself; name another file\n";
+                    return 1;
+                }
+                QFile f(target);
+                if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text.toUtf8()) < 0 || !f.flush()) {
+                    err() << "quillet-exercise: " << target << ": " << f.errorString() << "\n";
+                    return 1;
+                }
+            }
+            out() << debrief.text();
+        } catch (const std::exception &e) {
+            err() << "quillet-exercise: " << e.what() << "\n";
+            return 1;
+        }
+        return 0;
+    }
+
+    if (command != QLatin1String("partner") && command != QLatin1String("run"))
+        return usageError(command.isEmpty() ? QStringLiteral("name a command")
+                                            : QStringLiteral("no command ") + command);
+
+    ExerciseRunner::Options options;
+    options.network.mode = parser.isSet(network) ? 1 : 0;
+    options.recordPath = parser.value(record);
+    options.immediate = parser.isSet(immediate);
+    if (parser.isSet(dataPort) && !port(parser.value(dataPort), &options.network.dataPort))
+        return usageError(QStringLiteral("--data-port must be a port from 1 to 65535"));
+    if (parser.isSet(basePort) && !port(parser.value(basePort), &options.network.basePort))
+        return usageError(QStringLiteral("--base-port must be a port from 1 to 65535"));
+    StationEnvironment environment;
+
+    if (command == QLatin1String("partner")) {
+        if (args.size() != 1)
+            return usageError(QStringLiteral("partner takes no file"));
+        const QString id = parser.isSet(mmsi) ? parser.value(mmsi) : QStringLiteral("002275300");
+        if (!QRegularExpression(QStringLiteral("^[0-9]{9}$")).match(id).hasMatch())
+            return usageError(QStringLiteral("--mmsi must be nine digits"));
+        const QString where = parser.value(position).trimmed();
+        if (!where.isEmpty()
+            && !QRegularExpression(QStringLiteral("^([0-8]?[0-9])[NS] +(1[0-7][0-9]|0?[0-9]?[0-9])[EW]$"))
+                    .match(where)
+                    .hasMatch())
+            return usageError(QStringLiteral("--position must be whole degrees such as \"43N 007E\""));
+        return runExercise(ExerciseRunner::partnerExercise(id, where, spokenReply(environment)), options, environment,
+                           true);
+    }
+
+    if (args.size() != 2)
+        return usageError(QStringLiteral("run takes one exercise file"));
+    if (parser.isSet(speed)) {
+        bool ok = false;
+        options.speed = parser.value(speed).toDouble(&ok);
+        if (!ok || options.speed < 0.1 || options.speed > 100)
+            return usageError(QStringLiteral("--speed must be a number from 0.1 to 100"));
+    }
+    const ExerciseFile file = ExerciseFile::load(args[1]);
+    if (!file.ok()) {
+        err() << file.problemText() << "\n";
+        return 1;
+    }
+    return runExercise(file.exercise(), options, environment, false);
+}

@@ -1,0 +1,52 @@
+#include "CoastStationRules.h"
+
+#include "core/station/Station.h"
+
+namespace coast_station_rules {
+
+QStringList default_working_channels(const Station &station)
+{
+    QStringList out;
+    for (int row = 1; row <= ChannelTable::Rows; ++row) {
+        const ChannelEntry &e = station.channels().row(row);
+        const QString use = e.use.str().trimmed();
+        if (use == QLatin1String("PUBLIC CORR") || use == QLatin1String("PORT OPS"))
+            out << e.channel.str();
+    }
+    return out;
+}
+
+std::optional<CoastStationAnswer> answer(const Station &station, int row, const SimulatedStationSpec &spec)
+{
+    const LogRow &logged = station.log().row(row);
+    if (logged.cell(LogColumn::From) == station.settings().stationMmsi.str())
+        return std::nullopt; // its own call, heard back
+    const std::array<bool, 6> fits = station.acknowledgementsFor(row);
+    static const std::pair<AckKind, const char *> kinds[] = {{AckKind::Distress, "distress"},
+                                                             {AckKind::Routine, "routine"},
+                                                             {AckKind::PosRequest, "position_request"},
+                                                             {AckKind::PosReport, "position_report"},
+                                                             {AckKind::Polling, "polling"},
+                                                             {AckKind::Test, "test"}};
+    for (const auto &[kind, name] : kinds) {
+        if (!fits[size_t(kind)] || !spec.answers.contains(QLatin1String(name)))
+            continue;
+        CoastStationAnswer a;
+        a.kind = kind;
+        a.answers = QLatin1String(name);
+        a.delayMs = kind == AckKind::Distress ? spec.distressDelayMs : spec.answerDelayMs;
+        if (kind == AckKind::Routine) {
+            a.channel = logged.cell(LogColumn::Channel);
+            const QStringList working =
+                spec.workingChannels.isEmpty() ? default_working_channels(station) : spec.workingChannels;
+            a.able = working.contains(a.channel);
+            if (!a.able)
+                a.reason = QStringLiteral("channel %1 is not one of its working channels (%2)")
+                               .arg(a.channel, working.join(QStringLiteral(", ")));
+        }
+        return a;
+    }
+    return std::nullopt;
+}
+
+} // namespace coast_station_rules

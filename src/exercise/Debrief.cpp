@@ -1,0 +1,232 @@
+#include "Debrief.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString clock_text(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm:ss.zzz"));
+}
+
+QString csv_field(const QString &text)
+{
+    QString t = text;
+    // A leading =, +, - or @ would make a spreadsheet run it as a formula.
+    if (!t.isEmpty() && QStringLiteral("=+-@").contains(t.front()))
+        t.prepend(u'\'');
+    if (t.contains(u',') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r'))
+        return u'"' + QString(t).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return t;
+}
+
+QString html_text(const QString &text)
+{
+    QString out = text.toHtmlEscaped();
+    // Control characters are shown, not passed on.
+    for (QChar &c : out)
+        if (c.unicode() < 0x20 && c != u'\n')
+            c = QChar(0xfffd);
+    return out;
+}
+
+// Numbers go in as text, all in one arg() call: a second call would also
+// replace placeholders that recorded texts happen to hold.
+QString number(double v)
+{
+    return QString::number(v, 'f', v == std::floor(v) ? 0 : 1);
+}
+
+QString position(const RecordedCall &c)
+{
+    return c.latitude.isEmpty() && c.longitude.isEmpty() ? QString()
+                                                         : QStringLiteral("%1 %2").arg(c.latitude, c.longitude);
+}
+
+} // namespace
+
+Debrief Debrief::load(const QString &path)
+{
+    SessionRecord record;
+    record.openToRead(path);
+    Debrief d;
+    d.m_title = record.meta(QStringLiteral("title"));
+    d.m_started = record.meta(QStringLiteral("started_ms")).toLongLong();
+    d.m_speed = std::max(0.001, record.meta(QStringLiteral("speed")).toDouble());
+    d.m_calls = record.calls();
+    d.m_spurts = record.spurts();
+    for (const RecordedCall &c : std::as_const(d.m_calls))
+        if (!c.simulated && !c.from.isEmpty() && !d.m_trainees.contains(c.from))
+            d.m_trainees << c.from;
+    d.evaluate(record.expectations(), record.events());
+    return d;
+}
+
+void Debrief::evaluate(const QList<Expectation> &expectations, const QList<RecordedEvent> &events)
+{
+    QHash<QString, qint64> injected;
+    for (const RecordedEvent &e : events)
+        if (e.kind == QLatin1String("inject") && !injected.contains(e.ref))
+            injected.insert(e.ref, e.atMs);
+    for (const Expectation &x : expectations) {
+        const bool anchored = x.after.isEmpty() || injected.contains(x.after);
+        const qint64 from = x.after.isEmpty() ? m_started : injected.value(x.after);
+        const qint64 until = from + qint64(double(x.withinMs) / m_speed);
+        const QStringList stations = m_trainees.isEmpty() ? QStringList{QString()} : m_trainees;
+        for (const QString &station : stations) {
+            Result r;
+            r.expectation = x;
+            r.station = station;
+            if (!anchored) {
+                r.why = QStringLiteral("inject %1 was never sent").arg(x.after);
+            } else if (station.isEmpty()) {
+                r.why = QStringLiteral("no trainee station was heard");
+            } else {
+                for (const RecordedCall &c : std::as_const(m_calls)) {
+                    if (c.simulated || c.from != station || c.kind != x.kind || c.atMs < from || c.atMs > until)
+                        continue;
+                    if ((!x.to.isEmpty() && c.to != x.to) || (!x.channel.isEmpty() && c.channel != x.channel))
+                        continue;
+                    r.met = true;
+                    r.responseSeconds = double(c.atMs - from) * m_speed / 1000;
+                    break;
+                }
+                if (!r.met)
+                    r.why = QStringLiteral("no %1 within %2 s").arg(x.kind, number(double(x.withinMs) / 1000));
+            }
+            m_results.append(r);
+        }
+    }
+}
+
+QString Debrief::text() const
+{
+    QStringList out;
+    out << QStringLiteral("Debrief: %1 (started %2)")
+               .arg(m_title, QDateTime::fromMSecsSinceEpoch(m_started).toString(Qt::ISODate));
+    out << QStringLiteral("%1 calls, %2 talk spurts, trainee stations: %3")
+               .arg(number(m_calls.size()), number(m_spurts.size()),
+                    m_trainees.isEmpty() ? QStringLiteral("none") : m_trainees.join(QStringLiteral(", ")));
+    for (const Result &r : m_results)
+        out << QStringLiteral("  %1 %2 %3: %4")
+                   .arg(r.met ? QStringLiteral("MET   ") : QStringLiteral("MISSED"),
+                        r.station.isEmpty() ? QStringLiteral("-") : r.station, r.expectation.text,
+                        r.met ? QStringLiteral("%1 s").arg(r.responseSeconds, 0, 'f', 1) : r.why);
+    return out.join(u'\n') + u'\n';
+}
+
+QString Debrief::csv() const
+{
+    QStringList lines{QStringLiteral("type,time,source,from,to,format,category,information,nature,position,channel,end,"
+                                     "talker,expectation,station,result,response_s")};
+    auto line = [&lines](const QStringList &fields) {
+        QStringList escaped;
+        for (const QString &f : fields)
+            escaped << csv_field(f);
+        lines << escaped.join(u',');
+    };
+    for (const RecordedCall &c : m_calls)
+        line({QStringLiteral("call"), clock_text(c.atMs), c.source, c.from, c.to, c.format, c.category, c.information,
+              c.nature, position(c), c.channel, QString(), QString(), QString(), QString(), QString(), QString()});
+    for (const RecordedSpurt &s : m_spurts)
+        line({QStringLiteral("talk"), clock_text(s.startMs), s.source, s.talker, QString(), QString(), QString(),
+              QString(), QString(), QString(), s.channel, clock_text(s.endMs), s.talker, QString(), QString(),
+              QString(), QString()});
+    for (const Result &r : m_results)
+        line({QStringLiteral("expectation"), QString(), QString(), QString(), r.expectation.to, QString(), QString(),
+              QString(), QString(), QString(), r.expectation.channel, QString(), QString(), r.expectation.text,
+              r.station, r.met ? QStringLiteral("met") : QStringLiteral("missed"),
+              r.met ? QString::number(r.responseSeconds, 'f', 1) : QString()});
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+QString Debrief::html() const
+{
+    // Lanes: every station heard, trainees first, then the talkers of spurts.
+    QStringList lanes = m_trainees;
+    for (const RecordedCall &c : m_calls)
+        if (!c.from.isEmpty() && !lanes.contains(c.from))
+            lanes << c.from;
+    for (const RecordedSpurt &s : m_spurts) {
+        const QString who = s.talker.isEmpty() ? QStringLiteral("unknown talker") : s.talker;
+        if (!lanes.contains(who))
+            lanes << who;
+    }
+    qint64 first = m_started, last = m_started + 1000;
+    for (const RecordedCall &c : m_calls) {
+        first = std::min(first, c.atMs);
+        last = std::max(last, c.atMs);
+    }
+    for (const RecordedSpurt &s : m_spurts)
+        last = std::max(last, s.endMs);
+    const int left = 160, width = 900, laneHeight = 28, top = 20;
+    const double scale = double(width) / double(std::max<qint64>(1, last - first));
+    auto x = [&](qint64 ms) { return left + (ms - first) * scale; };
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" role=\"img\" "
+                                 "aria-label=\"Timeline\">")
+                      .arg(number(left + width + 20), number(top + laneHeight * lanes.size() + 30));
+    for (int i = 0; i < lanes.size(); ++i) {
+        const int y = top + i * laneHeight;
+        svg += QStringLiteral("<text x=\"4\" y=\"%1\" font-size=\"12\">%2</text>"
+                              "<line x1=\"%3\" y1=\"%4\" x2=\"%5\" y2=\"%4\" stroke=\"#ccc\"/>")
+                   .arg(number(y + 16), html_text(lanes[i]), number(left), number(y + 12), number(left + width));
+    }
+    for (const RecordedSpurt &s : m_spurts) {
+        const int lane = int(lanes.indexOf(s.talker.isEmpty() ? QStringLiteral("unknown talker") : s.talker));
+        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"10\" fill=\"#3a7\"><title>talk on "
+                              "channel %4, %5 to %6</title></rect>")
+                   .arg(number(x(s.startMs)), number(top + lane * laneHeight + 7),
+                        number(std::max(2.0, double(s.endMs - s.startMs) * scale)), html_text(s.channel),
+                        clock_text(s.startMs), clock_text(s.endMs));
+    }
+    for (const RecordedCall &c : m_calls) {
+        const int lane = int(lanes.indexOf(c.from));
+        if (lane < 0)
+            continue;
+        const bool distress = c.kind.startsWith(QLatin1String("distress"));
+        svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"5\" fill=\"%3\"><title>%4 %5 to %6</title></circle>")
+                   .arg(number(x(c.atMs)), number(top + lane * laneHeight + 12),
+                        distress ? QStringLiteral("#d22") : QStringLiteral("#247"), clock_text(c.atMs),
+                        html_text(c.kind.isEmpty() ? c.information : c.kind), html_text(c.to));
+    }
+    svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"11\">%3</text><text x=\"%4\" y=\"%2\" font-size=\"11\" "
+                          "text-anchor=\"end\">%5</text></svg>")
+               .arg(number(left), number(top + laneHeight * lanes.size() + 20), clock_text(first), number(left + width),
+                    clock_text(last));
+
+    QString calls;
+    for (const RecordedCall &c : m_calls)
+        calls += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td><td>%7</td>"
+                                "<td>%8</td><td>%9</td><td>%10</td></tr>\n")
+                     .arg(clock_text(c.atMs), html_text(c.source), html_text(c.from), html_text(c.to),
+                          html_text(c.format), html_text(c.category), html_text(c.information), html_text(c.nature),
+                          html_text(position(c)), html_text(c.channel));
+    QString talk;
+    for (const RecordedSpurt &s : m_spurts)
+        talk += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
+                    .arg(html_text(s.channel), clock_text(s.startMs), clock_text(s.endMs),
+                         html_text(s.talker.isEmpty() ? QStringLiteral("unknown") : s.talker));
+    QString results;
+    for (const Result &r : m_results)
+        results += QStringLiteral("<tr class=\"%1\"><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
+                       .arg(r.met ? QStringLiteral("met") : QStringLiteral("missed"), html_text(r.expectation.text),
+                            html_text(r.station.isEmpty() ? QStringLiteral("-") : r.station),
+                            r.met ? QStringLiteral("met") : QStringLiteral("missed"),
+                            r.met ? QStringLiteral("%1 s").arg(r.responseSeconds, 0, 'f', 1) : html_text(r.why));
+    return QStringLiteral(
+               "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Debrief: %1</title>"
+               "<style>body{font-family:sans-serif;margin:1em}table{border-collapse:collapse;margin-bottom:1.5em}"
+               "td,th{border:1px solid #bbb;padding:2px 6px;font-size:13px;text-align:left}.met{background:#dfd}"
+               ".missed{background:#fdd}</style></head><body>\n<h1>Debrief: %1</h1>\n<p>Started %2; %3 calls, %4 "
+               "talk spurts.</p>\n<h2>Expectations</h2>\n<table><tr><th>Expectation</th><th>Station</th><th>Result"
+               "</th><th>Response</th></tr>\n%5</table>\n<h2>Timeline</h2>\n%6\n<h2>Calls</h2>\n<table><tr><th>Time"
+               "</th><th>Source</th><th>From</th><th>To</th><th>Format</th><th>Category</th><th>Information</th>"
+               "<th>Nature</th><th>Position</th><th>Channel</th></tr>\n%7</table>\n<h2>Talk</h2>\n<table><tr><th>"
+               "Channel</th><th>Start</th><th>End</th><th>Talker</th></tr>\n%8</table>\n</body></html>\n")
+        .arg(html_text(m_title), QDateTime::fromMSecsSinceEpoch(m_started).toString(Qt::ISODate),
+             number(m_calls.size()), number(m_spurts.size()), results, svg, calls, talk);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "SessionRecord.h"
+
+// What a session record says after the fact: the calls, the talk spurts,
+// and for each expectation and each trainee station whether it was met and
+// how fast. Written as text, CSV (one table, a "type" column) or one
+// self-contained HTML page with an SVG timeline.
+class Debrief
+{
+public:
+    struct Result
+    {
+        Expectation expectation;
+        QString station; // trainee MMSI; empty when no trainee was heard
+        bool met = false;
+        double responseSeconds = 0; // exercise time from the inject to the answer
+        QString why;                // when missed
+    };
+
+    // Reads the record; throws RecordError.
+    static Debrief load(const QString &path);
+
+    QString title() const { return m_title; }
+    qint64 startedMs() const { return m_started; }
+    const QList<RecordedCall> &calls() const { return m_calls; }
+    const QList<RecordedSpurt> &spurts() const { return m_spurts; }
+    const QList<Result> &results() const { return m_results; }
+    // MMSIs of the stations that sent calls and are not simulated.
+    const QStringList &trainees() const { return m_trainees; }
+
+    QString text() const;
+    QString csv() const;
+    QString html() const;
+
+private:
+    void evaluate(const QList<Expectation> &expectations, const QList<RecordedEvent> &events);
+
+    QString m_title;
+    qint64 m_started = 0;
+    double m_speed = 1;
+    QList<RecordedCall> m_calls;
+    QList<RecordedSpurt> m_spurts;
+    QList<Result> m_results;
+    QStringList m_trainees;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// An exercise as its file describes it (see docs/exercises.md). Times are
+// milliseconds of exercise time from its start; the runner's speed
+// shortens them on the clock.
+
+// Where in the file something was written: 1-based line and column.
+struct FilePlace
+{
+    int line = 0;
+    int column = 0;
+};
+
+// A station the program plays: it answers calls addressed to it by the
+// procedure, as a coast station does.
+struct SimulatedStationSpec
+{
+    QString name;
+    QString mmsi;
+    // Whole degrees, as a station's settings hold them.
+    QString latitudeDegrees = QStringLiteral("43");
+    QString northSouth = QStringLiteral("N");
+    QString longitudeDegrees = QStringLiteral("007");
+    QString eastWest = QStringLiteral("E");
+    // Kinds of calls it answers (call_kind names): routine, position_request,
+    // polling, test, distress, position_report.
+    QStringList answers;
+    int answerDelayMs = 4000;
+    int distressDelayMs = 15000;
+    // Channels it accepts for working: empty means the channel table's
+    // public correspondence and port operations channels.
+    QStringList workingChannels;
+    // Spoken on the working channel after an able acknowledgement.
+    QString spokenReply;
+    FilePlace place;
+};
+
+// Something the program does at a time: a call or an acknowledgement from a
+// simulated station, or a WAV file spoken on a channel.
+struct Inject
+{
+    QString id;
+    qint64 atMs = 0;
+    QString from;                          // a simulated station's name
+    QString kind;                          // a call_kind name, or "voice"
+    QString to;                            // MMSI (individual calls and acknowledgements, group calls)
+    QString nature = QStringLiteral("01"); // undesignated
+    QString channel;                       // proposed (routine, group, routine_ack) or spoken on (voice)
+    bool able = true;                      // routine_ack
+    QString wav;                           // voice
+    FilePlace place;
+};
+
+// What the debrief looks for: a call of a kind from a trainee station
+// within a time after an inject, optionally to an MMSI or on a channel.
+struct Expectation
+{
+    QString id;
+    QString text;
+    QString kind;
+    QString after; // an inject id; empty: the start of the exercise
+    qint64 withinMs = 0;
+    QString to;
+    QString channel;
+    FilePlace place;
+};
+
+struct Exercise
+{
+    QString path;
+    QString title;
+    QString description;
+    qint64 durationMs = 0;
+    QList<SimulatedStationSpec> stations;
+    QList<Inject> injects;
+    QList<Expectation> expectations;
+
+    const SimulatedStationSpec *station(const QString &name) const
+    {
+        for (const SimulatedStationSpec &s : stations)
+            if (s.name == name)
+                return &s;
+        return nullptr;
+    }
+    const Inject *inject(const QString &id) const
+    {
+        for (const Inject &i : injects)
+            if (i.id == id)
+                return &i;
+        return nullptr;
+    }
+};

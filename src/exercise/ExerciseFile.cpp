@@ -1,0 +1,362 @@
+#include "ExerciseFile.h"
+
+#include "CallKind.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <toml++/toml.h>
+
+namespace {
+
+FilePlace place_of(const toml::node &node)
+{
+    const toml::source_region &s = node.source();
+    return {int(s.begin.line), int(s.begin.column)};
+}
+
+QString text_of(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+const QStringList AnswerKinds = {"routine", "position_request", "polling", "test", "distress", "position_report"};
+
+// Reads one table's keys into a value, noting what is wrong where.
+class Reader
+{
+public:
+    Reader(QList<ExerciseFile::Problem> &problems, const QString &folder) : m_problems(problems), m_folder(folder) {}
+
+    void problem(const toml::node &at, const QString &message) { m_problems.append({place_of(at), message}); }
+    void problem(FilePlace at, const QString &message) { m_problems.append({at, message}); }
+
+    // Unknown keys are problems: a misspelt key would otherwise be ignored.
+    void onlyKeys(const toml::table &table, const QString &what, const QStringList &known)
+    {
+        for (const auto &[key, value] : table) {
+            const QString name = text_of(key.str());
+            if (!known.contains(name))
+                m_problems.append({{int(key.source().begin.line), int(key.source().begin.column)},
+                                   QStringLiteral("unknown key \"%1\" in %2; expected one of: %3")
+                                       .arg(name, what, known.join(QStringLiteral(", ")))});
+        }
+    }
+
+    QString string(const toml::table &table, const char *key, bool required, const FilePlace &tablePlace,
+                   const QString &what)
+    {
+        const toml::node *node = table.get(key);
+        if (!node) {
+            if (required)
+                problem(tablePlace, QStringLiteral("%1 needs \"%2\"").arg(what, QLatin1String(key)));
+            return QString();
+        }
+        if (!node->is_string()) {
+            problem(*node, QStringLiteral("\"%1\" must be a text in double quotes").arg(QLatin1String(key)));
+            return QString();
+        }
+        return text_of(node->as_string()->get());
+    }
+
+    qint64 duration(const toml::table &table, const char *key, bool required, const FilePlace &tablePlace,
+                    const QString &what, qint64 fallback = -1)
+    {
+        const toml::node *node = table.get(key);
+        if (!node) {
+            if (required)
+                problem(tablePlace, QStringLiteral("%1 needs \"%2\"").arg(what, QLatin1String(key)));
+            return fallback;
+        }
+        qint64 ms = -1;
+        if (node->is_integer() && node->as_integer()->get() >= 0)
+            ms = node->as_integer()->get() * 1000;
+        else if (node->is_string())
+            ms = ExerciseFile::duration(text_of(node->as_string()->get()));
+        if (ms < 0)
+            problem(*node, QStringLiteral("\"%1\" must be a time such as 90, \"90s\", \"2m\" or \"1m30s\"")
+                               .arg(QLatin1String(key)));
+        return ms < 0 ? fallback : ms;
+    }
+
+    QStringList strings(const toml::table &table, const char *key)
+    {
+        QStringList out;
+        const toml::node *node = table.get(key);
+        if (!node)
+            return out;
+        const toml::array *array = node->as_array();
+        if (!array) {
+            problem(*node,
+                    QStringLiteral("\"%1\" must be a list of texts, such as [\"a\", \"b\"]").arg(QLatin1String(key)));
+            return out;
+        }
+        for (const toml::node &item : *array) {
+            if (item.is_string())
+                out << text_of(item.as_string()->get());
+            else
+                problem(item, QStringLiteral("\"%1\" must hold texts in double quotes").arg(QLatin1String(key)));
+        }
+        return out;
+    }
+
+    bool boolean(const toml::table &table, const char *key, bool fallback)
+    {
+        const toml::node *node = table.get(key);
+        if (!node)
+            return fallback;
+        if (!node->is_boolean()) {
+            problem(*node, QStringLiteral("\"%1\" must be true or false").arg(QLatin1String(key)));
+            return fallback;
+        }
+        return node->as_boolean()->get();
+    }
+
+    void mmsi(const toml::table &table, const char *key, const QString &value)
+    {
+        static const QRegularExpression nineDigits(QStringLiteral("^[0-9]{9}$"));
+        if (!value.isEmpty() && !nineDigits.match(value).hasMatch())
+            problem(*table.get(key), QStringLiteral("\"%1\" must be an MMSI of nine digits").arg(QLatin1String(key)));
+    }
+
+    void channel(const toml::table &table, const char *key, const QString &value)
+    {
+        static const QRegularExpression twoDigits(QStringLiteral("^[0-9]{2}$"));
+        if (!value.isEmpty() && !twoDigits.match(value).hasMatch())
+            problem(*table.get(key),
+                    QStringLiteral("\"%1\" must be a channel of two digits, such as \"06\"").arg(QLatin1String(key)));
+    }
+
+    // A WAV file named relative to the exercise file; it must be there.
+    QString wav(const toml::table &table, const char *key, const QString &value)
+    {
+        if (value.isEmpty())
+            return value;
+        const QString path = QDir(m_folder).absoluteFilePath(value);
+        if (!QFileInfo(path).isFile())
+            problem(*table.get(key), QStringLiteral("\"%1\": no file %2").arg(QLatin1String(key), path));
+        return path;
+    }
+
+private:
+    QList<ExerciseFile::Problem> &m_problems;
+    QString m_folder;
+};
+
+const toml::array *table_array(const toml::table &root, const char *key, Reader &reader)
+{
+    const toml::node *node = root.get(key);
+    if (!node)
+        return nullptr;
+    const toml::array *array = node->as_array();
+    if (!array || !array->is_array_of_tables()) {
+        reader.problem(*node, QStringLiteral("\"%1\" must be written as [[%1]] tables").arg(QLatin1String(key)));
+        return nullptr;
+    }
+    return array;
+}
+
+} // namespace
+
+qint64 ExerciseFile::duration(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*(?:(\\d+)h)?\\s*(?:(\\d+)m)?\\s*(?:(\\d+)s?)?\\s*$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch() || text.trimmed().isEmpty())
+        return -1;
+    return (m.captured(1).toLongLong() * 3600 + m.captured(2).toLongLong() * 60 + m.captured(3).toLongLong()) * 1000;
+}
+
+ExerciseFile ExerciseFile::load(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ExerciseFile out;
+        out.m_problems.append({{0, 0}, QStringLiteral("cannot be read: %1").arg(file.errorString())});
+        out.m_exercise.path = path;
+        return out;
+    }
+    return parse(QString::fromUtf8(file.read(4 << 20)), path);
+}
+
+ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
+{
+    ExerciseFile out;
+    Exercise &x = out.m_exercise;
+    x.path = path;
+    toml::table root;
+    try {
+        const QByteArray utf8 = text.toUtf8();
+        root = toml::parse(std::string_view(utf8.constData(), size_t(utf8.size())), path.toStdString());
+    } catch (const toml::parse_error &error) {
+        out.m_problems.append(
+            {{int(error.source().begin.line), int(error.source().begin.column)}, text_of(error.description())});
+        return out;
+    }
+    Reader r(out.m_problems, QFileInfo(path).absolutePath());
+    r.onlyKeys(root, QStringLiteral("the file"), {"exercise", "station", "inject", "expect"});
+
+    const toml::table *head = root.get_as<toml::table>("exercise");
+    if (!head) {
+        r.problem(FilePlace{1, 1}, QStringLiteral("the file needs an [exercise] table with its title"));
+    } else {
+        const FilePlace at = place_of(*head);
+        r.onlyKeys(*head, QStringLiteral("[exercise]"), {"title", "description", "duration"});
+        x.title = r.string(*head, "title", true, at, QStringLiteral("[exercise]"));
+        x.description = r.string(*head, "description", false, at, QString());
+        x.durationMs = r.duration(*head, "duration", false, at, QString(), 0);
+    }
+
+    QSet<QString> names, mmsis;
+    if (const toml::array *stations = table_array(root, "station", r)) {
+        for (const toml::node &node : *stations) {
+            const toml::table &t = *node.as_table();
+            SimulatedStationSpec s;
+            s.place = place_of(t);
+            const QString what = QStringLiteral("[[station]]");
+            r.onlyKeys(
+                t, what,
+                {"name", "mmsi", "position", "answers", "delay", "distress_delay", "working_channels", "spoken_reply"});
+            s.name = r.string(t, "name", true, s.place, what);
+            s.mmsi = r.string(t, "mmsi", true, s.place, what);
+            r.mmsi(t, "mmsi", s.mmsi);
+            if (!s.name.isEmpty() && names.contains(s.name))
+                r.problem(*t.get("name"), QStringLiteral("a second station named \"%1\"").arg(s.name));
+            if (!s.mmsi.isEmpty() && mmsis.contains(s.mmsi))
+                r.problem(*t.get("mmsi"), QStringLiteral("a second station with MMSI %1").arg(s.mmsi));
+            names.insert(s.name);
+            mmsis.insert(s.mmsi);
+            const QString position = r.string(t, "position", false, s.place, what);
+            if (!position.isEmpty()) {
+                static const QRegularExpression form(QStringLiteral("^(\\d{1,2})([NS])\\s+(\\d{1,3})([EW])$"));
+                const QRegularExpressionMatch m = form.match(position.trimmed());
+                if (m.hasMatch() && m.captured(1).toInt() <= 89 && m.captured(3).toInt() <= 179) {
+                    s.latitudeDegrees = m.captured(1).rightJustified(2, u'0');
+                    s.northSouth = m.captured(2);
+                    s.longitudeDegrees = m.captured(3).rightJustified(3, u'0');
+                    s.eastWest = m.captured(4);
+                } else {
+                    r.problem(*t.get("position"),
+                              QStringLiteral("\"position\" must be whole degrees such as \"43N 007E\""));
+                }
+            }
+            s.answers = r.strings(t, "answers");
+            for (const QString &a : s.answers)
+                if (!AnswerKinds.contains(a))
+                    r.problem(*t.get("answers"), QStringLiteral("\"answers\" has \"%1\"; a station answers: %2")
+                                                     .arg(a, AnswerKinds.join(QStringLiteral(", "))));
+            s.answerDelayMs = int(r.duration(t, "delay", false, s.place, what, s.answerDelayMs));
+            s.distressDelayMs = int(r.duration(t, "distress_delay", false, s.place, what, s.distressDelayMs));
+            s.workingChannels = r.strings(t, "working_channels");
+            for (const QString &c : s.workingChannels)
+                r.channel(t, "working_channels", c);
+            s.spokenReply = r.wav(t, "spoken_reply", r.string(t, "spoken_reply", false, s.place, what));
+            x.stations.append(s);
+        }
+    }
+
+    QSet<QString> ids;
+    if (const toml::array *injects = table_array(root, "inject", r)) {
+        for (const toml::node &node : *injects) {
+            const toml::table &t = *node.as_table();
+            Inject i;
+            i.place = place_of(t);
+            const QString what = QStringLiteral("[[inject]]");
+            r.onlyKeys(t, what, {"id", "at", "from", "kind", "to", "nature", "channel", "able", "wav"});
+            i.id = r.string(t, "id", true, i.place, what);
+            if (!i.id.isEmpty() && ids.contains(i.id))
+                r.problem(*t.get("id"), QStringLiteral("a second inject with id \"%1\"").arg(i.id));
+            ids.insert(i.id);
+            i.atMs = r.duration(t, "at", true, i.place, what, 0);
+            i.from = r.string(t, "from", true, i.place, what);
+            if (!i.from.isEmpty() && !x.station(i.from))
+                r.problem(*t.get("from"), QStringLiteral("\"from\" names no [[station]]: \"%1\"").arg(i.from));
+            i.kind = r.string(t, "kind", true, i.place, what);
+            if (!i.kind.isEmpty() && !call_kind::is_known(i.kind) && i.kind != QLatin1String("voice"))
+                r.problem(*t.get("kind"),
+                          QStringLiteral("\"kind\" must be \"voice\" or one of: %1")
+                              .arg((call_kind::calls() + call_kind::acknowledgements()).join(QStringLiteral(", "))));
+            i.to = r.string(t, "to", false, i.place, what);
+            r.mmsi(t, "to", i.to);
+            const bool needsTo = i.kind != QLatin1String("voice") && i.kind != QLatin1String("distress")
+                                 && !i.kind.startsWith(QLatin1String("all_ships"));
+            if (needsTo && i.to.isEmpty() && call_kind::is_known(i.kind))
+                r.problem(i.place, QStringLiteral("an inject of kind \"%1\" needs \"to\" (an MMSI)").arg(i.kind));
+            i.nature = r.string(t, "nature", false, i.place, what);
+            if (i.nature.isEmpty())
+                i.nature = QStringLiteral("01");
+            else if (i.nature.size() != 2 || i.nature.toInt() < 1 || i.nature.toInt() > 11)
+                r.problem(*t.get("nature"),
+                          QStringLiteral("\"nature\" must be a nature of distress from \"01\" to \"11\""));
+            i.channel = r.string(t, "channel", false, i.place, what);
+            r.channel(t, "channel", i.channel);
+            const bool needsChannel = i.kind == QLatin1String("routine") || i.kind == QLatin1String("group")
+                                      || i.kind == QLatin1String("routine_ack") || i.kind == QLatin1String("voice");
+            if (needsChannel && i.channel.isEmpty())
+                r.problem(i.place, QStringLiteral("an inject of kind \"%1\" needs \"channel\"").arg(i.kind));
+            i.able = r.boolean(t, "able", true);
+            i.wav = r.wav(t, "wav", r.string(t, "wav", i.kind == QLatin1String("voice"), i.place, what));
+            x.injects.append(i);
+        }
+    }
+
+    if (const toml::array *expects = table_array(root, "expect", r)) {
+        for (const toml::node &node : *expects) {
+            const toml::table &t = *node.as_table();
+            Expectation e;
+            e.place = place_of(t);
+            const QString what = QStringLiteral("[[expect]]");
+            r.onlyKeys(t, what, {"id", "text", "kind", "after", "within", "to", "channel"});
+            e.id = r.string(t, "id", true, e.place, what);
+            e.text = r.string(t, "text", false, e.place, what);
+            e.kind = r.string(t, "kind", true, e.place, what);
+            if (!e.kind.isEmpty() && !call_kind::is_known(e.kind))
+                r.problem(*t.get("kind"),
+                          QStringLiteral("\"kind\" must be one of: %1")
+                              .arg((call_kind::calls() + call_kind::acknowledgements()).join(QStringLiteral(", "))));
+            e.after = r.string(t, "after", false, e.place, what);
+            if (!e.after.isEmpty() && !x.inject(e.after))
+                r.problem(*t.get("after"), QStringLiteral("\"after\" names no [[inject]] id: \"%1\"").arg(e.after));
+            e.withinMs = r.duration(t, "within", true, e.place, what, 0);
+            e.to = r.string(t, "to", false, e.place, what);
+            // A station's name stands for its MMSI.
+            if (const SimulatedStationSpec *s = x.station(e.to))
+                e.to = s->mmsi;
+            else
+                r.mmsi(t, "to", e.to);
+            e.channel = r.string(t, "channel", false, e.place, what);
+            r.channel(t, "channel", e.channel);
+            if (e.text.isEmpty())
+                e.text = e.id;
+            x.expectations.append(e);
+        }
+    }
+
+    if (x.durationMs <= 0) {
+        // Long enough for the last inject and every answer it expects.
+        qint64 end = 0;
+        for (const Inject &i : x.injects)
+            end = std::max(end, i.atMs);
+        for (const Expectation &e : x.expectations) {
+            const Inject *i = x.inject(e.after);
+            end = std::max(end, (i ? i->atMs : 0) + e.withinMs);
+        }
+        x.durationMs = end + 10000;
+    }
+    std::sort(x.injects.begin(), x.injects.end(), [](const Inject &a, const Inject &b) { return a.atMs < b.atMs; });
+    std::sort(out.m_problems.begin(), out.m_problems.end(), [](const Problem &a, const Problem &b) {
+        return std::tie(a.place.line, a.place.column) < std::tie(b.place.line, b.place.column);
+    });
+    return out;
+}
+
+QString ExerciseFile::problemText() const
+{
+    QStringList lines;
+    for (const Problem &p : m_problems)
+        lines
+            << QStringLiteral("%1:%2:%3: %4").arg(m_exercise.path).arg(p.place.line).arg(p.place.column).arg(p.message);
+    return lines.join(u'\n');
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "Exercise.h"
+
+// Reads exercise files (TOML; the format is in docs/exercises.md). Nothing
+// of a file with problems is used: every problem names its line and column
+// and what was expected there.
+class ExerciseFile
+{
+public:
+    struct Problem
+    {
+        FilePlace place;
+        QString message;
+    };
+
+    // Reads and checks the file; WAV files are looked for beside it.
+    static ExerciseFile load(const QString &path);
+    // The same for text that stands for path.
+    static ExerciseFile parse(const QString &text, const QString &path);
+
+    bool ok() const { return m_problems.isEmpty(); }
+    const Exercise &exercise() const { return m_exercise; }
+    const QList<Problem> &problems() const { return m_problems; }
+    // "path:line:column: message", one per line.
+    QString problemText() const;
+
+    // "90", "90s", "2m", "1m30s", "1h": milliseconds; -1 when it is none.
+    static qint64 duration(const QString &text);
+
+private:
+    Exercise m_exercise;
+    QList<Problem> m_problems;
+};

@@ -1,0 +1,3 @@
+#include "ExerciseLogging.h"
+
+Q_LOGGING_CATEGORY(lcExercise, "quillet.exercise", QtWarningMsg)

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <stdexcept>
+
+#include "Exercise.h"
+
+// A file that is no session record, or one this program cannot read.
+class RecordError : public std::runtime_error
+{
+public:
+    explicit RecordError(const QString &text) : std::runtime_error(text.toStdString()) {}
+};
+
+// One DSC call as the record keeps it: the texts a station's log shows.
+struct RecordedCall
+{
+    qint64 atMs = 0; // since the epoch
+    QString source;  // address it came from
+    QString from, to, format, category, information, nature, latitude, longitude, positionTime, channel;
+    QString kind;           // call_kind name
+    bool simulated = false; // sent by a station the program plays
+    QString datagram;
+};
+
+// One talk spurt on a channel, with its audio as it came: GSM 6.10 frames
+// (frameBytes 33) or WAV49 blocks (65).
+struct RecordedSpurt
+{
+    QString channel;
+    int port = 0;
+    qint64 startMs = 0;
+    qint64 endMs = 0;
+    QString talker; // MMSI, empty when not known
+    QString source;
+    int frameBytes = 33;
+    QByteArray audio;
+};
+
+struct RecordedEvent
+{
+    qint64 atMs = 0;
+    QString kind; // "start", "inject", "stop", ...
+    QString ref;
+    QString text;
+};
+
+// A session's record: an SQLite database (schema version 1, write-ahead
+// log) of the calls heard, the talk spurts with their audio, the exercise's
+// events and expectations. What is written is committed at least once a
+// second, so a crash loses at most the last second.
+//
+//   meta(key, value)       schema_version, title, started_ms, speed, exercise
+//   calls(...)             one row per call heard (RecordedCall)
+//   spurts(...)            one row per talk spurt (RecordedSpurt)
+//   events(...)            one row per exercise event (RecordedEvent)
+//   expectations(...)      the exercise's expectations, for the debrief
+class SessionRecord : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int SchemaVersion = 1;
+
+    SessionRecord();
+    ~SessionRecord() override;
+
+    // Makes a new record; an existing file is never overwritten. Throws RecordError.
+    void create(const QString &path, const QString &title, double speed);
+    // Opens a record to read it; throws RecordError naming the file and the fault.
+    void openToRead(const QString &path);
+    QString path() const { return m_path; }
+
+    void addExpectations(const QList<Expectation> &expectations);
+    void addCall(const RecordedCall &call);
+    void addSpurt(const RecordedSpurt &spurt);
+    void addEvent(const RecordedEvent &event);
+    // Commits what was written (the timer does it every second).
+    void commit();
+    void close();
+
+    QString meta(const QString &key) const;
+    QList<RecordedCall> calls() const;
+    QList<RecordedSpurt> spurts(bool withAudio = false) const;
+    QList<RecordedEvent> events() const;
+    QList<Expectation> expectations() const;
+
+private:
+    void exec(const QString &sql) const;
+    void fail(const QString &what) const;
+
+    QString m_connection;
+    QString m_path;
+    bool m_writing = false;
+    QTimer m_commitTimer;
+};

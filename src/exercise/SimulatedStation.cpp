@@ -1,0 +1,209 @@
+#include "SimulatedStation.h"
+
+#include "CallKind.h"
+#include "ExerciseLogging.h"
+#include "core/dsc/AckBuilder.h"
+#include "core/dsc/CallBuilder.h"
+#include "core/dsc/UdpDscTransport.h"
+#include "core/log/LogRules.h"
+#include "core/net/SocketError.h"
+#include "voice/VoiceEngine.h"
+
+#include <QTimer>
+
+namespace {
+// The row of a call as the station it answers would have sent it, for the
+// acknowledgement builders (an inject acknowledges a call never heard).
+LogRow row_of(const OutgoingCall &call, const QString &ownMmsi)
+{
+    const InterpretedCall interpreted = interpret_call(call.call, ownMmsi, QString());
+    return LogRow(interpreted.cells, interpreted.marker);
+}
+} // namespace
+
+SimulatedStation::SimulatedStation(const SimulatedStationSpec &spec, const Network &network,
+                                   StationEnvironment environment, QObject *parent)
+    : QObject(parent), m_spec(spec), m_network(network),
+      m_station(std::move(environment), std::make_unique<UdpDscTransport>())
+{
+    StationSettings settings;
+    settings.stationMmsi = spec.mmsi;
+    settings.mode = network.mode;
+    settings.dataPort = network.dataPort;
+    settings.basePort = network.basePort;
+    settings.latitudeDegrees = spec.latitudeDegrees;
+    settings.northSouth = spec.northSouth;
+    settings.longitudeDegrees = spec.longitudeDegrees;
+    settings.eastWest = spec.eastWest;
+    m_station.configureWith(settings);
+    connect(&m_station, &Station::callLogged, this, &SimulatedStation::logged);
+}
+
+SimulatedStation::~SimulatedStation() = default;
+
+void SimulatedStation::hear(const QByteArray &datagram)
+{
+    m_station.receive(datagram);
+}
+
+void SimulatedStation::logged(int row)
+{
+    const std::optional<CoastStationAnswer> a = coast_station_rules::answer(m_station, row, m_spec);
+    if (!a)
+        return;
+    const int delay = m_immediate ? 0 : int(a->delayMs / m_speed);
+    const QString from = m_station.log().row(row).cell(LogColumn::From);
+    emit said(QStringLiteral("%1 heard %2 from %3; answers in %4 s")
+                  .arg(m_spec.name, a->answers, from, QString::number(delay / 1000.0, 'f', 1)));
+    // The log may have trimmed the row by then: its texts go along.
+    QTimer::singleShot(delay, this, [this, row = m_station.log().row(row), a = *a] { answer(row, a); });
+}
+
+void SimulatedStation::answer(const LogRow &row, const CoastStationAnswer &a)
+{
+    const QString own = m_spec.mmsi;
+    OutgoingCall call;
+    switch (a.kind) {
+    case AckKind::Distress:
+        call = ack_builder::distress_ack(row, own);
+        break;
+    case AckKind::Routine:
+        call = ack_builder::routine_ack(row, own, a.channel, a.able);
+        break;
+    case AckKind::PosRequest:
+        call = ack_builder::position_reply(row, own, m_station.drawFix());
+        break;
+    case AckKind::PosReport:
+        call = ack_builder::position_report_ack(row, own);
+        break;
+    case AckKind::Polling:
+        call = ack_builder::polling_ack(row, own);
+        break;
+    case AckKind::Test:
+        call = ack_builder::test_ack(row, own);
+        break;
+    }
+    QString error;
+    const QString to = row.cell(LogColumn::From);
+    if (!send(call, &error)) {
+        emit said(QStringLiteral("%1 could not answer %2: %3").arg(m_spec.name, to, error));
+        return;
+    }
+    QString what = call_kind::of(call.call);
+    if (a.kind == AckKind::Routine)
+        what +=
+            a.able ? QStringLiteral(" able on channel %1").arg(a.channel) : QStringLiteral(" unable: %1").arg(a.reason);
+    emit said(QStringLiteral("%1 sent %2 to %3").arg(m_spec.name, what, to));
+    if (a.kind == AckKind::Routine && a.able && !m_spec.spokenReply.isEmpty()) {
+        // The other station needs a moment to change channel.
+        QTimer::singleShot(m_immediate ? 0 : int(2500 / m_speed), this, [this, channel = a.channel] {
+            QString error;
+            if (speak(m_spec.spokenReply, channel, &error))
+                emit said(QStringLiteral("%1 speaks on channel %2").arg(m_spec.name, channel));
+            else
+                emit said(QStringLiteral("%1 cannot speak on channel %2: %3").arg(m_spec.name, channel, error));
+        });
+    }
+}
+
+bool SimulatedStation::send(const OutgoingCall &call, QString *error)
+{
+    try {
+        m_station.send(call);
+        return true;
+    } catch (const std::exception &e) {
+        if (error)
+            *error = QString::fromStdString(e.what());
+        return false;
+    }
+}
+
+bool SimulatedStation::inject(const Inject &inject, QString *error)
+{
+    const QString own = m_spec.mmsi;
+    const QString &kind = inject.kind;
+    if (kind == QLatin1String("voice"))
+        return speak(inject.wav, inject.channel, error);
+    OutgoingCall call;
+    // An acknowledgement answers a call the trainee's station (to) would have sent.
+    auto callFromTrainee = [&](const OutgoingCall &original) { return row_of(original, own); };
+    if (kind == QLatin1String("routine"))
+        call = call_builder::routine_call(own, inject.to, inject.channel);
+    else if (kind == QLatin1String("group"))
+        call = call_builder::group_call(own, inject.to, inject.channel);
+    else if (kind == QLatin1String("all_ships_safety"))
+        call = call_builder::all_ships_call(call_builder::AllShipsKind::Safety);
+    else if (kind == QLatin1String("all_ships_urgency"))
+        call = call_builder::all_ships_call(call_builder::AllShipsKind::Urgency);
+    else if (kind == QLatin1String("position_request"))
+        call = call_builder::individual_call(own, inject.to, call_builder::IndividualKind::PositionRequest);
+    else if (kind == QLatin1String("polling"))
+        call = call_builder::individual_call(own, inject.to, call_builder::IndividualKind::Polling);
+    else if (kind == QLatin1String("test"))
+        call = call_builder::individual_call(own, inject.to, call_builder::IndividualKind::Test);
+    else if (kind == QLatin1String("position_report"))
+        call = call_builder::position_report(own, inject.to, m_station.drawFix());
+    else if (kind == QLatin1String("distress"))
+        call = call_builder::distress_alert(own, inject.nature, m_station.drawFix());
+    else if (kind == QLatin1String("distress_ack"))
+        call = ack_builder::distress_ack(
+            callFromTrainee(call_builder::distress_alert(inject.to, inject.nature, m_station.drawFix())), own);
+    else if (kind == QLatin1String("routine_ack"))
+        call = ack_builder::routine_ack(callFromTrainee(call_builder::routine_call(inject.to, own, inject.channel)),
+                                        own, inject.channel, inject.able);
+    else if (kind == QLatin1String("position_reply"))
+        call = ack_builder::position_reply(callFromTrainee(call_builder::individual_call(
+                                               inject.to, own, call_builder::IndividualKind::PositionRequest)),
+                                           own, m_station.drawFix());
+    else if (kind == QLatin1String("position_report_ack"))
+        call = ack_builder::position_report_ack(
+            callFromTrainee(call_builder::position_report(inject.to, own, m_station.drawFix())), own);
+    else if (kind == QLatin1String("polling_ack"))
+        call = ack_builder::polling_ack(
+            callFromTrainee(call_builder::individual_call(inject.to, own, call_builder::IndividualKind::Polling)), own);
+    else if (kind == QLatin1String("test_ack"))
+        call = ack_builder::test_ack(
+            callFromTrainee(call_builder::individual_call(inject.to, own, call_builder::IndividualKind::Test)), own);
+    else {
+        if (error)
+            *error = QStringLiteral("no such kind of call: %1").arg(kind);
+        return false;
+    }
+    return send(call, error);
+}
+
+int SimulatedStation::channelRow(const QString &channel) const
+{
+    for (int row = 1; row <= ChannelTable::Rows; ++row)
+        if (m_station.channels().row(row).channel.str() == channel)
+            return row;
+    return -1;
+}
+
+bool SimulatedStation::speak(const QString &wav, const QString &channel, QString *error)
+{
+    const int row = channelRow(channel);
+    const Station::VoicePorts ports = row < 0 ? Station::VoicePorts{} : m_station.voicePorts(row);
+    if (!ports.transmitPort()) {
+        if (error)
+            *error = QStringLiteral("channel %1 has no voice port").arg(channel);
+        return false;
+    }
+    if (!m_voice) {
+        m_voice = std::make_unique<VoiceEngine>();
+        m_voice->setTalker(m_spec.mmsi.toUInt());
+        // On this PC only, the loopback's broadcast address reaches every
+        // station here and nothing beyond.
+        m_voice->setTransmitDestination(m_network.mode == 1 ? QHostAddress(QHostAddress::Broadcast)
+                                                            : QHostAddress(QStringLiteral("127.255.255.255")));
+    }
+    m_voice->stopFile();
+    m_voice->setPorts(0, ports.transmitPort());
+    if (!m_voice->transmitFile(wav)) {
+        if (error)
+            *error = m_voice->fileError();
+        return false;
+    }
+    qCDebug(lcExercise) << m_spec.name << "speaks" << wav << "on port" << ports.transmitPort();
+    return true;
+}

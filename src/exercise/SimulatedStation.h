@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <memory>
+
+#include "CoastStationRules.h"
+#include "Exercise.h"
+#include "core/dsc/DatagramWriter.h"
+#include "core/station/Station.h"
+
+class VoiceEngine;
+
+// A station the program plays: a headless Station with the identity an
+// exercise gives it. It logs every call it hears as a trainee's station
+// does, answers calls to it by the coast station rules after their delay,
+// sends the calls and acknowledgements an exercise injects, and speaks WAV
+// files on a channel as push-to-talk does.
+class SimulatedStation : public QObject
+{
+    Q_OBJECT
+public:
+    struct Network
+    {
+        int mode = 0; // 0: this PC only, 1: the classroom network
+        int dataPort = 8090;
+        int basePort = 17000;
+    };
+
+    SimulatedStation(const SimulatedStationSpec &spec, const Network &network, StationEnvironment environment,
+                     QObject *parent = nullptr);
+    ~SimulatedStation() override;
+
+    const SimulatedStationSpec &spec() const { return m_spec; }
+    Station &station() { return m_station; }
+    // Scale for the delays of its answers (an exercise run faster).
+    void setSpeed(double speed) { m_speed = speed; }
+    // Answers without their human delay (benchmarks).
+    void setImmediate(bool immediate) { m_immediate = immediate; }
+
+    // One datagram heard on the data port.
+    void hear(const QByteArray &datagram);
+    // Sends what an inject asks of this station. False, and error says why,
+    // when it could not.
+    bool inject(const Inject &inject, QString *error);
+    // Speaks a WAV file on a channel ("06"); false when it cannot.
+    bool speak(const QString &wav, const QString &channel, QString *error);
+
+signals:
+    // A line for the terminal: what it heard and what it did about it.
+    void said(const QString &line);
+
+private:
+    void logged(int row);
+    void answer(const LogRow &row, const CoastStationAnswer &answer);
+    bool send(const OutgoingCall &call, QString *error);
+    int channelRow(const QString &channel) const;
+
+    SimulatedStationSpec m_spec;
+    Network m_network;
+    Station m_station;
+    std::unique_ptr<VoiceEngine> m_voice;
+    double m_speed = 1;
+    bool m_immediate = false;
+};

@@ -1,0 +1,101 @@
+#include "VoiceRecorder.h"
+
+#include "voice/VoicePacket.h"
+
+#include <QDateTime>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+VoiceRecorder::VoiceRecorder(QObject *parent) : QObject(parent)
+{
+    m_idle.setInterval(100);
+    connect(&m_idle, &QTimer::timeout, this, &VoiceRecorder::endIdle);
+}
+
+VoiceRecorder::~VoiceRecorder()
+{
+    stop();
+}
+
+void VoiceRecorder::start(const QMap<quint16, QString> &channels, QString *error)
+{
+    QStringList failed;
+    for (auto it = channels.begin(); it != channels.end(); ++it) {
+        auto *socket = new QUdpSocket(this);
+        // Shared with the stations on this PC, which hear the same broadcasts.
+        if (!socket->bind(QHostAddress::AnyIPv4, it.key(),
+                          QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
+            failed << QStringLiteral("%1 (channel %2): %3").arg(it.key()).arg(it.value(), socket->errorString());
+            delete socket;
+            continue;
+        }
+        m_channels.insert(it.key(), it.value());
+        const quint16 port = it.key();
+        connect(socket, &QUdpSocket::readyRead, this, [this, socket, port] {
+            while (socket->hasPendingDatagrams()) {
+                const QNetworkDatagram d = socket->receiveDatagram();
+                QHostAddress from = d.senderAddress();
+                bool mapped = false;
+                const quint32 v4 = from.toIPv4Address(&mapped);
+                receive(port, d.data(), mapped ? QHostAddress(v4).toString() : from.toString(),
+                        QDateTime::currentMSecsSinceEpoch());
+            }
+        });
+        m_sockets << socket;
+    }
+    if (error && !failed.isEmpty())
+        *error = QStringLiteral("voice not recorded on ports ") + failed.join(QStringLiteral("; "));
+    m_idle.start();
+}
+
+void VoiceRecorder::stop()
+{
+    m_idle.stop();
+    qDeleteAll(m_sockets);
+    m_sockets.clear();
+    for (const Running &r : std::as_const(m_running))
+        emit spurtEnded(r.spurt);
+    m_running.clear();
+}
+
+void VoiceRecorder::receive(quint16 port, const QByteArray &datagram, const QString &source, qint64 nowMs)
+{
+    const std::optional<voice_packet::Parsed> packet = voice_packet::parse(datagram);
+    if (!packet)
+        return;
+    auto it = m_running.find(port);
+    if (it != m_running.end() && (it->stream != packet->stream || nowMs - it->spurt.endMs > SpurtGapMs)) {
+        emit spurtEnded(it->spurt);
+        m_running.erase(it);
+        it = m_running.end();
+    }
+    if (it == m_running.end()) {
+        Running r;
+        r.stream = packet->stream;
+        r.spurt.channel = m_channels.value(port);
+        r.spurt.port = port;
+        r.spurt.startMs = nowMs;
+        r.spurt.talker = voice_packet::talker_text(packet->talker);
+        r.spurt.source = source;
+        r.spurt.frameBytes = packet->version == 1 ? voice_packet::BlockSizeV1 : voice_packet::FrameSize;
+        it = m_running.insert(port, r);
+        emit spurtStarted(r.spurt.channel, r.spurt.talker);
+    }
+    it->spurt.endMs = nowMs;
+    for (const QByteArray &piece : packet->pieces)
+        if (piece.size() == it->spurt.frameBytes)
+            it->spurt.audio += piece;
+}
+
+void VoiceRecorder::endIdle()
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (auto it = m_running.begin(); it != m_running.end();) {
+        if (now - it->spurt.endMs > SpurtGapMs) {
+            emit spurtEnded(it->spurt);
+            it = m_running.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}

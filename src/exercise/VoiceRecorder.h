@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QTimer>
+
+#include "SessionRecord.h"
+
+class QUdpSocket;
+
+// Hears the voice of every channel (the receive port of each) and cuts it
+// into talk spurts: a spurt ends when its talker stops for half a second
+// or another spurt takes the channel. Nothing is played.
+class VoiceRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int SpurtGapMs = 500;
+
+    explicit VoiceRecorder(QObject *parent = nullptr);
+    ~VoiceRecorder() override;
+
+    // port → channel ("06"). Ports it cannot bind are left out and named in error.
+    void start(const QMap<quint16, QString> &channels, QString *error);
+    // Ends the spurts still running.
+    void stop();
+    // The receive path of one datagram (the sockets', and tests').
+    void receive(quint16 port, const QByteArray &datagram, const QString &source, qint64 nowMs);
+
+signals:
+    void spurtStarted(const QString &channel, const QString &talker);
+    void spurtEnded(const RecordedSpurt &spurt);
+
+private:
+    void endIdle();
+
+    struct Running
+    {
+        RecordedSpurt spurt;
+        quint16 stream = 0;
+    };
+    QMap<quint16, QString> m_channels;
+    QList<QUdpSocket *> m_sockets;
+    QHash<quint16, Running> m_running;
+    QTimer m_idle;
+};

@@ -1,0 +1,155 @@
+// The practice partner on this PC: a trainee's station (headless, on the
+// DSC receive port) sends each kind of call the partner answers; the answer
+// must be on the wire byte for byte as a coast station sends it, and logged.
+#include "StationFixture.h"
+#include "core/dsc/AckBuilder.h"
+#include "core/dsc/CallBuilder.h"
+#include "core/dsc/DatagramWriter.h"
+#include "core/log/LogRules.h"
+#include "core/net/UdpServer.h"
+#include "core/station/Station.h"
+#include "exercise/ExerciseRunner.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString Partner = QStringLiteral("002275300");
+const QString Trainee = QStringLiteral("274111001");
+
+// The same clock and draws for the partner and for the expected answer.
+void fix(StationEnvironment &environment)
+{
+    environment.setClock([] { return QDateTime(QDate(2026, 12, 11), QTime(14, 5)); });
+    environment.setDraw([](int below) { return below / 3; });
+}
+
+} // namespace
+
+class TestPartner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answersByTheProcedure_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("information");
+        QTest::newRow("routine on a public correspondence channel") << "routine"
+                                                                    << "26"
+                                                                    << "ABLE";
+        QTest::newRow("routine on a ship-to-ship channel") << "routine"
+                                                           << "06"
+                                                           << "UNABLE";
+        QTest::newRow("position request") << "position_request"
+                                          << ""
+                                          << "POS REPLY";
+        QTest::newRow("polling") << "polling"
+                                 << ""
+                                 << "POLLING ACK";
+        QTest::newRow("test") << "test"
+                              << ""
+                              << "TEST ACK";
+        QTest::newRow("position report") << "position_report"
+                                         << ""
+                                         << "POS RPT ACK";
+        QTest::newRow("distress alert") << "distress"
+                                        << ""
+                                        << "DIST ACK";
+    }
+    void answersByTheProcedure()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, channel);
+        QFETCH(QString, information);
+
+        StationFolder folder;
+        Station trainee(folder.environment());
+        trainee.configure();
+        trainee.startReceiving();
+        QList<QByteArray> wire;
+        connect(&trainee.transport(), &DscTransport::datagramReceived, this,
+                [&wire](const QByteArray &d) { wire << d; });
+
+        StationEnvironment partnerEnvironment = folder.environment();
+        fix(partnerEnvironment);
+        ExerciseRunner::Options options;
+        options.immediate = true;
+        ExerciseRunner partner(ExerciseRunner::partnerExercise(Partner, QStringLiteral("43N 007E"), QString()), options,
+                               partnerEnvironment);
+        QStringList said;
+        connect(&partner, &ExerciseRunner::said, this, [&said](const QString &line) { said << line; });
+        partner.start();
+
+        OutgoingCall call;
+        const PositionFix own = trainee.drawFix();
+        if (kind == QLatin1String("routine"))
+            call = call_builder::routine_call(Trainee, Partner, channel);
+        else if (kind == QLatin1String("position_request"))
+            call = call_builder::individual_call(Trainee, Partner, call_builder::IndividualKind::PositionRequest);
+        else if (kind == QLatin1String("polling"))
+            call = call_builder::individual_call(Trainee, Partner, call_builder::IndividualKind::Polling);
+        else if (kind == QLatin1String("test"))
+            call = call_builder::individual_call(Trainee, Partner, call_builder::IndividualKind::Test);
+        else if (kind == QLatin1String("position_report"))
+            call = call_builder::position_report(Trainee, Partner, own);
+        else
+            call = call_builder::distress_alert(trainee.settings().distressedMmsi, QStringLiteral("03"), own);
+        QSignalSpy logged(&trainee, &Station::callLogged);
+        trainee.send(call);
+        // The station hears its own call first, then the answer, and no more.
+        QTRY_VERIFY2_WITH_TIMEOUT(logged.size() == 2, qPrintable(said.join(u'\n')), 3000);
+        QVERIFY(!logged.wait(300));
+
+        // What a coast station sends: the acknowledgement of the call as it logged it.
+        const InterpretedCall heard = interpret_call(call.call, Partner, QString());
+        LogRow row(heard.cells, heard.marker);
+        OutgoingCall expected;
+        if (kind == QLatin1String("routine"))
+            expected = ack_builder::routine_ack(row, Partner, channel, information == QLatin1String("ABLE"));
+        else if (kind == QLatin1String("position_request")) {
+            StationEnvironment same = folder.environment();
+            fix(same);
+            StationSettings coast;
+            coast.latitudeDegrees = QStringLiteral("43");
+            coast.longitudeDegrees = QStringLiteral("007");
+            expected = ack_builder::position_reply(row, Partner, PositionFix::draw(coast, same));
+        } else if (kind == QLatin1String("polling"))
+            expected = ack_builder::polling_ack(row, Partner);
+        else if (kind == QLatin1String("test"))
+            expected = ack_builder::test_ack(row, Partner);
+        else if (kind == QLatin1String("position_report"))
+            expected = ack_builder::position_report_ack(row, Partner);
+        else
+            expected = ack_builder::distress_ack(row, Partner);
+        // On this PC the answer's second datagram is the one for the receive port.
+        const DscDestination to = dsc_destinations(expected.writer, 0, 8090).at(1);
+        QCOMPARE(QString::fromLatin1(wire.last()), datagram_text(expected.writer, expected.call, Partner, to.order));
+
+        const LogRow &answer = trainee.log().row(trainee.log().lastLoggedRow());
+        QCOMPARE(answer.cell(LogColumn::From), Partner);
+        QCOMPARE(answer.cell(LogColumn::Information).trimmed(), information);
+        if (information == QLatin1String("UNABLE"))
+            QVERIFY(said.join(u'\n').contains(QStringLiteral("channel 06 is not one of its working channels")));
+    }
+
+    void aPortAlreadyHeldIsSaid()
+    {
+        StationFolder folder;
+        ExerciseRunner first(ExerciseRunner::partnerExercise(Partner, QString(), QString()), {}, folder.environment());
+        first.start();
+        ExerciseRunner second(ExerciseRunner::partnerExercise(Partner, QString(), QString()), {}, folder.environment());
+        try {
+            second.start();
+            QFAIL("the second partner started on a held port");
+        } catch (const std::runtime_error &e) {
+            // The station's own words for it.
+            QCOMPARE(QString::fromUtf8(e.what()), UdpServer::addressInUseText());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPartner)
+#include "tst_partner.moc"
