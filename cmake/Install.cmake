@@ -5,7 +5,8 @@ set(QUILLET_APP_ID org.dscquillet.Quillet)
 set(QUILLET_LINUX_DIR ${PROJECT_SOURCE_DIR}/resources/linux)
 set(QUILLET_GENERATED ${CMAKE_BINARY_DIR}/generated)
 
-install(TARGETS quillet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quillet quillet-exercise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/exercises DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/channels.ini DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/example DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet)
 install(FILES ${QUILLET_LINUX_DIR}/${QUILLET_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -16,23 +17,26 @@ install(FILES ${QUILLET_LINUX_DIR}/${QUILLET_APP_ID}.svg
 configure_file(${QUILLET_LINUX_DIR}/${QUILLET_APP_ID}.metainfo.xml ${QUILLET_GENERATED}/${QUILLET_APP_ID}.metainfo.xml
                @ONLY)
 configure_file(${QUILLET_LINUX_DIR}/quillet.1 ${QUILLET_GENERATED}/quillet.1 @ONLY)
+configure_file(${QUILLET_LINUX_DIR}/quillet-exercise.1 ${QUILLET_GENERATED}/quillet-exercise.1 @ONLY)
 add_custom_command(OUTPUT ${QUILLET_GENERATED}/icons/256x256/apps/${QUILLET_APP_ID}.png
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:quillet_icons>
           ${QUILLET_GENERATED}/icons ${QUILLET_APP_ID}
   DEPENDS quillet_icons)
-add_custom_command(OUTPUT ${QUILLET_GENERATED}/quillet.1.gz
-  COMMAND gzip -9nf -k ${QUILLET_GENERATED}/quillet.1
-  DEPENDS ${QUILLET_GENERATED}/quillet.1)
+add_custom_command(OUTPUT ${QUILLET_GENERATED}/quillet.1.gz ${QUILLET_GENERATED}/quillet-exercise.1.gz
+  COMMAND gzip -9nf -k ${QUILLET_GENERATED}/quillet.1 ${QUILLET_GENERATED}/quillet-exercise.1
+  DEPENDS ${QUILLET_GENERATED}/quillet.1 ${QUILLET_GENERATED}/quillet-exercise.1)
 add_custom_command(OUTPUT ${QUILLET_GENERATED}/changelog.gz
   COMMAND gzip -9n -c ${QUILLET_LINUX_DIR}/changelog > ${QUILLET_GENERATED}/changelog.gz
   DEPENDS ${QUILLET_LINUX_DIR}/changelog)
 add_custom_target(quillet_desktop_files ALL
   DEPENDS ${QUILLET_GENERATED}/icons/256x256/apps/${QUILLET_APP_ID}.png ${QUILLET_GENERATED}/quillet.1.gz
+          ${QUILLET_GENERATED}/quillet-exercise.1.gz
           ${QUILLET_GENERATED}/changelog.gz)
 install(DIRECTORY ${QUILLET_GENERATED}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${QUILLET_GENERATED}/${QUILLET_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${QUILLET_GENERATED}/quillet.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${QUILLET_LINUX_DIR}/copyright ${QUILLET_GENERATED}/changelog.gz
+install(FILES ${QUILLET_GENERATED}/quillet.1.gz ${QUILLET_GENERATED}/quillet-exercise.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${QUILLET_LINUX_DIR}/copyright ${QUILLET_GENERATED}/changelog.gz ${PROJECT_SOURCE_DIR}/docs/exercises.md
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillet)
 
 set(CPACK_GENERATOR DEB)
@@ -50,6 +54,8 @@ with the stations of a classroom network.")
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded as a plug-in, so the library scan does not see it: the session record's SQLite driver.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 # The sound server the voice uses through Qt Multimedia.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

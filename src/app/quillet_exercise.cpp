@@ -39,6 +39,7 @@ Options:
   --speed F        run the exercise F times faster (default 1)
   --data-port N    the DSC data port (default 8090)
   --base-port N    the voice base port (default 17000)
+  --immediate      answer at once, without the human delay (tests, benchmarks)
   --html OUT       write the debrief as one HTML page
   --csv OUT        write the debrief as CSV
 )";

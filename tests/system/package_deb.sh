@@ -15,7 +15,9 @@ dpkg-deb -x "$deb" "$work/root" || fail "unpack"
 for f in usr/bin/quillet usr/share/quillet/channels.ini usr/share/quillet/example/mayday.wav \
          usr/share/applications/org.dscquillet.Quillet.desktop usr/share/metainfo/org.dscquillet.Quillet.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/org.dscquillet.Quillet.svg \
-         usr/share/icons/hicolor/48x48/apps/org.dscquillet.Quillet.png usr/share/man/man1/quillet.1.gz; do
+         usr/share/icons/hicolor/48x48/apps/org.dscquillet.Quillet.png usr/share/man/man1/quillet.1.gz \
+         usr/bin/quillet-exercise usr/share/man/man1/quillet-exercise.1.gz \
+         usr/share/quillet/exercises/voice/coast_station_reply.wav; do
   [ -e "$work/root/$f" ] || fail "missing $f"
 done
 
@@ -24,6 +26,11 @@ version=$("$quillet" --version) || fail "--version"
 expected=$(dpkg-deb -f "$deb" Version)
 [ "$version" = "quillet $expected" ] || fail "--version says '$version', the package $expected"
 "$quillet" --no-such-option 2>/dev/null; [ $? -eq 2 ] || fail "an unknown option does not exit with 2"
+
+dpkg-deb -f "$deb" Depends | grep -q libqt6sql6-sqlite || fail "the package does not depend on the SQLite driver"
+for x in "$work"/root/usr/share/quillet/exercises/*.toml; do
+  "$work/root/usr/bin/quillet-exercise" check "$x" >/dev/null 2>"$work/err" || fail "the shipped $(basename "$x") fails its check"
+done
 
 # A trainee's very first start, ended by a logout while it says that there
 # are no settings yet: it ends at once, cleanly.

@@ -15,10 +15,13 @@
 //   after:MS               let MS milliseconds pass
 //   channel:ROW            select channel row ROW
 //   ptt-down, ptt-up       press and release push-to-talk
+//   call:KIND:MMSI         a position request, poll or test call to MMSI
+//                          (KIND position, poll, test), sent by the station
 //
 //   station_probe --measure FILE.raw FREQ   prints the amplitude of FREQ and
 //                 the level of a raw 16-bit mono 16000 Hz recording
 #include "Tone.h"
+#include "core/dsc/CallBuilder.h"
 #include "core/station/Station.h"
 #include "ui/AlarmPanels.h"
 #include "ui/MainWindow.h"
@@ -129,7 +132,10 @@ int main(int argc, char *argv[])
         return 3;
 
     QStringList steps = args;
+    bool pausing = false; // calls that come during a pause wait for its end
     std::function<void()> advance = [&] {
+        if (pausing)
+            return;
         while (!steps.isEmpty()) {
             const QStringList step = steps.first().split(u':');
             const QString kind = step[0];
@@ -140,7 +146,11 @@ int main(int argc, char *argv[])
                 print(form);
             } else if (kind == "after") {
                 steps.removeFirst();
-                QTimer::singleShot(step.value(1).toInt(), &app, [&] { advance(); });
+                pausing = true;
+                QTimer::singleShot(step.value(1).toInt(), &app, [&] {
+                    pausing = false;
+                    advance();
+                });
                 return;
             } else if (kind == "channel") {
                 form.station().channelSelector().select(step.value(1).toInt());
@@ -163,6 +173,12 @@ int main(int argc, char *argv[])
                     r.transmitButton->click();
                 };
                 form.findChild<QPushButton *>("spb_distress")->click();
+            } else if (kind == "call") {
+                const QString own = form.station().settings().stationMmsi;
+                const auto individual = step.value(1) == "position" ? call_builder::IndividualKind::PositionRequest
+                                        : step.value(1) == "poll"   ? call_builder::IndividualKind::Polling
+                                                                    : call_builder::IndividualKind::Test;
+                form.station().send(call_builder::individual_call(own, step.value(2), individual));
             } else if (kind == "ack") {
                 form.messagePage()->clickCell(step.value(1).toInt(), 1);
                 const QStringList opts = step.mid(3);

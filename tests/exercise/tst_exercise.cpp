@@ -1,0 +1,227 @@
+// Exercise files, a run at speed against a station that answers one of two
+// injects, the record it leaves, and the debrief of it.
+#include "StationFixture.h"
+#include "core/dsc/AckBuilder.h"
+#include "core/station/Station.h"
+#include "exercise/Debrief.h"
+#include "exercise/ExerciseFile.h"
+#include "exercise/ExerciseRunner.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray Head = "[exercise]\ntitle = \"t\"\n";
+const QByteArray Coast = "[[station]]\nname = \"Coast\"\nmmsi = \"002275300\"\n";
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestExercise : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shippedExamplesPassTheCheck()
+    {
+        const QDir folder(QStringLiteral(QUILLET_SOURCE_DIR "/exercises"));
+        const QStringList files = folder.entryList({QStringLiteral("*.toml")});
+        QCOMPARE(files.size(), 3);
+        for (const QString &name : files) {
+            const ExerciseFile file = ExerciseFile::load(folder.filePath(name));
+            QVERIFY2(file.ok(), qPrintable(file.problemText()));
+            QVERIFY(!file.exercise().stations.isEmpty() && !file.exercise().expectations.isEmpty());
+        }
+    }
+
+    void brokenFilesNameTheirLine_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not TOML") << QByteArray("[exercise\ntitle = \"t\"\n") << 1 << "expected ']'";
+        QTest::newRow("no exercise table") << Coast << 1 << "[exercise]";
+        QTest::newRow("misspelt key") << Head + "titel = \"u\"\n" << 3 << "unknown key \"titel\"";
+        QTest::newRow("MMSI of eight digits") << Head + "[[station]]\nname = \"C\"\nmmsi = \"00227530\"\n"
+                                              << 5 << "nine digits";
+        QTest::newRow("answers a kind it cannot") << Head + Coast + "answers = [\"test\", \"dance\"]\n" << 6 << "dance";
+        QTest::newRow("two stations of one name")
+            << Head + Coast + "[[station]]\nname = \"Coast\"\nmmsi = \"002275301\"\n"
+            << 7 << "a second station";
+        QTest::newRow("time that is none") << Head + Coast
+                                                  + "[[inject]]\nid = \"a\"\nat = \"soon\"\nfrom = \"Coast\"\n"
+                                                    "kind = \"test\"\nto = \"274111001\"\n"
+                                           << 8 << "must be a time";
+        QTest::newRow("inject from nobody") << Head + Coast
+                                                   + "[[inject]]\nid = \"a\"\nat = 5\nfrom = \"Nobody\"\n"
+                                                     "kind = \"test\"\nto = \"274111001\"\n"
+                                            << 9 << "names no [[station]]";
+        QTest::newRow("unknown kind") << Head + Coast
+                                             + "[[inject]]\nid = \"a\"\nat = 5\nfrom = \"Coast\"\nkind = \"tset\"\n"
+                                      << 10 << "\"kind\" must be";
+        QTest::newRow("individual call without to") << Head + Coast
+                                                           + "[[inject]]\nid = \"a\"\nat = 5\nfrom = \"Coast\"\n"
+                                                             "kind = \"polling\"\n"
+                                                    << 6 << "needs \"to\"";
+        QTest::newRow("channel of one digit") << Head + Coast
+                                                     + "[[inject]]\nid = \"a\"\nat = 5\nfrom = \"Coast\"\n"
+                                                       "kind = \"routine\"\nto = \"274111001\"\nchannel = \"6\"\n"
+                                              << 12 << "two digits";
+        QTest::newRow("nature out of range") << Head + Coast
+                                                    + "[[inject]]\nid = \"a\"\nat = 5\nfrom = \"Coast\"\n"
+                                                      "kind = \"distress\"\nnature = \"12\"\n"
+                                             << 11 << "\"01\" to \"11\"";
+        QTest::newRow("missing WAV") << Head + Coast
+                                            + "[[inject]]\nid = \"a\"\nat = 5\nfrom = \"Coast\"\nkind = \"voice\"\n"
+                                              "channel = \"16\"\nwav = \"gone.wav\"\n"
+                                     << 12 << "no file";
+        QTest::newRow("expectation after no inject") << Head
+                                                            + "[[expect]]\nid = \"e\"\nkind = \"test\"\nafter = \"x\"\n"
+                                                              "within = \"1m\"\n"
+                                                     << 6 << "names no [[inject]]";
+        QTest::newRow("expectation without window") << Head + "[[expect]]\nid = \"e\"\nkind = \"test\"\n"
+                                                    << 3 << "needs \"within\"";
+    }
+    void brokenFilesNameTheirLine()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, line);
+        QFETCH(QString, message);
+        const ExerciseFile file = ExerciseFile::parse(QString::fromUtf8(text), QStringLiteral("/nowhere/x.toml"));
+        QVERIFY(!file.ok());
+        const QString all = file.problemText();
+        QVERIFY2(all.contains(QStringLiteral("/nowhere/x.toml:%1:").arg(line)) && all.contains(message),
+                 qPrintable(all));
+    }
+
+    // Two injects to the trainee, who answers the first only: the record
+    // holds both calls and the answer, the debrief one met and one missed.
+    void runAtSpeedRecordsAndIsDebriefed()
+    {
+        QTemporaryDir dir;
+        const QString exerciseText = QString::fromUtf8(
+            Head + Coast
+            + "[[inject]]\nid = \"t\"\nat = \"2s\"\nfrom = \"Coast\"\nkind = \"test\"\nto = \"274111001\"\n"
+              "[[inject]]\nid = \"p\"\nat = \"4s\"\nfrom = \"Coast\"\nkind = \"polling\"\nto = \"274111001\"\n"
+              "[[expect]]\nid = \"ta\"\ntext = \"test answered\"\nkind = \"test_ack\"\nafter = \"t\"\nto = \"Coast\"\n"
+              "within = \"30s\"\n"
+              "[[expect]]\nid = \"pa\"\ntext = \"poll answered\"\nkind = \"polling_ack\"\nafter = \"p\"\nwithin = "
+              "\"30s\"\n"
+              "[exercise.x]\n");
+        // A stray table is a problem too; without it the file is fine.
+        QVERIFY(!ExerciseFile::parse(exerciseText, dir.filePath("x.toml")).ok());
+        const ExerciseFile file = ExerciseFile::parse(
+            exerciseText.left(exerciseText.indexOf(QLatin1String("[exercise.x]"))), dir.filePath("x.toml"));
+        QVERIFY2(file.ok(), qPrintable(file.problemText()));
+
+        StationFolder folder;
+        Station trainee(folder.environment());
+        trainee.configure();
+        trainee.startReceiving();
+        connect(&trainee, &Station::callLogged, this, [&trainee](int row) {
+            if (trainee.log().row(row).cell(LogColumn::Information).trimmed() == QLatin1String("TEST CALL")) {
+                const OutgoingCall ack = ack_builder::test_ack(trainee.log().row(row), trainee.settings().stationMmsi);
+                trainee.acknowledge(row, AckKind::Test, &ack);
+            }
+        });
+
+        ExerciseRunner::Options options;
+        options.speed = 10;
+        options.recordPath = dir.filePath("session.quillet");
+        ExerciseRunner runner(file.exercise(), options, folder.environment());
+        QSignalSpy finished(&runner, &ExerciseRunner::finished);
+        runner.start();
+        QVERIFY(finished.wait(8000));
+        QCOMPARE(runner.injectsSent(), 2);
+
+        const Debrief debrief = Debrief::load(options.recordPath);
+        QStringList kinds;
+        for (const RecordedCall &c : debrief.calls())
+            kinds << c.kind + (c.simulated ? QStringLiteral("*") : QString());
+        QCOMPARE(kinds, (QStringList{"test*", "test_ack", "polling*"}));
+        QCOMPARE(debrief.calls().at(1).source, QStringLiteral("127.0.0.1"));
+        QCOMPARE(debrief.trainees(), QStringList{"274111001"});
+        QCOMPARE(debrief.results().size(), 2);
+        const Debrief::Result &met = debrief.results().at(0), &missed = debrief.results().at(1);
+        QVERIFY(met.met && !missed.met);
+        QCOMPARE(met.station, QStringLiteral("274111001"));
+        // Answered at once on the wire; in exercise time, at ten times the speed.
+        QVERIFY2(met.responseSeconds >= 0 && met.responseSeconds < 5, qPrintable(QString::number(met.responseSeconds)));
+
+        const QString csv = debrief.csv();
+        QVERIFY(csv.contains(QStringLiteral("expectation,,,,002275300,,,,,,,,,test answered,274111001,met,")));
+        QVERIFY(csv.contains(QStringLiteral("expectation,,,,,,,,,,,,,poll answered,274111001,missed,")));
+        QCOMPARE(csv.count(QStringLiteral("\r\ncall,")), 3);
+        const QString html = debrief.html();
+        QVERIFY(html.contains(QStringLiteral("<tr class=\"met\"><td>test answered</td><td>274111001</td>")));
+        QVERIFY(html.contains(QStringLiteral("<tr class=\"missed\"><td>poll answered</td>")));
+        QVERIFY(html.contains(QStringLiteral("<svg")) && !html.contains(QStringLiteral("<script")));
+
+        // A record is never written over.
+        SessionRecord again;
+        QVERIFY_THROWS_EXCEPTION(RecordError, again.create(options.recordPath, QStringLiteral("t"), 1));
+    }
+
+    void hostileRecordTextsStayText()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("r.quillet");
+        {
+            SessionRecord record;
+            record.create(path, QStringLiteral("<b>%1</b>"), 1);
+            RecordedCall c;
+            c.atMs = 1000;
+            c.from = QStringLiteral("<script>%2");
+            c.information = QStringLiteral("=cmd|' /C calc'!A0,\"x\"\x01");
+            c.kind = QStringLiteral("test");
+            record.addCall(c);
+        }
+        const Debrief debrief = Debrief::load(path);
+        const QString html = debrief.html();
+        QVERIFY(!html.contains(QStringLiteral("<script")) && html.contains(QStringLiteral("&lt;script&gt;%2")));
+        QVERIFY(html.contains(QStringLiteral("&lt;b&gt;%1&lt;/b&gt;")));
+        QVERIFY(!html.contains(QChar(1)));
+        // A spreadsheet reads it as text, not as a formula.
+        QVERIFY(debrief.csv().contains(QStringLiteral(",\"'=cmd|' /C calc'!A0,\"\"x\"\"\x01\",")));
+    }
+
+    void damagedRecordsAreRefusedAndLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("text") << QByteArray("not a database at all\n");
+        QTest::newRow("empty") << QByteArray();
+        QByteArray header("SQLite format 3");
+        header.append('\0');
+        QTest::newRow("truncated database") << header + QByteArray(200, '\x07');
+    }
+    void damagedRecordsAreRefusedAndLeftAlone()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bad.quillet");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        try {
+            Debrief::load(path);
+            QFAIL("a damaged record was read");
+        } catch (const RecordError &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith(path + QStringLiteral(": ")), e.what());
+        }
+        QCOMPARE(readAll(path), content);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"bad.quillet"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExercise)
+#include "tst_exercise.moc"
