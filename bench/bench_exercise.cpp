@@ -1,0 +1,157 @@
+// Exercise figures: the practice partner's answer time without its human
+// delay (a call on the wire to the answer on the wire, on loopback), how
+// many calls a second the session record takes, and how long the debrief
+// of a 10,000-call session takes. Run headless, with no station running
+// on this PC (it uses the DSC receive port).
+#include "RunFor.h"
+#include "core/dsc/CallBuilder.h"
+#include "core/dsc/DatagramWriter.h"
+#include "core/net/UdpServer.h"
+#include "exercise/Debrief.h"
+#include "exercise/ExerciseRunner.h"
+#include "exercise/SessionRecord.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double percentile(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[std::min(v.size() - 1, size_t(p * v.size()))];
+}
+
+void partnerAnswerTime(const QString &folder)
+{
+    StationEnvironment environment;
+    environment.setProgramFolder(folder);
+    environment.setStartFolder(folder);
+    ExerciseRunner::Options options;
+    options.immediate = true;
+    options.network.dataPort = 18090;
+    ExerciseRunner partner(ExerciseRunner::partnerExercise(QStringLiteral("002275300"), QString(), QString()), options,
+                           environment);
+    UdpServer station(8091);
+    try {
+        partner.start();
+        station.activate();
+    } catch (const std::exception &e) {
+        std::printf("partner answer time: %s\n", e.what());
+        return;
+    }
+    QUdpSocket sender;
+    const OutgoingCall call = call_builder::individual_call(QStringLiteral("274111001"), QStringLiteral("002275300"),
+                                                            call_builder::IndividualKind::Test);
+    const QByteArray datagram =
+        datagram_text(call.writer, call.call, QStringLiteral("274111001"), KeyOrder::Standard).toLatin1();
+    QElapsedTimer clock;
+    std::vector<double> times;
+    QEventLoop loop;
+    QObject::connect(&station, &UdpServer::datagramReceived, &loop, [&](const QByteArray &d) {
+        if (d.contains("TEST ACK")) {
+            times.push_back(clock.nsecsElapsed() / 1e6);
+            loop.quit();
+        }
+    });
+    for (int i = 0; i < 1000; ++i) {
+        clock.start();
+        sender.writeDatagram(datagram, QHostAddress::LocalHost, 18090);
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    std::printf("partner answer time (test call heard -> test acknowledgement on the wire, loopback, %zu calls): "
+                "p50 %.2f ms, p99 %.2f ms\n",
+                times.size(), percentile(times, 0.5), percentile(times, 0.99));
+}
+
+RecordedCall sampleCall(int i)
+{
+    RecordedCall c;
+    c.atMs = QDateTime::currentMSecsSinceEpoch() + i;
+    c.source = QStringLiteral("10.0.0.%1").arg(i % 250 + 1);
+    c.from = QStringLiteral("2741110%1").arg(i % 100, 2, 10, QLatin1Char('0'));
+    c.to = QStringLiteral("002275300");
+    c.format = QStringLiteral("INDIVIDUAL");
+    c.category = QStringLiteral("ROUTINE");
+    c.information = QStringLiteral("F3E/G3E TP");
+    c.channel = QStringLiteral("26");
+    c.kind = i % 2 ? QStringLiteral("routine") : QStringLiteral("test_ack");
+    c.datagram = QStringLiteral("TXMMSI=%1\nRXMMSI=002275300\nFORMAT=INDIVIDUAL\n").arg(c.from);
+    return c;
+}
+
+void recordAndReport(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/throughput.quillet");
+    {
+        SessionRecord record;
+        record.create(path, QStringLiteral("bench"), 1);
+        const int calls = 50000;
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < calls; ++i) {
+            record.addCall(sampleCall(i));
+            if (i % 1000 == 999)
+                record.commit(); // as the one-second timer does, here far more often
+        }
+        record.commit();
+        std::printf("session record: %.0f calls a second into SQLite (%d calls, committed every 1000)\n",
+                    calls / (t.nsecsElapsed() / 1e9), calls);
+    }
+
+    const QString session = folder + QStringLiteral("/10k.quillet");
+    {
+        SessionRecord record;
+        record.create(session, QStringLiteral("10,000 calls"), 1);
+        Expectation e;
+        e.id = e.text = QStringLiteral("answered");
+        e.kind = QStringLiteral("test_ack");
+        e.withinMs = 3600000;
+        record.addExpectations({e});
+        for (int i = 0; i < 10000; ++i)
+            record.addCall(sampleCall(i));
+        for (int i = 0; i < 200; ++i) {
+            RecordedSpurt s;
+            s.channel = QStringLiteral("16");
+            s.startMs = QDateTime::currentMSecsSinceEpoch() + i * 50;
+            s.endMs = s.startMs + 3000;
+            s.talker = QStringLiteral("274111001");
+            s.audio = QByteArray(33 * 150, 'g');
+            record.addSpurt(s);
+        }
+    }
+    QElapsedTimer t;
+    t.start();
+    const Debrief debrief = Debrief::load(session);
+    const double load = t.nsecsElapsed() / 1e6;
+    t.restart();
+    const qsizetype html = debrief.html().size();
+    const double htmlMs = t.nsecsElapsed() / 1e6;
+    t.restart();
+    const qsizetype csv = debrief.csv().size();
+    const double csvMs = t.nsecsElapsed() / 1e6;
+    std::printf(
+        "debrief of 10,000 calls, 200 talk spurts, %lld trainee stations: read and judged %.0f ms, HTML %.0f ms "
+        "(%lld kB), CSV %.0f ms (%lld kB)\n",
+        qlonglong(debrief.trainees().size()), load, htmlMs, qlonglong(html / 1024), csvMs, qlonglong(csv / 1024));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    QFile::copy(QStringLiteral(QUILLET_SOURCE_DIR "/resources/channels.ini"), dir.filePath("channels.ini"));
+    partnerAnswerTime(dir.path() + u'/');
+    recordAndReport(dir.path());
+    return 0;
+}
