@@ -11,6 +11,8 @@ constexpr int StepSamples = PlayoutQueue::Rate / 100; // 10 ms
 // mid-spurt, or a long outage), not a gap to conceal.
 constexpr qint32 MaxAheadFrames = 50;
 constexpr int FrameMs = 20;
+// More slack than the jitter asks for by this much goes at once.
+constexpr int BigExcessSamples = PlayoutQueue::Rate * 40 / 1000;
 } // namespace
 
 PlayoutQueue::PlayoutQueue()
@@ -34,9 +36,8 @@ void PlayoutQueue::reset(quint16 stream)
     m_starved = 0;
     m_jitter = 0;
     m_haveTransit = false;
-    m_windowTaken = 0;
-    m_windowLowest = INT_MAX;
-    m_windowTrouble = false;
+    m_second = {};
+    m_quarter = {};
 }
 
 bool PlayoutQueue::put(quint16 stream, quint32 frame, const QByteArray &piece, qint64 nowMs)
@@ -56,7 +57,7 @@ bool PlayoutQueue::put(quint16 stream, quint32 frame, const QByteArray &piece, q
     if (ahead < 0) {
         // Its turn went by: concealed already. The slack was too short.
         ++m_counters.late;
-        m_windowTrouble = true;
+        m_second.trouble = m_quarter.trouble = true;
         if (depth() + StepSamples <= MaxDepthSamples)
             m_queue.insert(0, StepSamples, 0);
         return false;
@@ -126,7 +127,7 @@ void PlayoutQueue::take(int count, QVector<qint16> &out)
     if (given < count) {
         out.resize(out.size() + (count - given), 0);
         if (m_talking) {
-            m_windowTrouble = true;
+            m_second.trouble = m_quarter.trouble = true;
             m_starved += count - given;
             if (m_starved >= TalkerTimeoutSamples) {
                 m_talking = false;
@@ -139,18 +140,31 @@ void PlayoutQueue::take(int count, QVector<qint16> &out)
     observe(count);
 }
 
+void PlayoutQueue::dropBacklog(int keep)
+{
+    if (depth() > keep)
+        m_queue.remove(0, depth() - keep);
+}
+
 void PlayoutQueue::observe(int count)
 {
     if (!m_talking)
         return;
-    m_windowLowest = std::min(m_windowLowest, depth());
-    m_windowTaken += count;
-    if (m_windowTaken < Rate)
-        return;
     const int keep = std::max(StepSamples, int(2 * m_jitter * Rate / 1000));
-    if (!m_windowTrouble && m_windowLowest > keep)
-        m_queue.remove(0, std::min({m_windowLowest - keep, StepSamples, depth()}));
-    m_windowTaken = 0;
-    m_windowLowest = INT_MAX;
-    m_windowTrouble = false;
+    for (Window *w : {&m_second, &m_quarter}) {
+        w->lowest = std::min(w->lowest, depth());
+        w->taken += count;
+    }
+    if (m_quarter.taken >= Rate / 4) {
+        if (!m_quarter.trouble && m_quarter.lowest > keep + BigExcessSamples) {
+            m_queue.remove(0, std::min(m_quarter.lowest - keep, depth()));
+            m_second = {};
+        }
+        m_quarter = {};
+    }
+    if (m_second.taken >= Rate) {
+        if (!m_second.trouble && m_second.lowest > keep)
+            m_queue.remove(0, std::min({m_second.lowest - keep, StepSamples, depth()}));
+        m_second = {};
+    }
 }

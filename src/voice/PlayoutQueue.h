@@ -19,8 +19,10 @@ class GsmCodec;
 // silence and the frames after it queue that much later; a frame that
 // comes after its turn was concealed adds 10 ms. It shrinks back, 10 ms a
 // second at most, while a whole second went by without trouble and the
-// queue never ran below twice the measured jitter (and 10 ms); it never
-// holds more than MaxDepth.
+// queue never ran below twice the measured jitter (and 10 ms). Far more
+// than that (a loudspeaker that started late, a burst after an outage) goes
+// at once after a quarter of a second without trouble. It never holds more
+// than MaxDepth.
 //
 // A frame missing while later ones are here is concealed when its turn
 // comes: the last frame repeated at half level, then silence.
@@ -44,6 +46,9 @@ public:
     bool put(quint16 stream, quint32 frame, const QByteArray &piece, qint64 nowMs);
     // Appends the next count samples for the loudspeaker to out.
     void take(int count, QVector<qint16> &out);
+    // Keeps only the newest keep samples: for a loudspeaker that is not
+    // taking any (still starting, or stalled), old voice is no use.
+    void dropBacklog(int keep);
 
     bool isTalking() const { return m_talking; }
     quint16 stream() const { return m_stream; }
@@ -79,9 +84,15 @@ private:
     double m_jitter = 0;
     bool m_haveTransit = false;
     qint64 m_lastTransit = 0;
-    // Shrinking: the lowest depth within the current second.
-    int m_windowTaken = 0;
-    int m_windowLowest = INT_MAX;
-    bool m_windowTrouble = false;
+    // Shrinking: the lowest depth within the current second, and within
+    // the current quarter of a second.
+    struct Window
+    {
+        int taken = 0;
+        int lowest = INT_MAX;
+        bool trouble = false;
+    };
+    Window m_second;
+    Window m_quarter;
     Counters m_counters;
 };
