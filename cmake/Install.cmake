@@ -5,11 +5,12 @@ set(QUILLET_APP_ID org.dscquillet.Quillet)
 set(QUILLET_LINUX_DIR ${PROJECT_SOURCE_DIR}/resources/linux)
 set(QUILLET_GENERATED ${CMAKE_BINARY_DIR}/generated)
 
-install(TARGETS quillet quillet-exercise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quillet quillet-exercise quillet-instructor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/exercises DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/channels.ini DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/example DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet)
-install(FILES ${QUILLET_LINUX_DIR}/${QUILLET_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${QUILLET_LINUX_DIR}/${QUILLET_APP_ID}.desktop ${QUILLET_LINUX_DIR}/org.dscquillet.Instructor.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QUILLET_LINUX_DIR}/${QUILLET_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
@@ -18,24 +19,26 @@ configure_file(${QUILLET_LINUX_DIR}/${QUILLET_APP_ID}.metainfo.xml ${QUILLET_GEN
                @ONLY)
 configure_file(${QUILLET_LINUX_DIR}/quillet.1 ${QUILLET_GENERATED}/quillet.1 @ONLY)
 configure_file(${QUILLET_LINUX_DIR}/quillet-exercise.1 ${QUILLET_GENERATED}/quillet-exercise.1 @ONLY)
+configure_file(${QUILLET_LINUX_DIR}/quillet-instructor.1 ${QUILLET_GENERATED}/quillet-instructor.1 @ONLY)
 add_custom_command(OUTPUT ${QUILLET_GENERATED}/icons/256x256/apps/${QUILLET_APP_ID}.png
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:quillet_icons>
           ${QUILLET_GENERATED}/icons ${QUILLET_APP_ID}
   DEPENDS quillet_icons)
-add_custom_command(OUTPUT ${QUILLET_GENERATED}/quillet.1.gz ${QUILLET_GENERATED}/quillet-exercise.1.gz
-  COMMAND gzip -9nf -k ${QUILLET_GENERATED}/quillet.1 ${QUILLET_GENERATED}/quillet-exercise.1
-  DEPENDS ${QUILLET_GENERATED}/quillet.1 ${QUILLET_GENERATED}/quillet-exercise.1)
+set(QUILLET_MAN_PAGES quillet.1 quillet-exercise.1 quillet-instructor.1)
+list(TRANSFORM QUILLET_MAN_PAGES PREPEND ${QUILLET_GENERATED}/ OUTPUT_VARIABLE QUILLET_MAN_SOURCES)
+list(TRANSFORM QUILLET_MAN_SOURCES APPEND .gz OUTPUT_VARIABLE QUILLET_MAN_GZ)
+add_custom_command(OUTPUT ${QUILLET_MAN_GZ}
+  COMMAND gzip -9nf -k ${QUILLET_MAN_SOURCES}
+  DEPENDS ${QUILLET_MAN_SOURCES})
 add_custom_command(OUTPUT ${QUILLET_GENERATED}/changelog.gz
   COMMAND gzip -9n -c ${QUILLET_LINUX_DIR}/changelog > ${QUILLET_GENERATED}/changelog.gz
   DEPENDS ${QUILLET_LINUX_DIR}/changelog)
 add_custom_target(quillet_desktop_files ALL
-  DEPENDS ${QUILLET_GENERATED}/icons/256x256/apps/${QUILLET_APP_ID}.png ${QUILLET_GENERATED}/quillet.1.gz
-          ${QUILLET_GENERATED}/quillet-exercise.1.gz
+  DEPENDS ${QUILLET_GENERATED}/icons/256x256/apps/${QUILLET_APP_ID}.png ${QUILLET_MAN_GZ}
           ${QUILLET_GENERATED}/changelog.gz)
 install(DIRECTORY ${QUILLET_GENERATED}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${QUILLET_GENERATED}/${QUILLET_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${QUILLET_GENERATED}/quillet.1.gz ${QUILLET_GENERATED}/quillet-exercise.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${QUILLET_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${QUILLET_LINUX_DIR}/copyright ${QUILLET_GENERATED}/changelog.gz ${PROJECT_SOURCE_DIR}/docs/exercises.md
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillet)
 

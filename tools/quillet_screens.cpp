@@ -1,6 +1,16 @@
 // Renders the station's windows to PNG files in the folder given as the
 // first argument, headless (QT_QPA_PLATFORM=offscreen).
 #include "core/station/Station.h"
+#include "exercise/ClassroomMonitor.h"
+#include "exercise/SessionRecord.h"
+#include "instructor/ChannelActivityModel.h"
+#include "instructor/ChannelsPage.h"
+#include "instructor/DebriefPage.h"
+#include "instructor/ExercisePage.h"
+#include "instructor/InstructorWindow.h"
+#include "instructor/RosterModel.h"
+#include "instructor/StationsPage.h"
+#include "instructor/TrafficPage.h"
 #include "ui/AlarmPanels.h"
 #include "ui/MainWindow.h"
 #include "ui/MessagePage.h"
@@ -19,19 +29,109 @@
 #include "ui/look/IcebergStyle.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <tuple>
 
 static bool save(QWidget &w, const QString &path)
 {
     QCoreApplication::processEvents();
     const bool ok = w.grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// The instructor's console, a page each, with a little of a classroom in it.
+static bool instructorScreens(const StationEnvironment &environment, const QString &out, const QDir &bin)
+{
+    bool ok = true;
+    InstructorWindow console(environment);
+    console.resize(1100, 640);
+    console.show();
+    const char *const calls[][2] = {
+        {"10.0.0.12",
+         "TXMMSI=211000002,RXMMSI=274111001,FORMAT=INDIVIDUAL  ,CATEGORY=ROUTINE     ,INFO1=F3E/G3E TP  ,"
+         "DANGER=00,LATD=99,LATM=99,LATC=999,NS=N,LOND=999,LONM=99,LONC=999,EW=E,TIME=99:99,CH=72,COMPLY=N"},
+        {"10.0.0.11",
+         "TXMMSI=274111001,RXMMSI=211000002,FORMAT=INDIVIDUAL  ,CATEGORY=ROUTINE     ,INFO1=ABLE        ,"
+         "DANGER=00,LATD=99,LATM=99,LATC=999,NS=N,LOND=999,LONM=99,LONC=999,EW=E,TIME=99:99,CH=72,COMPLY=N"},
+        {"10.0.0.5",
+         "TXMMSI=269070001,RXMMSI=xxxxxxxxx,FORMAT=DISTRESS    ,CATEGORY=-           ,INFO1=-           ,"
+         "DANGER=03,LATD=41,LATM=07,LATC=512,NS=N,LOND=009,LONM=33,LONC=048,EW=E,TIME=10:42,CH=16,COMPLY=N"},
+        {"10.0.0.13",
+         "TXMMSI=233000003,RXMMSI=002275300,FORMAT=INDIVIDUAL  ,CATEGORY=SAFETY      ,INFO1=TEST CALL   ,"
+         "DANGER=00,LATD=99,LATM=99,LATC=999,NS=N,LOND=999,LONM=99,LONC=999,EW=E,TIME=99:99,CH=16,COMPLY=N"},
+        {"10.0.0.1",
+         "TXMMSI=002275300,RXMMSI=233000003,FORMAT=INDIVIDUAL  ,CATEGORY=SAFETY      ,INFO1=TEST ACK    ,"
+         "DANGER=00,LATD=99,LATM=99,LATC=999,NS=N,LOND=999,LONM=99,LONC=999,EW=E,TIME=99:99,CH=16,COMPLY=N"}};
+    for (const auto &[source, datagram] : calls)
+        console.monitor().hear(QByteArray(datagram), QLatin1String(source));
+    QTableView *traffic = console.trafficPage()->table;
+    traffic->setCurrentIndex(traffic->model()->index(2, 2));
+    ok &= save(console, out + QStringLiteral("/instructor_traffic.png"));
+    console.roster()->setData(console.roster()->index(0, RosterModel::Name), QStringLiteral("Sea Swallow"),
+                              Qt::EditRole);
+    console.pages()->setCurrentWidget(console.stationsPage());
+    ok &= save(console, out + QStringLiteral("/instructor_stations.png"));
+    console.activity()->spurtStarted(QStringLiteral("16"), QStringLiteral("274111001"));
+    console.activity()->level(QStringLiteral("16"), 9000);
+    console.activity()->spurtStarted(QStringLiteral("72"), QStringLiteral("211000002"));
+    console.activity()->spurtEnded(QStringLiteral("72"));
+    console.pages()->setCurrentWidget(console.channelsPage());
+    ok &= save(console, out + QStringLiteral("/instructor_channels.png"));
+    console.openExercise(bin.filePath(QStringLiteral("exercises/distress-drill.toml")));
+    console.pages()->setCurrentWidget(console.exercisePage());
+    ok &= save(console, out + QStringLiteral("/instructor_exercise.png"));
+
+    QTemporaryDir scratch;
+    const QString recordPath = scratch.filePath(QStringLiteral("drill.quillet"));
+    {
+        SessionRecord record;
+        record.create(recordPath, QStringLiteral("Distress drill: fire aboard Marie Claire"), 1);
+        const qint64 t0 = QDateTime::currentMSecsSinceEpoch();
+        Expectation e;
+        e.id = QStringLiteral("acknowledged");
+        e.text = QStringLiteral("A distress acknowledgement within 5 minutes of the alert");
+        e.kind = QStringLiteral("distress_ack");
+        e.after = QStringLiteral("mayday");
+        e.withinMs = 300000;
+        record.addExpectations({e});
+        record.addEvent({t0 + 30000, QStringLiteral("inject"), QStringLiteral("mayday"), QString()});
+        const char *const rows[][4] = {{"227000123", "distress", "1", "30"},
+                                       {"274111001", "distress_ack", "0", "95"},
+                                       {"211000002", "routine", "0", "160"},
+                                       {"002275300", "distress_ack", "1", "210"},
+                                       {"211000002", "position_request", "0", "260"}};
+        for (const auto &r : rows) {
+            RecordedCall c;
+            c.from = QLatin1String(r[0]);
+            c.kind = QLatin1String(r[1]);
+            c.simulated = r[2][0] == '1';
+            c.atMs = t0 + QByteArray(r[3]).toLongLong() * 1000;
+            c.source = QStringLiteral("10.0.0.%1").arg(c.from.right(1));
+            record.addCall(c);
+        }
+        for (const auto &[talker, start, length] :
+             {std::tuple{"274111001", 100, 12}, std::tuple{"002275300", 225, 17}, std::tuple{"211000002", 280, 8}}) {
+            RecordedSpurt s;
+            s.channel = QStringLiteral("16");
+            s.talker = QLatin1String(talker);
+            s.startMs = t0 + start * 1000;
+            s.endMs = s.startMs + length * 1000;
+            record.addSpurt(s);
+        }
+    }
+    QString error;
+    ok &= console.openRecord(recordPath, &error);
+    console.pages()->setCurrentWidget(console.debriefPage());
+    ok &= save(console, out + QStringLiteral("/instructor_debrief.png"));
     return ok;
 }
 
@@ -140,5 +240,6 @@ int main(int argc, char *argv[])
         ok &= save(*audio, out + QStringLiteral("/audio_config.png"));
         audio->hide();
     }
+    ok &= instructorScreens(environment, out, bin);
     return ok ? 0 : 1;
 }

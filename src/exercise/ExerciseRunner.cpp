@@ -1,20 +1,19 @@
 #include "ExerciseRunner.h"
 
 #include "CallKind.h"
+#include "ClassroomMonitor.h"
 #include "ExerciseLogging.h"
-#include "VoiceRecorder.h"
-#include "core/dsc/DatagramParser.h"
-#include "core/log/LogRules.h"
-#include "core/net/UdpServer.h"
-#include "core/text/Ascii.h"
 
 #include <QDateTime>
-#include <QSet>
 
-ExerciseRunner::ExerciseRunner(Exercise exercise, Options options, StationEnvironment environment, QObject *parent)
+ExerciseRunner::ExerciseRunner(Exercise exercise, Options options, StationEnvironment environment,
+                               ClassroomMonitor *monitor, QObject *parent)
     : QObject(parent), m_exercise(std::move(exercise)), m_options(std::move(options)),
-      m_environment(std::move(environment))
+      m_environment(std::move(environment)),
+      m_monitor(monitor ? monitor : new ClassroomMonitor(quint16(m_options.network.dataPort), this)),
+      m_ownMonitor(!monitor)
 {
+    connect(m_monitor, &ClassroomMonitor::callHeard, this, &ExerciseRunner::heard);
     for (const SimulatedStationSpec &spec : std::as_const(m_exercise.stations)) {
         auto *s = new SimulatedStation(spec, m_options.network, m_environment, this);
         s->setSpeed(m_options.speed);
@@ -57,35 +56,30 @@ Exercise ExerciseRunner::partnerExercise(const QString &mmsi, const QString &pos
 
 void ExerciseRunner::start()
 {
-    m_server = std::make_unique<UdpServer>(quint16(m_options.network.dataPort));
-    connect(m_server.get(), &UdpServer::datagramReceived, this, &ExerciseRunner::hear);
-    m_server->activate(); // throws when the port is held
-    if (!m_options.recordPath.isEmpty()) {
-        m_record = std::make_unique<SessionRecord>();
-        m_record->create(m_options.recordPath, m_exercise.title, m_options.speed);
-        m_record->addExpectations(m_exercise.expectations);
-        // Every channel's voice, from the first simulated station's channel table.
-        QMap<quint16, QString> channels;
-        if (!m_stations.isEmpty()) {
-            Station &s = m_stations.first()->station();
-            for (int row = 1; row <= ChannelTable::Rows; ++row)
-                if (const quint16 port = s.voicePorts(row).receivePort())
-                    channels.insert(port, s.channels().row(row).channel.str());
+    for (const SimulatedStationSpec &spec : std::as_const(m_exercise.stations))
+        m_monitor->addSimulated(spec.mmsi);
+    if (m_ownMonitor) {
+        m_monitor->start(); // throws when the port is held
+        if (!m_options.recordPath.isEmpty()) {
+            m_monitor->startRecording(m_options.recordPath, m_exercise.title, m_options.speed);
+            // Every channel's voice, by the first simulated station's channel table.
+            QString error;
+            if (!m_stations.isEmpty())
+                m_monitor->listenToVoice(ClassroomMonitor::voiceChannels(m_stations.first()->station()), &error);
+            if (!error.isEmpty())
+                emit said(error);
         }
-        m_recorder = new VoiceRecorder(this);
-        connect(m_recorder, &VoiceRecorder::spurtEnded, this, [this](const RecordedSpurt &spurt) {
-            if (m_record)
-                m_record->addSpurt(spurt);
+        connect(m_monitor, &ClassroomMonitor::spurtEnded, this, [this](const RecordedSpurt &spurt) {
             emit said(QStringLiteral("talk on channel %1 by %2, %3 s")
                           .arg(spurt.channel, spurt.talker.isEmpty() ? QStringLiteral("?") : spurt.talker,
                                QString::number((spurt.endMs - spurt.startMs) / 1000.0, 'f', 1)));
         });
-        QString error;
-        m_recorder->start(channels, &error);
-        if (!error.isEmpty())
-            emit said(error);
     }
+    if (SessionRecord *record = m_monitor->record())
+        record->addExpectations(m_exercise.expectations);
     m_running = true;
+    m_paused = false;
+    m_beforePause = 0;
     m_nextInject = 0;
     m_clock.start();
     recordEvent(QStringLiteral("start"), m_exercise.path, m_exercise.title);
@@ -97,20 +91,37 @@ void ExerciseRunner::stop()
 {
     if (!m_running)
         return;
+    recordEvent(QStringLiteral("stop"), QString(), QStringLiteral("after %1 s").arg(elapsedMs() / 1000.0, 0, 'f', 1));
     m_running = false;
     m_timer.stop();
-    if (m_recorder)
-        m_recorder->stop();
-    recordEvent(QStringLiteral("stop"), QString(), QStringLiteral("after %1 s").arg(elapsedMs() / 1000.0, 0, 'f', 1));
-    if (m_record)
-        m_record->close();
-    m_server.reset();
+    if (m_ownMonitor)
+        m_monitor->stop();
     emit finished();
+}
+
+void ExerciseRunner::pause()
+{
+    if (!m_running || m_paused)
+        return;
+    m_beforePause = elapsedMs();
+    m_paused = true;
+    recordEvent(QStringLiteral("pause"), QString(), QString());
+}
+
+void ExerciseRunner::resume()
+{
+    if (!m_running || !m_paused)
+        return;
+    m_paused = false;
+    m_clock.start();
+    recordEvent(QStringLiteral("resume"), QString(), QString());
 }
 
 qint64 ExerciseRunner::elapsedMs() const
 {
-    return m_clock.isValid() ? qint64(m_clock.elapsed() * m_options.speed) : 0;
+    if (!m_clock.isValid())
+        return 0;
+    return m_paused ? m_beforePause : m_beforePause + qint64(double(m_clock.elapsed()) * m_options.speed);
 }
 
 double ExerciseRunner::progress() const
@@ -122,15 +133,19 @@ double ExerciseRunner::progress() const
 
 void ExerciseRunner::tick()
 {
+    if (m_paused)
+        return;
     const qint64 now = elapsedMs();
     while (m_running && m_nextInject < m_exercise.injects.size() && m_exercise.injects[m_nextInject].atMs <= now) {
         const int index = m_nextInject++;
         const Inject &inject = m_exercise.injects[index];
+        bool sentAny = false;
         for (SimulatedStation *s : std::as_const(m_stations)) {
             if (s->spec().name != inject.from)
                 continue;
             QString error;
             const bool sent = s->inject(inject, &error);
+            sentAny = sent;
             const QString line = sent ? QStringLiteral("inject %1: %2 sent %3%4")
                                             .arg(inject.id, inject.from, inject.kind,
                                                  inject.to.isEmpty() ? QString() : QStringLiteral(" to ") + inject.to)
@@ -138,51 +153,26 @@ void ExerciseRunner::tick()
             emit said(line);
             recordEvent(sent ? QStringLiteral("inject") : QStringLiteral("inject failed"), inject.id, line);
         }
-        emit injectSent(index);
+        emit injectSent(index, sentAny);
     }
     if (m_running && m_exercise.durationMs > 0 && now >= m_exercise.durationMs)
         stop();
 }
 
-void ExerciseRunner::hear(const QByteArray &datagram, const QString &source)
+void ExerciseRunner::heard(const RecordedCall &call, const QByteArray &datagram)
 {
-    const DscCall call = parse_datagram(ascii_decode(datagram));
-    QSet<QString> simulated;
-    for (const SimulatedStationSpec &s : std::as_const(m_exercise.stations))
-        simulated.insert(s.mmsi);
-    const QString kind = call_kind::of(call);
-    qCDebug(lcExercise) << "heard" << kind << "from" << call.TXMMSI.str() << source;
-    if (m_record) {
-        const InterpretedCall shown = interpret_call(call, QString(), QString());
-        auto cell = [&shown](LogColumn c) { return shown.cells[size_t(c)]; };
-        RecordedCall r;
-        r.atMs = QDateTime::currentMSecsSinceEpoch();
-        r.source = source;
-        r.from = cell(LogColumn::From);
-        r.to = cell(LogColumn::To);
-        r.format = cell(LogColumn::Format);
-        r.category = cell(LogColumn::Category);
-        r.information = cell(LogColumn::Information);
-        r.nature = cell(LogColumn::Nature);
-        r.latitude = cell(LogColumn::Latitude);
-        r.longitude = cell(LogColumn::Longitude);
-        r.positionTime = cell(LogColumn::PositionTime);
-        r.channel = cell(LogColumn::Channel);
-        r.kind = kind;
-        r.simulated = simulated.contains(call.TXMMSI.str());
-        r.datagram = ascii_decode(datagram);
-        m_record->addCall(r);
-    }
-    if (!simulated.contains(call.TXMMSI.str()))
+    if (!m_running)
+        return;
+    if (!call.simulated)
         emit said(QStringLiteral("heard %1 from %2 (%3)%4")
-                      .arg(kind.isEmpty() ? QStringLiteral("a call") : kind, call.TXMMSI.str(), source,
-                           call.RXMMSI.str().isEmpty() ? QString() : QStringLiteral(" to ") + call.RXMMSI.str()));
+                      .arg(call.kind.isEmpty() ? QStringLiteral("a call") : call.kind, call.from, call.source,
+                           call.to.isEmpty() ? QString() : QStringLiteral(" to ") + call.to));
     for (SimulatedStation *s : std::as_const(m_stations))
         s->hear(datagram);
 }
 
 void ExerciseRunner::recordEvent(const QString &kind, const QString &ref, const QString &text)
 {
-    if (m_record && (m_running || kind == QLatin1String("stop")))
-        m_record->addEvent({QDateTime::currentMSecsSinceEpoch(), kind, ref, text});
+    if (SessionRecord *record = m_monitor->record(); record && m_running)
+        record->addEvent({QDateTime::currentMSecsSinceEpoch(), kind, ref, text});
 }

@@ -11,14 +11,17 @@
 #include "SimulatedStation.h"
 #include "core/env/StationEnvironment.h"
 
-class UdpServer;
-class VoiceRecorder;
+class ClassroomMonitor;
 
 // Plays an exercise: its simulated stations hear every call on the data
 // port and answer by their rules; its injects go out at their times (the
 // speed shortens them); with a record, every call heard, every talk spurt
 // and every event goes into it. The practice partner is an exercise of one
 // coast station and no end.
+//
+// It listens through a ClassroomMonitor: its own (started and stopped with
+// the run, recording to recordPath) or one it is given, which stays the
+// owner's to start, stop and record with.
 class ExerciseRunner : public QObject
 {
     Q_OBJECT
@@ -31,7 +34,8 @@ public:
         bool immediate = false; // answers without their human delay
     };
 
-    ExerciseRunner(Exercise exercise, Options options, StationEnvironment environment, QObject *parent = nullptr);
+    ExerciseRunner(Exercise exercise, Options options, StationEnvironment environment,
+                   ClassroomMonitor *monitor = nullptr, QObject *parent = nullptr);
     ~ExerciseRunner() override;
 
     const Exercise &exercise() const { return m_exercise; }
@@ -41,6 +45,10 @@ public:
     // Ends the run; the record keeps everything up to now.
     void stop();
     bool isRunning() const { return m_running; }
+    // The exercise clock stops and goes on; injects wait meanwhile.
+    void pause();
+    void resume();
+    bool isPaused() const { return m_paused; }
     // 0 to 1 of the exercise's duration (0 for one without an end).
     double progress() const;
     // Exercise time since the start, in ms.
@@ -54,11 +62,11 @@ public:
 signals:
     // A line for the terminal.
     void said(const QString &line);
-    void injectSent(int index);
+    void injectSent(int index, bool sent);
     void finished();
 
 private:
-    void hear(const QByteArray &datagram, const QString &source);
+    void heard(const RecordedCall &call, const QByteArray &datagram);
     void tick();
     void recordEvent(const QString &kind, const QString &ref, const QString &text);
 
@@ -66,10 +74,11 @@ private:
     Options m_options;
     StationEnvironment m_environment;
     QList<SimulatedStation *> m_stations;
-    std::unique_ptr<UdpServer> m_server;
-    std::unique_ptr<SessionRecord> m_record;
-    VoiceRecorder *m_recorder = nullptr;
+    ClassroomMonitor *m_monitor;
+    bool m_ownMonitor;
     QElapsedTimer m_clock;
+    qint64 m_beforePause = 0; // exercise ms run before the last resume
+    bool m_paused = false;
     QTimer m_timer;
     int m_nextInject = 0;
     bool m_running = false;

@@ -1,10 +1,12 @@
 #include "VoiceRecorder.h"
 
+#include "voice/GsmCodec.h"
 #include "voice/VoicePacket.h"
 
 #include <QDateTime>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
+#include <cmath>
 
 VoiceRecorder::VoiceRecorder(QObject *parent) : QObject(parent)
 {
@@ -78,13 +80,33 @@ void VoiceRecorder::receive(quint16 port, const QByteArray &datagram, const QStr
         r.spurt.talker = voice_packet::talker_text(packet->talker);
         r.spurt.source = source;
         r.spurt.frameBytes = packet->version == 1 ? voice_packet::BlockSizeV1 : voice_packet::FrameSize;
+        r.decoder =
+            std::make_shared<GsmCodec>(packet->version == 1 ? GsmCodec::Framing::Wav49 : GsmCodec::Framing::Plain);
         it = m_running.insert(port, r);
         emit spurtStarted(r.spurt.channel, r.spurt.talker);
     }
     it->spurt.endMs = nowMs;
-    for (const QByteArray &piece : packet->pieces)
-        if (piece.size() == it->spurt.frameBytes)
-            it->spurt.audio += piece;
+    double energy = 0;
+    int samples = 0;
+    for (const QByteArray &piece : packet->pieces) {
+        if (piece.size() != it->spurt.frameBytes)
+            continue;
+        it->spurt.audio += piece;
+        QVector<qint16> pcm(it->decoder->samples());
+        it->decoder->decode(piece, pcm.data());
+        for (qint16 s : pcm)
+            energy += double(s) * s;
+        samples += int(pcm.size());
+    }
+    if (samples)
+        emit voiceLevel(it->spurt.channel, int(std::sqrt(energy / samples)));
+}
+
+void VoiceRecorder::flush()
+{
+    for (const Running &r : std::as_const(m_running))
+        emit spurtEnded(r.spurt);
+    m_running.clear();
 }
 
 void VoiceRecorder::endIdle()

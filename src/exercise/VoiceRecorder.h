@@ -4,9 +4,11 @@
 #include <QMap>
 #include <QObject>
 #include <QTimer>
+#include <memory>
 
 #include "SessionRecord.h"
 
+class GsmCodec;
 class QUdpSocket;
 
 // Hears the voice of every channel (the receive port of each) and cuts it
@@ -25,12 +27,16 @@ public:
     void start(const QMap<quint16, QString> &channels, QString *error);
     // Ends the spurts still running.
     void stop();
+    // Hands out the spurts still running as far as they went, and goes on.
+    void flush();
     // The receive path of one datagram (the sockets', and tests').
     void receive(quint16 port, const QByteArray &datagram, const QString &source, qint64 nowMs);
 
 signals:
     void spurtStarted(const QString &channel, const QString &talker);
     void spurtEnded(const RecordedSpurt &spurt);
+    // The loudness of each packet's voice, 0 to 32767.
+    void voiceLevel(const QString &channel, int level);
 
 private:
     void endIdle();
@@ -39,6 +45,7 @@ private:
     {
         RecordedSpurt spurt;
         quint16 stream = 0;
+        std::shared_ptr<GsmCodec> decoder; // for the level
     };
     QMap<quint16, QString> m_channels;
     QList<QUdpSocket *> m_sockets;

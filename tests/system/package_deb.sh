@@ -17,7 +17,9 @@ for f in usr/bin/quillet usr/share/quillet/channels.ini usr/share/quillet/exampl
          usr/share/icons/hicolor/scalable/apps/org.dscquillet.Quillet.svg \
          usr/share/icons/hicolor/48x48/apps/org.dscquillet.Quillet.png usr/share/man/man1/quillet.1.gz \
          usr/bin/quillet-exercise usr/share/man/man1/quillet-exercise.1.gz \
-         usr/share/quillet/exercises/voice/coast_station_reply.wav; do
+         usr/share/quillet/exercises/voice/coast_station_reply.wav \
+         usr/bin/quillet-instructor usr/share/applications/org.dscquillet.Instructor.desktop \
+         usr/share/man/man1/quillet-instructor.1.gz; do
   [ -e "$work/root/$f" ] || fail "missing $f"
 done
 

@@ -8,9 +8,7 @@
 
 GridMarkerDelegate::GridMarkerDelegate(MessageGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
-namespace {
-
-void paintMarker(QPainter *painter, const QRect &cell, const LogMarker &marker)
+void GridMarkerDelegate::paintMarker(QPainter *painter, const QRect &cell, const LogMarker &marker)
 {
     if (marker.shape == MarkerShape::None)
         return;
@@ -60,8 +58,6 @@ void paintMarker(QPainter *painter, const QRect &cell, const LogMarker &marker)
     painter->drawPath(path);
     painter->restore();
 }
-
-} // namespace
 
 void GridMarkerDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {

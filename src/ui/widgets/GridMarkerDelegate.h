@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+#include "core/log/LogMarker.h"
+
 class MessageGrid;
 
 // Paints a message grid cell: the row's background (active row, hovered row,
@@ -14,6 +16,8 @@ public:
     explicit GridMarkerDelegate(MessageGrid *grid);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The marker's shape in its colours, centred in cell.
+    static void paintMarker(QPainter *painter, const QRect &cell, const LogMarker &marker);
 
 private:
     MessageGrid *m_grid;

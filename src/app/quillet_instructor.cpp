@@ -1,0 +1,30 @@
+// quillet-instructor: the instructor's console.
+#include "instructor/InstructorWindow.h"
+#include "ui/Modal.h"
+#include "ui/look/IcebergStyle.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quillet-instructor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("DSC Quillet Instructor"));
+    QApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("org.dscquillet.Instructor"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The instructor's console of DSC Quillet: every call and talk of "
+                                                    "the classroom, exercises, recording and debrief."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
+    iceberg_style::apply(app);
+
+    InstructorWindow window{StationEnvironment()};
+    window.show();
+    QString error;
+    if (!window.startListening(&error))
+        modal::show_error(error + QStringLiteral("\nThe console shows nothing heard until it is restarted."));
+    return app.exec();
+}

@@ -1,0 +1,116 @@
+#include "ClassroomMonitor.h"
+
+#include "CallKind.h"
+#include "ExerciseLogging.h"
+#include "VoiceRecorder.h"
+#include "core/dsc/DatagramParser.h"
+#include "core/log/LogRules.h"
+#include "core/net/UdpServer.h"
+#include "core/station/Station.h"
+#include "core/text/Ascii.h"
+
+#include <QDateTime>
+
+ClassroomMonitor::ClassroomMonitor(quint16 dataPort, QObject *parent)
+    : QObject(parent), m_dataPort(dataPort), m_voice(new VoiceRecorder(this))
+{
+    connect(m_voice, &VoiceRecorder::spurtStarted, this, &ClassroomMonitor::spurtStarted);
+    connect(m_voice, &VoiceRecorder::voiceLevel, this, &ClassroomMonitor::voiceLevel);
+    connect(m_voice, &VoiceRecorder::spurtEnded, this, [this](const RecordedSpurt &spurt) {
+        if (m_record)
+            m_record->addSpurt(spurt);
+        emit spurtEnded(spurt);
+    });
+}
+
+ClassroomMonitor::~ClassroomMonitor()
+{
+    stop();
+}
+
+void ClassroomMonitor::start()
+{
+    if (m_server)
+        return;
+    auto server = std::make_unique<UdpServer>(m_dataPort);
+    connect(server.get(), &UdpServer::datagramReceived, this, &ClassroomMonitor::hear);
+    server->activate(); // throws when the port is held
+    m_server = std::move(server);
+}
+
+void ClassroomMonitor::stop()
+{
+    m_voice->stop();
+    stopRecording();
+    m_server.reset();
+}
+
+bool ClassroomMonitor::isListening() const
+{
+    return m_server && m_server->isActive();
+}
+
+void ClassroomMonitor::listenToVoice(const QMap<quint16, QString> &channels, QString *error)
+{
+    m_voice->stop();
+    m_voice->start(channels, error);
+}
+
+QMap<quint16, QString> ClassroomMonitor::voiceChannels(const Station &station)
+{
+    QMap<quint16, QString> out;
+    for (int row = 1; row <= ChannelTable::Rows; ++row)
+        if (const quint16 port = station.voicePorts(row).receivePort())
+            out.insert(port, station.channels().row(row).channel.str());
+    return out;
+}
+
+void ClassroomMonitor::startRecording(const QString &path, const QString &title, double speed)
+{
+    auto record = std::make_unique<SessionRecord>();
+    record->create(path, title, speed);
+    m_record = std::move(record);
+}
+
+void ClassroomMonitor::stopRecording()
+{
+    if (!m_record)
+        return;
+    // Talk still going on goes in as far as it went.
+    m_voice->flush();
+    m_record->close();
+    m_record.reset();
+}
+
+RecordedCall ClassroomMonitor::describe(const QByteArray &datagram, const QString &source, qint64 atMs) const
+{
+    const DscCall call = parse_datagram(ascii_decode(datagram));
+    const InterpretedCall shown = interpret_call(call, QString(), QString());
+    auto cell = [&shown](LogColumn c) { return shown.cells[size_t(c)]; };
+    RecordedCall r;
+    r.atMs = atMs;
+    r.source = source;
+    r.from = cell(LogColumn::From);
+    r.to = cell(LogColumn::To);
+    r.format = cell(LogColumn::Format);
+    r.category = cell(LogColumn::Category);
+    r.information = cell(LogColumn::Information);
+    r.nature = cell(LogColumn::Nature);
+    r.latitude = cell(LogColumn::Latitude);
+    r.longitude = cell(LogColumn::Longitude);
+    r.positionTime = cell(LogColumn::PositionTime);
+    r.channel = cell(LogColumn::Channel);
+    r.kind = call_kind::of(call);
+    r.simulated = m_simulated.contains(call.TXMMSI.str());
+    r.datagram = ascii_decode(datagram);
+    return r;
+}
+
+void ClassroomMonitor::hear(const QByteArray &datagram, const QString &source)
+{
+    const RecordedCall call = describe(datagram, source, QDateTime::currentMSecsSinceEpoch());
+    qCDebug(lcExercise) << "heard" << call.kind << "from" << call.from << source;
+    if (m_record)
+        m_record->addCall(call);
+    emit callHeard(call, datagram);
+}

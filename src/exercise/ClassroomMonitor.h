@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <memory>
+
+#include "SessionRecord.h"
+
+class Station;
+class UdpServer;
+class VoiceRecorder;
+
+// What a classroom sends, heard in one place: every DSC call on the data
+// port and every talk spurt on every channel and, while recording, all of
+// it in a session record. The exercise runner and the instructor console
+// listen through it; it runs on the same PC as a station, whose receive
+// port it leaves alone.
+class ClassroomMonitor : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ClassroomMonitor(quint16 dataPort = 8090, QObject *parent = nullptr);
+    ~ClassroomMonitor() override;
+
+    quint16 dataPort() const { return m_dataPort; }
+    // Binds the data port; throws std::runtime_error with the station's own
+    // words when another program holds it.
+    void start();
+    void stop();
+    bool isListening() const;
+
+    // Hears the voice of these channels (port → channel); error names the
+    // ports that could not be had.
+    void listenToVoice(const QMap<quint16, QString> &channels, QString *error);
+    // Every channel of a station's table, by its receive port.
+    static QMap<quint16, QString> voiceChannels(const Station &station);
+
+    // Starts a new record (RecordError when it cannot); the calls and talk
+    // spurts go into it until stopRecording().
+    void startRecording(const QString &path, const QString &title, double speed);
+    void stopRecording();
+    // Null while not recording.
+    SessionRecord *record() { return m_record.get(); }
+    bool isRecording() const { return m_record != nullptr; }
+
+    // Calls from these MMSIs are the program's own (simulated stations).
+    void setSimulated(const QSet<QString> &mmsis) { m_simulated = mmsis; }
+    void addSimulated(const QString &mmsi) { m_simulated.insert(mmsi); }
+    bool isSimulated(const QString &mmsi) const { return m_simulated.contains(mmsi); }
+
+    // One datagram as heard (the socket's path, and tests').
+    void hear(const QByteArray &datagram, const QString &source);
+    // A datagram as the record and the console show it.
+    RecordedCall describe(const QByteArray &datagram, const QString &source, qint64 atMs) const;
+
+signals:
+    void callHeard(const RecordedCall &call, const QByteArray &datagram);
+    void spurtStarted(const QString &channel, const QString &talker);
+    void spurtEnded(const RecordedSpurt &spurt);
+    // The loudness of the voice on a channel now, 0 to 32767.
+    void voiceLevel(const QString &channel, int level);
+
+private:
+    quint16 m_dataPort;
+    std::unique_ptr<UdpServer> m_server;
+    VoiceRecorder *m_voice = nullptr;
+    std::unique_ptr<SessionRecord> m_record;
+    QSet<QString> m_simulated;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+struct RecordedSpurt;
+
+// A recorded talk spurt as a WAV file a player takes: its GSM frames (or
+// WAV49 blocks) decoded to 16-bit PCM at 8000 Hz.
+namespace spurt_audio {
+
+// False when the file cannot be written.
+bool write_wav(const RecordedSpurt &spurt, const QString &path);
+
+} // namespace spurt_audio

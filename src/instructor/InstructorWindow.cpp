@@ -1,0 +1,610 @@
+#include "InstructorWindow.h"
+
+#include "ChannelActivityModel.h"
+#include "ChannelsPage.h"
+#include "DebriefPage.h"
+#include "ExercisePage.h"
+#include "RosterModel.h"
+#include "SendCallDialog.h"
+#include "StationsPage.h"
+#include "TimelineView.h"
+#include "TrafficPage.h"
+#include "exercise/ClassroomMonitor.h"
+#include "exercise/Debrief.h"
+#include "exercise/ExerciseFile.h"
+#include "exercise/ExerciseRunner.h"
+#include "exercise/SimulatedStation.h"
+#include "exercise/SpurtAudio.h"
+#include "ui/Modal.h"
+#include "voice/VoiceEngine.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+constexpr auto Caption = "DSC Quillet Instructor";
+} // namespace
+
+InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *parent)
+    : QMainWindow(parent), m_environment(std::move(environment))
+{
+    setObjectName(QStringLiteral("InstructorWindow"));
+    setWindowTitle(QLatin1String(Caption));
+    m_settings = InstructorSettings::load(settingsPath());
+    m_monitor = new ClassroomMonitor(quint16(m_settings.dataPort), this);
+    m_voice = std::make_unique<VoiceEngine>();
+    m_voice->setTalker(m_settings.coastMmsi.toUInt());
+    m_voice->setTransmitDestination(m_settings.mode == 1 ? QHostAddress(QHostAddress::Broadcast)
+                                                         : QHostAddress(QStringLiteral("127.255.255.255")));
+    m_roster = new RosterModel(this);
+    m_roster->setNames(m_settings.names);
+    m_activity = new ChannelActivityModel(this);
+
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    m_traffic = new TrafficPage(this);
+    m_stations = new StationsPage(m_roster, this);
+    m_channels = new ChannelsPage(m_activity, this);
+    m_exercise = new ExercisePage(this);
+    m_debrief = new DebriefPage(this);
+    m_pages->addTab(m_traffic, QStringLiteral("&Traffic"));
+    m_pages->addTab(m_stations, QStringLiteral("&Stations"));
+    m_pages->addTab(m_channels, QStringLiteral("&Channels"));
+    m_pages->addTab(m_exercise, QStringLiteral("&Exercise"));
+    m_pages->addTab(m_debrief, QStringLiteral("&Debrief"));
+    setCentralWidget(m_pages);
+
+    m_modeLabel = new QLabel(this);
+    m_modeLabel->setObjectName(QStringLiteral("modeLabel"));
+    m_modeLabel->setText(m_settings.mode == 1 ? QStringLiteral(" NETWORK MODE, data port %1 ").arg(m_settings.dataPort)
+                                              : QStringLiteral(" THIS PC, data port %1 ").arg(m_settings.dataPort));
+    m_recordingLabel = new QLabel(QStringLiteral(" Not recording "), this);
+    m_recordingLabel->setObjectName(QStringLiteral("recordingLabel"));
+    m_recordingLabel->setTextFormat(Qt::PlainText);
+    m_eventLabel = new QLabel(this);
+    m_eventLabel->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(m_modeLabel);
+    statusBar()->addWidget(m_recordingLabel);
+    statusBar()->addWidget(m_eventLabel, 1);
+
+    // The coast station the instructor plays: its channel table gives the
+    // channels' voice ports; it answers calls when the partner is on.
+    SimulatedStationSpec coast;
+    coast.name = QStringLiteral("Coast station");
+    coast.mmsi = m_settings.coastMmsi;
+    m_coast =
+        new SimulatedStation(coast, {m_settings.mode, m_settings.dataPort, m_settings.basePort}, m_environment, this);
+    m_monitor->addSimulated(coast.mmsi);
+    QStringList channels;
+    for (int row = 1; row <= ChannelTable::Rows; ++row)
+        if (!m_coast->station().channels().row(row).channel.str().isEmpty())
+            channels << m_coast->station().channels().row(row).channel.str();
+    m_channels->setChannels(channels, QStringLiteral("16"));
+    m_channels->talkerLabel->setText(QStringLiteral("You talk as %1").arg(coast.mmsi));
+
+    connect(m_monitor, &ClassroomMonitor::callHeard, this, &InstructorWindow::heard);
+    connect(m_monitor, &ClassroomMonitor::spurtStarted, m_activity, &ChannelActivityModel::spurtStarted);
+    connect(m_monitor, &ClassroomMonitor::spurtEnded, this,
+            [this](const RecordedSpurt &spurt) { m_activity->spurtEnded(spurt.channel); });
+    connect(m_monitor, &ClassroomMonitor::voiceLevel, m_activity, &ChannelActivityModel::level);
+    connect(m_roster, &RosterModel::namesChanged, this, [this] {
+        m_settings.names = m_roster->names();
+        m_settings.save(settingsPath());
+    });
+
+    connect(m_exercise->openButton, &QPushButton::clicked, this, &InstructorWindow::chooseAndOpenExercise);
+    connect(m_exercise->checkButton, &QPushButton::clicked, this, [this] {
+        if (!m_openExercise.path.isEmpty())
+            openExercise(m_openExercise.path);
+    });
+    connect(m_exercise->runButton, &QPushButton::clicked, this, &InstructorWindow::runExercise);
+    connect(m_exercise->pauseButton, &QPushButton::toggled, this, &InstructorWindow::pauseExercise);
+    connect(m_exercise->stopButton, &QPushButton::clicked, this, &InstructorWindow::stopExercise);
+    connect(m_exercise->partnerBox, &QCheckBox::toggled, this, &InstructorWindow::setPartner);
+    connect(m_debrief->openButton, &QPushButton::clicked, this, &InstructorWindow::chooseAndOpenRecord);
+    connect(m_debrief->htmlButton, &QPushButton::clicked, this, [this] { chooseAndExport(true); });
+    connect(m_debrief->csvButton, &QPushButton::clicked, this, [this] { chooseAndExport(false); });
+    connect(m_debrief->timeline, &TimelineView::spurtClicked, this, [this](int i) {
+        QString error;
+        if (!playSpurt(i, &error))
+            modal::show_error(error);
+    });
+    connect(m_channels->listenBox, &QCheckBox::toggled, this, &InstructorWindow::listen);
+    connect(m_channels->channelBox, &QComboBox::currentTextChanged, this, [this] {
+        if (m_channels->listenBox->isChecked())
+            listen(true);
+    });
+    connect(m_channels->talkButton, &QPushButton::pressed, this, [this] { talk(true); });
+    connect(m_channels->talkButton, &QPushButton::released, this, [this] { talk(false); });
+
+    auto *progress = new QTimer(this);
+    connect(progress, &QTimer::timeout, this, &InstructorWindow::showProgress);
+    progress->start(250);
+    buildMenus();
+    qApp->installEventFilter(this);
+    resize(1100, 700);
+}
+
+InstructorWindow::~InstructorWindow()
+{
+    qApp->removeEventFilter(this);
+    m_runner.reset();
+    m_partner.reset();
+    m_monitor->stop();
+}
+
+QString InstructorWindow::settingsPath() const
+{
+    return m_environment.settingsFolder() + QStringLiteral("instructor.ini");
+}
+
+void InstructorWindow::buildMenus()
+{
+    auto add = [this](QMenu *menu, const QString &text, const QKeySequence &keys, auto slot) {
+        QAction *a = menu->addAction(text);
+        a->setShortcut(keys);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    add(file, QStringLiteral("&Open exercise…"), QKeySequence::Open, [this] { chooseAndOpenExercise(); });
+    add(file, QStringLiteral("Open &record…"), QKeySequence(QStringLiteral("Ctrl+Shift+O")),
+        [this] { chooseAndOpenRecord(); });
+    m_recordAction = add(file, QStringLiteral("&Record the session"), QKeySequence(QStringLiteral("Ctrl+R")),
+                         [this](bool on) { toggleRecording(on); });
+    m_recordAction->setCheckable(true);
+    file->addSeparator();
+    add(file, QStringLiteral("&Quit"), QKeySequence::Quit, [this] { close(); });
+    QMenu *exercise = menuBar()->addMenu(QStringLiteral("&Exercise"));
+    add(exercise, QStringLiteral("&Check"), QKeySequence(QStringLiteral("Ctrl+K")),
+        [this] { m_exercise->checkButton->click(); });
+    add(exercise, QStringLiteral("&Run"), QKeySequence(Qt::Key_F5), [this] { runExercise(); });
+    add(exercise, QStringLiteral("&Pause"), QKeySequence(Qt::Key_F6), [this] { m_exercise->pauseButton->toggle(); });
+    add(exercise, QStringLiteral("&Stop"), QKeySequence(QStringLiteral("Shift+F5")), [this] { stopExercise(); });
+    QMenu *classroom = menuBar()->addMenu(QStringLiteral("&Classroom"));
+    add(classroom, QStringLiteral("&Send a call…"), QKeySequence(QStringLiteral("Ctrl+N")),
+        [this] { sendCallByHand(); });
+    add(classroom, QStringLiteral("&Listen to the channel"), QKeySequence(QStringLiteral("Ctrl+L")),
+        [this] { m_channels->listenBox->toggle(); });
+    for (int i = 0; i < m_pages->count(); ++i)
+        add(classroom, QStringLiteral("Show page %1").arg(i + 1), QKeySequence(QStringLiteral("Ctrl+%1").arg(i + 1)),
+            [this, i] { m_pages->setCurrentIndex(i); });
+}
+
+bool InstructorWindow::startListening(QString *error)
+{
+    try {
+        m_monitor->start();
+    } catch (const std::exception &e) {
+        if (error)
+            *error = QStringLiteral("%1 (data port %2)").arg(QString::fromStdString(e.what())).arg(m_settings.dataPort);
+        return false;
+    }
+    QString voiceError;
+    m_monitor->listenToVoice(ClassroomMonitor::voiceChannels(m_coast->station()), &voiceError);
+    if (!voiceError.isEmpty())
+        say(voiceError);
+    return true;
+}
+
+void InstructorWindow::say(const QString &line)
+{
+    m_eventLabel->setText(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss  ")) + line);
+}
+
+void InstructorWindow::heard(const RecordedCall &call, const QByteArray &datagram)
+{
+    m_traffic->add(call);
+    m_roster->add(call);
+    if (m_coast)
+        m_coast->hear(datagram);
+    for (SimulatedStation *s : std::as_const(m_byHand))
+        s->hear(datagram);
+    if (!m_runner || !m_runner->isRunning() || call.simulated)
+        return;
+    // The expectations, as far as they are met now.
+    const qint64 now = m_runner->elapsedMs();
+    for (const Expectation &e : std::as_const(m_openExercise.expectations)) {
+        qint64 from = 0;
+        if (!e.after.isEmpty()) {
+            int index = -1;
+            for (int i = 0; i < m_openExercise.injects.size(); ++i)
+                if (m_openExercise.injects[i].id == e.after)
+                    index = i;
+            if (!m_injectTimes.contains(index))
+                continue;
+            from = m_injectTimes.value(index);
+        }
+        if (call.kind != e.kind || now < from || now > from + e.withinMs || (!e.to.isEmpty() && call.to != e.to)
+            || (!e.channel.isEmpty() && call.channel != e.channel))
+            continue;
+        m_exercise->markExpectation(
+            e.id,
+            QStringLiteral("met by %1 after %2 s").arg(call.from, QString::number((now - from) / 1000.0, 'f', 1)));
+    }
+}
+
+bool InstructorWindow::openExercise(const QString &path)
+{
+    const ExerciseFile file = ExerciseFile::load(path);
+    m_openExercise = file.exercise();
+    m_exerciseOk = file.ok();
+    m_exercise->clear();
+    QStringList problems;
+    for (const ExerciseFile::Problem &p : file.problems())
+        problems << QStringLiteral("line %1, column %2: %3").arg(p.place.line).arg(p.place.column).arg(p.message);
+    m_exercise->showProblems(problems);
+    m_exercise->fileLabel->setText(path);
+    if (m_exerciseOk)
+        m_exercise->showExercise(m_openExercise);
+    m_exercise->runButton->setEnabled(m_exerciseOk && !isRunning());
+    say(m_exerciseOk ? QStringLiteral("exercise %1 checked: no problems").arg(path)
+                     : QStringLiteral("exercise %1 has %2 problems").arg(path).arg(problems.size()));
+    return m_exerciseOk;
+}
+
+bool InstructorWindow::runExercise()
+{
+    if (!m_exerciseOk || isRunning())
+        return false;
+    ExerciseRunner::Options options;
+    options.network = {m_settings.mode, m_settings.dataPort, m_settings.basePort};
+    options.speed = m_exercise->speedBox->value();
+    m_runner = std::make_unique<ExerciseRunner>(m_openExercise, options, m_environment, m_monitor);
+    connect(m_runner.get(), &ExerciseRunner::said, this, &InstructorWindow::say);
+    connect(m_runner.get(), &ExerciseRunner::injectSent, this, [this](int index, bool sent) {
+        m_injectTimes.insert(index, m_runner->elapsedMs());
+        m_exercise->markInject(index, sent ? QStringLiteral("sent") : QStringLiteral("failed"));
+    });
+    connect(
+        m_runner.get(), &ExerciseRunner::finished, this,
+        [this] {
+            m_exercise->runButton->setEnabled(m_exerciseOk);
+            m_exercise->pauseButton->setEnabled(false);
+            m_exercise->stopButton->setEnabled(false);
+            showProgress();
+            say(QStringLiteral("exercise ended"));
+        },
+        Qt::QueuedConnection);
+    m_injectTimes.clear();
+    m_runner->start();
+    m_exercise->runButton->setEnabled(false);
+    m_exercise->pauseButton->setEnabled(true);
+    m_exercise->stopButton->setEnabled(true);
+    say(QStringLiteral("exercise %1 runs").arg(m_openExercise.title));
+    return true;
+}
+
+void InstructorWindow::pauseExercise(bool paused)
+{
+    if (!m_runner)
+        return;
+    paused ? m_runner->pause() : m_runner->resume();
+}
+
+void InstructorWindow::stopExercise()
+{
+    if (m_runner)
+        m_runner->stop();
+}
+
+bool InstructorWindow::isRunning() const
+{
+    return m_runner && m_runner->isRunning();
+}
+
+void InstructorWindow::showProgress()
+{
+    if (m_runner)
+        m_exercise->progress->setValue(int(m_runner->progress() * 1000));
+}
+
+void InstructorWindow::setPartner(bool on)
+{
+    // The coast station answers calls to it by the partner's rules.
+    m_partner.reset();
+    if (!on)
+        return;
+    Exercise partner = ExerciseRunner::partnerExercise(m_settings.coastMmsi, QString(), QString());
+    ExerciseRunner::Options options;
+    options.network = {m_settings.mode, m_settings.dataPort, m_settings.basePort};
+    m_partner = std::make_unique<ExerciseRunner>(partner, options, m_environment, m_monitor);
+    connect(m_partner.get(), &ExerciseRunner::said, this, &InstructorWindow::say);
+    m_partner->start();
+}
+
+QString InstructorWindow::newRecordPath() const
+{
+    const QString folder =
+        m_environment.isInstalled()
+            ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quillet/records")
+            : m_environment.programFolder() + QStringLiteral("records");
+    QDir().mkpath(folder);
+    return folder
+           + QStringLiteral("/session-%1.quillet")
+                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+}
+
+bool InstructorWindow::startRecording(const QString &path, QString *error)
+{
+    try {
+        m_monitor->startRecording(
+            path, m_openExercise.title.isEmpty() ? QStringLiteral("Classroom session") : m_openExercise.title,
+            m_exercise->speedBox->value());
+    } catch (const std::exception &e) {
+        if (error)
+            *error = QString::fromStdString(e.what());
+        return false;
+    }
+    if (isRunning())
+        m_monitor->record()->addExpectations(m_openExercise.expectations);
+    m_recordingLabel->setText(QStringLiteral(" ● REC %1 ").arg(path));
+    m_recordingLabel->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+    m_recordingLabel->setAccessibleName(QStringLiteral("Recording to %1").arg(path));
+    if (m_recordAction && !m_recordAction->isChecked())
+        m_recordAction->setChecked(true);
+    return true;
+}
+
+void InstructorWindow::stopRecording()
+{
+    const QString path = m_monitor->record() ? m_monitor->record()->path() : QString();
+    m_monitor->stopRecording();
+    m_recordingLabel->setStyleSheet(QString());
+    m_recordingLabel->setText(path.isEmpty() ? QStringLiteral(" Not recording ")
+                                             : QStringLiteral(" Recorded to %1 ").arg(path));
+    m_recordingLabel->setAccessibleName(m_recordingLabel->text());
+    if (m_recordAction && m_recordAction->isChecked())
+        m_recordAction->setChecked(false);
+}
+
+bool InstructorWindow::isRecording() const
+{
+    return m_monitor->isRecording();
+}
+
+void InstructorWindow::toggleRecording(bool on)
+{
+    if (on == isRecording())
+        return;
+    if (!on) {
+        stopRecording();
+        return;
+    }
+    QString error;
+    if (!startRecording(newRecordPath(), &error)) {
+        m_recordAction->setChecked(false);
+        modal::show_error(error);
+    }
+}
+
+bool InstructorWindow::openRecord(const QString &path, QString *error)
+{
+    try {
+        const Debrief debrief = Debrief::load(path);
+        m_debrief->showDebrief(debrief, path);
+        m_recordOpen = path;
+        return true;
+    } catch (const std::exception &e) {
+        if (error)
+            *error = QString::fromStdString(e.what());
+        return false;
+    }
+}
+
+bool InstructorWindow::exportDebrief(const QString &path, bool html, QString *error)
+{
+    try {
+        const Debrief debrief = Debrief::load(m_recordOpen);
+        QFile f(path);
+        const QByteArray text = (html ? debrief.html() : debrief.csv()).toUtf8();
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size()) {
+            if (error)
+                *error = QStringLiteral("%1: %2").arg(path, f.errorString());
+            return false;
+        }
+        return true;
+    } catch (const std::exception &e) {
+        if (error)
+            *error = QString::fromStdString(e.what());
+        return false;
+    }
+}
+
+bool InstructorWindow::playSpurt(int index, QString *error)
+{
+    try {
+        SessionRecord record;
+        record.openToRead(m_recordOpen);
+        const QList<RecordedSpurt> spurts = record.spurts(true);
+        if (index < 0 || index >= spurts.size())
+            return false;
+        const QString wav =
+            QDir::temp().filePath(QStringLiteral("quillet-spurt-%1.wav").arg(QCoreApplication::applicationPid()));
+        if (!spurt_audio::write_wav(spurts[index], wav) || !m_voice->playFile(wav)) {
+            if (error)
+                *error = QStringLiteral("The talk spurt cannot be played: %1").arg(m_voice->fileError());
+            return false;
+        }
+        say(QStringLiteral("playing talk on channel %1 by %2").arg(spurts[index].channel, spurts[index].talker));
+        return true;
+    } catch (const std::exception &e) {
+        if (error)
+            *error = QString::fromStdString(e.what());
+        return false;
+    }
+}
+
+SimulatedStation &InstructorWindow::stationFor(const QString &mmsi)
+{
+    if (mmsi == m_settings.coastMmsi)
+        return *m_coast;
+    if (!m_byHand.contains(mmsi)) {
+        SimulatedStationSpec spec;
+        spec.name = mmsi;
+        spec.mmsi = mmsi;
+        auto *s = new SimulatedStation(spec, {m_settings.mode, m_settings.dataPort, m_settings.basePort}, m_environment,
+                                       this);
+        connect(s, &SimulatedStation::said, this, &InstructorWindow::say);
+        m_byHand.insert(mmsi, s);
+        m_monitor->addSimulated(mmsi);
+    }
+    return *m_byHand.value(mmsi);
+}
+
+bool InstructorWindow::sendCall(const Inject &inject, QString *error)
+{
+    const bool sent = stationFor(inject.from).inject(inject, error);
+    if (sent)
+        say(QStringLiteral("sent %1 as %2").arg(inject.kind, inject.from));
+    return sent;
+}
+
+void InstructorWindow::sendCallByHand()
+{
+    QStringList stations{m_settings.coastMmsi + QStringLiteral(" coast station")};
+    for (const SimulatedStationSpec &s : std::as_const(m_openExercise.stations))
+        stations << s.mmsi + u' ' + s.name;
+    SendCallDialog dialog(stations, this);
+    if (modal::exec_dialog(dialog) != QDialog::Accepted)
+        return;
+    QString error;
+    if (!sendCall(dialog.inject(), &error))
+        modal::show_error(error);
+}
+
+void InstructorWindow::listen(bool on)
+{
+    if (!on) {
+        m_voice->closeReceiver();
+        return;
+    }
+    for (int row = 1; row <= ChannelTable::Rows; ++row)
+        if (m_coast->station().channels().row(row).channel.str() == m_channels->channel()) {
+            const Station::VoicePorts ports = m_coast->station().voicePorts(row);
+            m_voice->tune(ports.receivePort(), ports.transmitPort());
+            say(QStringLiteral("listening to channel %1").arg(m_channels->channel()));
+            return;
+        }
+}
+
+void InstructorWindow::talk(bool on)
+{
+    if (on == m_talking)
+        return;
+    m_talking = on;
+    if (!on) {
+        m_voice->stopTalking();
+        if (m_channels->listenBox->isChecked())
+            m_voice->openReceiver();
+        return;
+    }
+    for (int row = 1; row <= ChannelTable::Rows; ++row)
+        if (m_coast->station().channels().row(row).channel.str() == m_channels->channel()) {
+            const Station::VoicePorts ports = m_coast->station().voicePorts(row);
+            m_voice->setPorts(ports.receivePort(), ports.transmitPort());
+        }
+    if (m_voice->startTalking() != VoiceEngine::Talk::Started) {
+        m_talking = false;
+        modal::show_error(QStringLiteral("Please check audio source (microphone) !"));
+        return;
+    }
+    say(QStringLiteral("talking on channel %1").arg(m_channels->channel()));
+}
+
+bool InstructorWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Push-to-talk: F8 held down anywhere in the window.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && isActiveWindow()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F8) {
+            if (!key->isAutoRepeat())
+                talk(event->type() == QEvent::KeyPress);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void InstructorWindow::closeEvent(QCloseEvent *event)
+{
+    if (isRunning())
+        stopExercise();
+    stopRecording();
+    m_voice->closeAll();
+    QMainWindow::closeEvent(event);
+}
+
+QString InstructorWindow::chooseFile(bool save, const QString &title, const QString &filter, const QString &suggested)
+{
+    QFileDialog dialog(this, title, suggested, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (modal::exec_dialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+void InstructorWindow::chooseAndOpenExercise()
+{
+    QString folder;
+    for (const QString &f : m_environment.channelTableFolders())
+        if (QDir(f + QStringLiteral("exercises")).exists()) {
+            folder = f + QStringLiteral("exercises");
+            break;
+        }
+    const QString path =
+        chooseFile(false, QStringLiteral("Open an exercise"), QStringLiteral("Exercises (*.toml)"), folder);
+    if (!path.isEmpty()) {
+        openExercise(path);
+        m_pages->setCurrentWidget(m_exercise);
+    }
+}
+
+void InstructorWindow::chooseAndOpenRecord()
+{
+    const QString path = chooseFile(false, QStringLiteral("Open a session record"),
+                                    QStringLiteral("Session records (*.quillet);;All files (*)"),
+                                    QFileInfo(newRecordPath()).absolutePath());
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!openRecord(path, &error))
+        modal::show_error(error);
+    else
+        m_pages->setCurrentWidget(m_debrief);
+}
+
+void InstructorWindow::chooseAndExport(bool html)
+{
+    const QString suggested =
+        QFileInfo(m_recordOpen).completeBaseName() + (html ? QStringLiteral(".html") : QStringLiteral(".csv"));
+    const QString path = chooseFile(
+        true, html ? QStringLiteral("Export the debrief as HTML") : QStringLiteral("Export the debrief as CSV"),
+        html ? QStringLiteral("HTML (*.html)") : QStringLiteral("CSV (*.csv)"), suggested);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!exportDebrief(path, html, &error))
+        modal::show_error(error);
+    else
+        say(QStringLiteral("debrief written to %1").arg(path));
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <memory>
+
+#include "InstructorSettings.h"
+#include "core/env/StationEnvironment.h"
+#include "exercise/Exercise.h"
+#include "exercise/SessionRecord.h"
+
+class ChannelActivityModel;
+class ChannelsPage;
+class ClassroomMonitor;
+class DebriefPage;
+class ExercisePage;
+class ExerciseRunner;
+class QLabel;
+class QTabWidget;
+class RosterModel;
+class SimulatedStation;
+class StationsPage;
+class TrafficPage;
+class VoiceEngine;
+
+// The instructor's console, "DSC Quillet Instructor": the whole classroom
+// at a glance. It hears every call on the data port and the voice of every
+// channel (through a ClassroomMonitor), runs exercises with the same runner
+// as quillet-exercise, records sessions in the same record, shows the same
+// debrief, listens to and talks on a channel as the coast station, and
+// sends any call as any station.
+class InstructorWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit InstructorWindow(StationEnvironment environment, QWidget *parent = nullptr);
+    ~InstructorWindow() override;
+
+    // Binds the data port and the channels' voice ports; false, and error
+    // says why, when the data port is held.
+    bool startListening(QString *error);
+
+    bool openExercise(const QString &path);
+    bool runExercise();
+    void pauseExercise(bool paused);
+    void stopExercise();
+    bool isRunning() const;
+    void setPartner(bool on);
+
+    bool startRecording(const QString &path, QString *error);
+    void stopRecording();
+    bool isRecording() const;
+    // Where a new record goes: the instructor's data folder.
+    QString newRecordPath() const;
+
+    bool openRecord(const QString &path, QString *error);
+    bool exportDebrief(const QString &path, bool html, QString *error);
+    bool playSpurt(int index, QString *error);
+
+    // Sends inject's call as the station whose MMSI is inject.from.
+    bool sendCall(const Inject &inject, QString *error);
+    void listen(bool on);
+    void talk(bool on);
+
+    ClassroomMonitor &monitor() { return *m_monitor; }
+    VoiceEngine &voice() { return *m_voice; }
+    QTabWidget *pages() const { return m_pages; }
+    TrafficPage *trafficPage() const { return m_traffic; }
+    StationsPage *stationsPage() const { return m_stations; }
+    ChannelsPage *channelsPage() const { return m_channels; }
+    ExercisePage *exercisePage() const { return m_exercise; }
+    DebriefPage *debriefPage() const { return m_debrief; }
+    RosterModel *roster() const { return m_roster; }
+    ChannelActivityModel *activity() const { return m_activity; }
+    QLabel *recordingLabel() const { return m_recordingLabel; }
+    QString settingsPath() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void heard(const RecordedCall &call, const QByteArray &datagram);
+    void showProgress();
+    void chooseAndOpenExercise();
+    void chooseAndOpenRecord();
+    void chooseAndExport(bool html);
+    void sendCallByHand();
+    void toggleRecording(bool on);
+    SimulatedStation &stationFor(const QString &mmsi);
+    QString chooseFile(bool save, const QString &title, const QString &filter, const QString &suggested);
+    void say(const QString &line);
+
+    StationEnvironment m_environment;
+    InstructorSettings m_settings;
+    ClassroomMonitor *m_monitor;
+    std::unique_ptr<VoiceEngine> m_voice;
+    SimulatedStation *m_coast = nullptr;
+    QHash<QString, SimulatedStation *> m_byHand;
+    std::unique_ptr<ExerciseRunner> m_runner;
+    std::unique_ptr<ExerciseRunner> m_partner;
+    Exercise m_openExercise;
+    bool m_exerciseOk = false;
+    QHash<int, qint64> m_injectTimes; // exercise ms each inject went out
+    QString m_recordOpen;
+    bool m_talking = false;
+
+    QTabWidget *m_pages;
+    TrafficPage *m_traffic;
+    StationsPage *m_stations;
+    ChannelsPage *m_channels;
+    ExercisePage *m_exercise;
+    DebriefPage *m_debrief;
+    RosterModel *m_roster;
+    ChannelActivityModel *m_activity;
+    QLabel *m_modeLabel;
+    QLabel *m_recordingLabel;
+    QLabel *m_eventLabel;
+    QAction *m_recordAction = nullptr;
+};

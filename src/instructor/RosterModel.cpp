@@ -1,0 +1,106 @@
+#include "RosterModel.h"
+
+#include <QDateTime>
+
+RosterModel::RosterModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void RosterModel::add(const RecordedCall &call)
+{
+    if (call.from.isEmpty())
+        return;
+    int row = 0;
+    while (row < m_rows.size() && m_rows[row].mmsi != call.from)
+        ++row;
+    if (row == m_rows.size()) {
+        beginInsertRows({}, row, row);
+        m_rows.append({call.from, {}, {}, {}, 0});
+        endInsertRows();
+    }
+    Entry &e = m_rows[row];
+    e.address = call.source;
+    e.lastCall =
+        QStringLiteral("%1 %2").arg(QDateTime::fromMSecsSinceEpoch(call.atMs).toString(QStringLiteral("HH:mm:ss")),
+                                    call.kind.isEmpty() ? call.information : call.kind);
+    ++e.sent;
+    if (call.kind == QLatin1String("routine") || call.kind == QLatin1String("group"))
+        e.lastChannel = call.channel;
+    emit dataChanged(index(row, 0), index(row, Columns - 1));
+}
+
+void RosterModel::setNames(const QHash<QString, QString> &names)
+{
+    beginResetModel();
+    m_names = names;
+    endResetModel();
+}
+
+QStringList RosterModel::mmsis() const
+{
+    QStringList out;
+    for (const Entry &e : m_rows)
+        out << e.mmsi;
+    return out;
+}
+
+int RosterModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int RosterModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : Columns;
+}
+
+QVariant RosterModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    const Entry &e = m_rows.at(index.row());
+    switch (Column(index.column())) {
+    case Mmsi:
+        return e.mmsi;
+    case Name:
+        return m_names.value(e.mmsi);
+    case Address:
+        return e.address;
+    case LastCall:
+        return e.lastCall;
+    case CallsSent:
+        return e.sent;
+    case LastChannel:
+        return e.lastChannel;
+    case Columns:
+        break;
+    }
+    return {};
+}
+
+bool RosterModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.column() != Name || role != Qt::EditRole)
+        return false;
+    const QString name = value.toString().simplified().left(40);
+    const QString &mmsi = m_rows.at(index.row()).mmsi;
+    if (name.isEmpty())
+        m_names.remove(mmsi);
+    else
+        m_names.insert(mmsi, name);
+    emit dataChanged(index, index);
+    emit namesChanged();
+    return true;
+}
+
+Qt::ItemFlags RosterModel::flags(const QModelIndex &index) const
+{
+    const Qt::ItemFlags base = QAbstractTableModel::flags(index);
+    return index.column() == Name ? base | Qt::ItemIsEditable : base;
+}
+
+QVariant RosterModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const char *const names[] = {"MMSI", "Name", "Address", "Last call", "Calls sent", "Channel last proposed"};
+    return section >= 0 && section < Columns ? QString::fromLatin1(names[section]) : QString();
+}

@@ -1,0 +1,215 @@
+// The instructor's console, offscreen, with real sockets. Run alone it
+// sees its own traffic on this PC; run by netns_instructor.sh inside a
+// network namespace (QUILLET_CLASSROOM_FIFO set) it first tells the script
+// it listens, and two stations in namespaces of their own call each other
+// and one talks: their calls appear with their addresses and markers, the
+// talk with its talker and channel, and the recording holds them.
+#include "ModalScript.h"
+#include "StationFixture.h"
+#include "core/dsc/CallBuilder.h"
+#include "core/dsc/DatagramWriter.h"
+#include "exercise/ClassroomMonitor.h"
+#include "exercise/Debrief.h"
+#include "instructor/ChannelActivityModel.h"
+#include "instructor/ExercisePage.h"
+#include "instructor/InstructorWindow.h"
+#include "instructor/RosterModel.h"
+#include "instructor/TrafficModel.h"
+#include "instructor/TrafficPage.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QUdpSocket>
+
+namespace {
+
+QString fifo()
+{
+    return qEnvironmentVariable("QUILLET_CLASSROOM_FIFO");
+}
+
+int rowFrom(const TrafficModel &model, const QString &mmsi)
+{
+    for (int r = 0; r < model.rowCount(); ++r)
+        if (model.call(r).from == mmsi)
+            return r;
+    return -1;
+}
+
+} // namespace
+
+class TestInstructor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void classroomAtAGlance()
+    {
+        if (fifo().isEmpty())
+            QSKIP("run by netns_instructor.sh, with stations in network namespaces");
+        StationFolder folder("[radio]\nmmsi=274111001\n");
+        {
+            QFile ini(folder.path() + QStringLiteral("/instructor.ini"));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[classroom]\nmode=1\n[names]\n274111001=Blue Heron\n");
+        }
+        InstructorWindow window(folder.environment());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("DSC Quillet Instructor"));
+        QString error;
+        QVERIFY2(window.startListening(&error), qPrintable(error));
+        const QString record = folder.path() + QStringLiteral("/class.quillet");
+        QVERIFY2(window.startRecording(record, &error), qPrintable(error));
+        QVERIFY(window.recordingLabel()->text().contains(QStringLiteral("REC")));
+
+        // The stations may start.
+        QFile ready(fifo());
+        QVERIFY(ready.open(QIODevice::WriteOnly));
+        ready.write("ready\n");
+        ready.close();
+
+        const TrafficModel &traffic = *window.trafficPage()->model();
+        QTRY_VERIFY_WITH_TIMEOUT(rowFrom(traffic, "274111001") >= 0 && rowFrom(traffic, "211000002") >= 0, 20000);
+        const RecordedCall &a = traffic.call(rowFrom(traffic, "274111001"));
+        const RecordedCall &b = traffic.call(rowFrom(traffic, "211000002"));
+        QCOMPARE(a.source, QStringLiteral("10.234.0.2"));
+        QCOMPARE(b.source, QStringLiteral("10.234.0.3"));
+        QCOMPARE(a.kind, QStringLiteral("routine"));
+        QCOMPARE(a.channel, QStringLiteral("72"));
+        QVERIFY(traffic.marker(rowFrom(traffic, "274111001")).shape != MarkerShape::None);
+        QCOMPARE(window.roster()->data(window.roster()->index(0, RosterModel::Name), Qt::DisplayRole).toString(),
+                 QStringLiteral("Blue Heron"));
+
+        // Station a talks: its spurt shows its MMSI on its channel.
+        const ChannelActivityModel &activity = *window.activity();
+        QTRY_VERIFY_WITH_TIMEOUT(activity.rowCount() > 0
+                                     && activity.talker(activity.index(0, 0).data().toString())
+                                            == QStringLiteral("274111001"),
+                                 20000);
+        const QString channel = activity.index(0, 0).data().toString();
+        QTRY_VERIFY_WITH_TIMEOUT(!activity.isTalking(channel), 10000);
+
+        // A hostile datagram: the largest there is, markup and control characters.
+        QByteArray hostile = "TXMMSI=<b>bold</b>\x01\x1b[31m\nRXMMSI=<img src=x>\nFORMAT=INDIVIDUAL\n";
+        hostile += QByteArray(65507 - hostile.size(), 'A');
+        QUdpSocket sender;
+        QCOMPARE(sender.writeDatagram(hostile, QHostAddress(QStringLiteral("10.234.0.1")), 8090), qint64(65507));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            rowFrom(traffic, QStringLiteral("<b>bold</b>")) >= 0 ||
+                [&] {
+                    for (int r = 0; r < traffic.rowCount(); ++r)
+                        if (traffic.call(r).datagram.size() > 60000)
+                            return true;
+                    return false;
+                }(),
+            5000);
+        int hostileRow = -1;
+        for (int r = 0; r < traffic.rowCount(); ++r)
+            if (traffic.call(r).datagram.size() > 60000)
+                hostileRow = r;
+        const QString shown = traffic.index(hostileRow, TrafficModel::From).data().toString();
+        QVERIFY2(!shown.contains(QChar(1)) && !shown.contains(QChar(0x1b)), qPrintable(shown));
+        QTableView *table = window.trafficPage()->table;
+        table->setCurrentIndex(table->model()->index(hostileRow, TrafficModel::From));
+        const QString raw = window.trafficPage()->datagramView->toPlainText();
+        QVERIFY(raw.startsWith(QStringLiteral("TXMMSI=<b>bold</b>")));
+        QVERIFY(!raw.contains(QChar(1)) && !raw.contains(QChar(0x1b)));
+
+        // An exercise from the window, at ten times the speed.
+        const QString exercise = folder.path() + QStringLiteral("/x.toml");
+        {
+            QFile f(exercise);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[exercise]\ntitle = \"quick\"\nduration = \"20s\"\n"
+                    "[[station]]\nname = \"Coast\"\nmmsi = \"002275301\"\n"
+                    "[[inject]]\nid = \"t\"\nat = \"5s\"\nfrom = \"Coast\"\nkind = \"test\"\nto = \"274111001\"\n"
+                    "[[expect]]\nid = \"ta\"\nkind = \"test_ack\"\nafter = \"t\"\nwithin = \"1m\"\n");
+        }
+        QVERIFY(window.openExercise(exercise));
+        ExercisePage &page = *window.exercisePage();
+        QCOMPARE(page.injects->rowCount(), 1);
+        page.speedBox->setValue(10);
+        QVERIFY(window.runExercise());
+        QTRY_COMPARE_WITH_TIMEOUT(page.injects->item(0, 5)->text(), QStringLiteral("sent"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isRunning(), 5000);
+        QCOMPARE(page.progress->value(), 1000);
+        QTRY_VERIFY(rowFrom(traffic, "002275301") >= 0);
+
+        window.stopRecording();
+        const Debrief debrief = Debrief::load(record);
+        QStringList from;
+        for (const RecordedCall &c : debrief.calls())
+            from << c.from;
+        QVERIFY(from.contains("274111001") && from.contains("211000002") && from.contains("002275301"));
+        QVERIFY(!debrief.spurts().isEmpty());
+        QCOMPARE(debrief.spurts().first().talker, QStringLiteral("274111001"));
+        QCOMPARE(debrief.spurts().first().channel, channel);
+        QCOMPARE(debrief.results().size(), debrief.trainees().size());
+
+        QVERIFY2(window.openRecord(record, &error), qPrintable(error));
+        QVERIFY(window.exportDebrief(folder.path() + QStringLiteral("/d.html"), true, &error));
+        QVERIFY(window.exportDebrief(folder.path() + QStringLiteral("/d.csv"), false, &error));
+    }
+
+    // Alone, on this PC: the same console without namespaces: a filter by
+    // station and kind, a name kept for the next session, a broken
+    // exercise's problems with their lines.
+    void filtersNamesAndProblems()
+    {
+        StationFolder folder;
+        InstructorWindow window(folder.environment());
+        ClassroomMonitor &monitor = window.monitor();
+        auto datagram = [](const QString &from, bool poll) {
+            const OutgoingCall call =
+                poll ? call_builder::individual_call(from, QStringLiteral("002275300"),
+                                                     call_builder::IndividualKind::Polling)
+                     : call_builder::routine_call(from, QStringLiteral("002275300"), QStringLiteral("72"));
+            return datagram_text(call.writer, call.call, from, KeyOrder::Standard).toLatin1();
+        };
+        monitor.hear(datagram(QStringLiteral("274111001"), false), QStringLiteral("10.0.0.2"));
+        monitor.hear(datagram(QStringLiteral("211000002"), true), QStringLiteral("10.0.0.3"));
+        monitor.hear(datagram(QStringLiteral("274111001"), true), QStringLiteral("10.0.0.2"));
+        TrafficPage &traffic = *window.trafficPage();
+        QCOMPARE(traffic.table->model()->rowCount(), 3);
+        traffic.stationFilter->setCurrentIndex(traffic.stationFilter->findData(QStringLiteral("274111001")));
+        QCOMPARE(traffic.table->model()->rowCount(), 2);
+        traffic.kindFilter->setCurrentIndex(traffic.kindFilter->findData(QStringLiteral("polling")));
+        QCOMPARE(traffic.table->model()->rowCount(), 1);
+        traffic.stationFilter->setCurrentIndex(0);
+        QCOMPARE(traffic.table->model()->rowCount(), 2);
+
+        RosterModel &roster = *window.roster();
+        QCOMPARE(roster.rowCount(), 2);
+        QCOMPARE(roster.data(roster.index(0, RosterModel::CallsSent), Qt::DisplayRole).toInt(), 2);
+        QVERIFY(roster.setData(roster.index(1, RosterModel::Name), QStringLiteral("Sea Swallow"), Qt::EditRole));
+        InstructorWindow again(folder.environment());
+        again.monitor().hear(datagram(QStringLiteral("211000002"), true), QStringLiteral("10.0.0.3"));
+        QCOMPARE(again.roster()->data(again.roster()->index(0, RosterModel::Name), Qt::DisplayRole).toString(),
+                 QStringLiteral("Sea Swallow"));
+
+        const QString broken = folder.path() + QStringLiteral("/broken.toml");
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[exercise]\ntitle = \"b\"\n[[inject]]\nid = \"a\"\nat = \"later\"\n");
+        f.close();
+        QVERIFY(!window.openExercise(broken));
+        QListWidget *problems = window.exercisePage()->problems;
+        QVERIFY(problems->count() >= 1);
+        QVERIFY2(problems->item(0)->text().startsWith(QStringLiteral("line 3, column 1: ")),
+                 qPrintable(problems->item(0)->text()));
+        QVERIFY(!window.exercisePage()->runButton->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestInstructor)
+#include "tst_instructor.moc"
