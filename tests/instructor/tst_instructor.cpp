@@ -17,10 +17,13 @@
 #include "instructor/TrafficModel.h"
 #include "instructor/TrafficPage.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -208,6 +211,32 @@ private slots:
         QVERIFY2(problems->item(0)->text().startsWith(QStringLiteral("line 3, column 1: ")),
                  qPrintable(problems->item(0)->text()));
         QVERIFY(!window.exercisePage()->runButton->isEnabled());
+
+        // Every control has a name a screen reader says.
+        window.show();
+        QStringList unnamed;
+        int controls = 0;
+        for (int page = 0; page < window.pages()->count(); ++page) {
+            window.pages()->setCurrentIndex(page);
+            for (QWidget *w : window.findChildren<QWidget *>()) {
+                const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
+                                     || qobject_cast<QAbstractItemView *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+                                     || qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w);
+                // Parts of a control (a spin box's line edit) speak through it.
+                QWidget *parent = w->parentWidget();
+                if (!control || !w->isVisibleTo(&window) || qobject_cast<QAbstractItemView *>(parent)
+                    || qobject_cast<QAbstractSpinBox *>(parent) || qobject_cast<QComboBox *>(parent))
+                    continue;
+                ++controls;
+                QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+                if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+                    unnamed << QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                           w->objectName());
+            }
+        }
+        unnamed.removeDuplicates();
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        QVERIFY(controls > 10);
     }
 };
 
