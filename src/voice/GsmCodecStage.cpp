@@ -7,10 +7,6 @@
 
 namespace {
 constexpr int CodecRate = PlayoutQueue::Rate;
-// A loudspeaker that has not asked for this long is not taking: still
-// starting, or stalled. What waits for it then is only the newest voice.
-constexpr qint64 StalledMs = 100;
-constexpr int StalledKeepSamples = 2 * PlayoutQueue::FrameSamples;
 } // namespace
 
 GsmCodecStage::GsmCodecStage(Mode mode, QObject *parent) : AudioStage(parent), m_mode(mode) {}
@@ -25,7 +21,6 @@ bool GsmCodecStage::doOpen()
     m_frame.clear();
     m_out.clear();
     m_clock.start();
-    m_lastPull = 0;
     return true;
 }
 
@@ -47,8 +42,6 @@ void GsmCodecStage::write(const AudioChunk &chunk)
     m_playout.put(chunk.stream, chunk.sequence, chunk.data, now);
     if (newTalker)
         m_out.clear(); // nothing of the last talker waits at the output rate
-    if (now - m_lastPull > StalledMs)
-        m_playout.dropBacklog(StalledKeepSamples);
     // Voice is arriving: said per piece as it comes, so the indicator works
     // even where no sound card plays it.
     emit dataAvailable(quint32(chunk.data.size()));
@@ -85,7 +78,6 @@ qint64 GsmCodecStage::pull(char *data, qint64 maxBytes, const StreamFormat &form
 {
     if (m_mode != Decode || !isActive() || format.bitsPerSample != 16 || format.channels < 1)
         return 0;
-    m_lastPull = m_clock.elapsed();
     const int channels = format.channels;
     const qint64 frames = maxBytes / (2 * channels);
     qint16 *out = reinterpret_cast<qint16 *>(data);

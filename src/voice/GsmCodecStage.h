@@ -58,7 +58,6 @@ private:
     // Decoder state.
     PlayoutQueue m_playout;
     QElapsedTimer m_clock;
-    qint64 m_lastPull = 0; // ms on m_clock
     std::unique_ptr<SpeexResampler> m_outResampler;
     QVector<qint16> m_out; // PCM at the output rate, mono
     QVector<qint16> m_taken;

@@ -140,12 +140,6 @@ void PlayoutQueue::take(int count, QVector<qint16> &out)
     observe(count);
 }
 
-void PlayoutQueue::dropBacklog(int keep)
-{
-    if (depth() > keep)
-        m_queue.remove(0, depth() - keep);
-}
-
 void PlayoutQueue::observe(int count)
 {
     if (!m_talking)

@@ -46,9 +46,6 @@ public:
     bool put(quint16 stream, quint32 frame, const QByteArray &piece, qint64 nowMs);
     // Appends the next count samples for the loudspeaker to out.
     void take(int count, QVector<qint16> &out);
-    // Keeps only the newest keep samples: for a loudspeaker that is not
-    // taking any (still starting, or stalled), old voice is no use.
-    void dropBacklog(int keep);
 
     bool isTalking() const { return m_talking; }
     quint16 stream() const { return m_stream; }
