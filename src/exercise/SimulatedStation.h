@@ -43,6 +43,8 @@ public:
     // Sends what an inject asks of this station. False, and error says why,
     // when it could not.
     bool inject(const Inject &inject, QString *error);
+    // The channel table's row of a channel ("06"), or -1.
+    int channelRow(const QString &channel) const;
     // Speaks a WAV file on a channel ("06"); false when it cannot.
     bool speak(const QString &wav, const QString &channel, QString *error);
 
@@ -54,7 +56,6 @@ private:
     void logged(int row);
     void answer(const LogRow &row, const CoastStationAnswer &answer);
     bool send(const OutgoingCall &call, QString *error);
-    int channelRow(const QString &channel) const;
 
     SimulatedStationSpec m_spec;
     Network m_network;

@@ -496,13 +496,12 @@ void InstructorWindow::listen(bool on)
         m_voice->closeReceiver();
         return;
     }
-    for (int row = 1; row <= ChannelTable::Rows; ++row)
-        if (m_coast->station().channels().row(row).channel.str() == m_channels->channel()) {
-            const Station::VoicePorts ports = m_coast->station().voicePorts(row);
-            m_voice->tune(ports.receivePort(), ports.transmitPort());
-            say(QStringLiteral("listening to channel %1").arg(m_channels->channel()));
-            return;
-        }
+    const int row = m_coast->channelRow(m_channels->channel());
+    if (row < 0)
+        return;
+    const Station::VoicePorts ports = m_coast->station().voicePorts(row);
+    m_voice->tune(ports.receivePort(), ports.transmitPort());
+    say(QStringLiteral("listening to channel %1").arg(m_channels->channel()));
 }
 
 void InstructorWindow::talk(bool on)
@@ -516,11 +515,10 @@ void InstructorWindow::talk(bool on)
             m_voice->openReceiver();
         return;
     }
-    for (int row = 1; row <= ChannelTable::Rows; ++row)
-        if (m_coast->station().channels().row(row).channel.str() == m_channels->channel()) {
-            const Station::VoicePorts ports = m_coast->station().voicePorts(row);
-            m_voice->setPorts(ports.receivePort(), ports.transmitPort());
-        }
+    if (const int row = m_coast->channelRow(m_channels->channel()); row >= 0) {
+        const Station::VoicePorts ports = m_coast->station().voicePorts(row);
+        m_voice->setPorts(ports.receivePort(), ports.transmitPort());
+    }
     if (m_voice->startTalking() != VoiceEngine::Talk::Started) {
         m_talking = false;
         modal::show_error(QStringLiteral("Please check audio source (microphone) !"));

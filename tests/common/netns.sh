@@ -3,12 +3,20 @@
 # stay on the bridge. Sourced by the tests that need several stations.
 #
 #   netns_require                     skip (exit 77) without root or iproute2
+#   sound_require                     skip (exit 77) without the private sound server
 #   netns_up PREFIX SUBNET NAME...    hosts PREFIX-NAME at SUBNET.1, .2, ...
 #   netns_down                        removes them (set as the EXIT trap)
 
 netns_require() {
   if [ "$(id -u)" -ne 0 ] || ! command -v ip >/dev/null; then
     echo "SKIP: network namespaces need root and iproute2"
+    exit 77
+  fi
+}
+
+sound_require() {
+  if [ -z "${PULSE_SERVER:-}" ] || ! command -v parecord >/dev/null; then
+    echo "SKIP: no sound server (scripts/test starts one)"
     exit 77
   fi
 }

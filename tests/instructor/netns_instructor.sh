@@ -7,9 +7,7 @@ set -u
 test=$1 probe=$2
 . "$(dirname "$0")/../common/netns.sh"
 netns_require
-if [ -z "${PULSE_SERVER:-}" ]; then
-  echo "SKIP: no sound server (scripts/test starts one)"; exit 77
-fi
+sound_require
 work=$(mktemp -d)
 . "$(dirname "$0")/../common/probe_stations.sh"
 console=

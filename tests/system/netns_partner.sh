@@ -9,9 +9,7 @@ set -u
 probe=$1 exercise=$2
 . "$(dirname "$0")/../common/netns.sh"
 netns_require
-if [ -z "${PULSE_SERVER:-}" ] || ! command -v parecord >/dev/null; then
-  echo "SKIP: no sound server (scripts/test starts one)"; exit 77
-fi
+sound_require
 work=$(mktemp -d)
 . "$(dirname "$0")/../common/probe_stations.sh"
 partner=
