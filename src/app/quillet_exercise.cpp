@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <sys/socket.h>
@@ -76,14 +77,15 @@ void onSignal(int)
 QString spokenReply(const StationEnvironment &environment)
 {
     for (const QString &folder : environment.channelTableFolders()) {
-        const QString path = folder + QStringLiteral("exercises/voice/coast_station_reply.wav");
+        QString path = folder + QStringLiteral("exercises/voice/coast_station_reply.wav");
         if (QFileInfo::exists(path))
             return path;
     }
     return QString();
 }
 
-int runExercise(const Exercise &exercise, ExerciseRunner::Options options, StationEnvironment environment, bool partner)
+int runExercise(const Exercise &exercise, const ExerciseRunner::Options &options, const StationEnvironment &environment,
+                bool partner)
 {
     ExerciseRunner runner(exercise, options, environment);
     const bool terminal = ::isatty(STDOUT_FILENO);
@@ -136,7 +138,7 @@ int runExercise(const Exercise &exercise, ExerciseRunner::Options options, Stati
     QTimer bar;
     if (!partner) {
         QObject::connect(&bar, &QTimer::timeout, [&] {
-            const int width = 30, done = int(runner.progress() * width + 0.5);
+            const int width = 30, done = int(std::lround(runner.progress() * width));
             const qint64 s = runner.elapsedMs() / 1000, total = exercise.durationMs / 1000;
             if (terminal) {
                 out() << "\r\033[K[" << QString(done, u'#') << QString(width - done, u'.') << "] "

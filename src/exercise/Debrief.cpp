@@ -36,7 +36,12 @@ QString html_text(const QString &text)
 
 // Numbers go in as text, all in one arg() call: a second call would also
 // replace placeholders that recorded texts happen to hold.
-QString number(double v)
+QString number(qint64 v)
+{
+    return QString::number(v);
+}
+
+QString decimal(double v)
 {
     return QString::number(v, 'f', v == std::floor(v) ? 0 : 1);
 }
@@ -96,7 +101,7 @@ void Debrief::evaluate(const QList<Expectation> &expectations, const QList<Recor
                     break;
                 }
                 if (!r.met)
-                    r.why = QStringLiteral("no %1 within %2 s").arg(x.kind, number(double(x.withinMs) / 1000));
+                    r.why = QStringLiteral("no %1 within %2 s").arg(x.kind, decimal(double(x.withinMs) / 1000));
             }
             m_results.append(r);
         }
@@ -165,10 +170,11 @@ QString Debrief::html() const
         last = std::max(last, s.endMs);
     const int left = 160, width = 900, laneHeight = 28, top = 20;
     const double scale = double(width) / double(std::max<qint64>(1, last - first));
-    auto x = [&](qint64 ms) { return left + (ms - first) * scale; };
+    const qint64 laneCount = lanes.size();
+    auto x = [&](qint64 ms) { return left + double(ms - first) * scale; };
     QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" role=\"img\" "
                                  "aria-label=\"Timeline\">")
-                      .arg(number(left + width + 20), number(top + laneHeight * lanes.size() + 30));
+                      .arg(number(left + width + 20), number(top + laneHeight * laneCount + 30));
     for (int i = 0; i < lanes.size(); ++i) {
         const int y = top + i * laneHeight;
         svg += QStringLiteral("<text x=\"4\" y=\"%1\" font-size=\"12\">%2</text>"
@@ -179,8 +185,8 @@ QString Debrief::html() const
         const int lane = int(lanes.indexOf(s.talker.isEmpty() ? QStringLiteral("unknown talker") : s.talker));
         svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"10\" fill=\"#3a7\"><title>talk on "
                               "channel %4, %5 to %6</title></rect>")
-                   .arg(number(x(s.startMs)), number(top + lane * laneHeight + 7),
-                        number(std::max(2.0, double(s.endMs - s.startMs) * scale)), html_text(s.channel),
+                   .arg(decimal(x(s.startMs)), number(top + lane * laneHeight + 7),
+                        decimal(std::max(2.0, double(s.endMs - s.startMs) * scale)), html_text(s.channel),
                         clock_text(s.startMs), clock_text(s.endMs));
     }
     for (const RecordedCall &c : m_calls) {
@@ -189,13 +195,13 @@ QString Debrief::html() const
             continue;
         const bool distress = c.kind.startsWith(QLatin1String("distress"));
         svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"5\" fill=\"%3\"><title>%4 %5 to %6</title></circle>")
-                   .arg(number(x(c.atMs)), number(top + lane * laneHeight + 12),
+                   .arg(decimal(x(c.atMs)), number(top + lane * laneHeight + 12),
                         distress ? QStringLiteral("#d22") : QStringLiteral("#247"), clock_text(c.atMs),
                         html_text(c.kind.isEmpty() ? c.information : c.kind), html_text(c.to));
     }
     svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"11\">%3</text><text x=\"%4\" y=\"%2\" font-size=\"11\" "
                           "text-anchor=\"end\">%5</text></svg>")
-               .arg(number(left), number(top + laneHeight * lanes.size() + 20), clock_text(first), number(left + width),
+               .arg(number(left), number(top + laneHeight * laneCount + 20), clock_text(first), number(left + width),
                     clock_text(last));
 
     QString calls;

@@ -134,7 +134,7 @@ public:
     {
         if (value.isEmpty())
             return value;
-        const QString path = QDir(m_folder).absoluteFilePath(value);
+        QString path = QDir(m_folder).absoluteFilePath(value);
         if (!QFileInfo(path).isFile())
             problem(*table.get(key), QStringLiteral("\"%1\": no file %2").arg(QLatin1String(key), path));
         return path;

@@ -72,7 +72,7 @@ void ExerciseRunner::start()
         connect(m_monitor, &ClassroomMonitor::spurtEnded, this, [this](const RecordedSpurt &spurt) {
             emit said(QStringLiteral("talk on channel %1 by %2, %3 s")
                           .arg(spurt.channel, spurt.talker.isEmpty() ? QStringLiteral("?") : spurt.talker,
-                               QString::number((spurt.endMs - spurt.startMs) / 1000.0, 'f', 1)));
+                               QString::number(double(spurt.endMs - spurt.startMs) / 1000, 'f', 1)));
         });
     }
     if (SessionRecord *record = m_monitor->record())
@@ -91,7 +91,8 @@ void ExerciseRunner::stop()
 {
     if (!m_running)
         return;
-    recordEvent(QStringLiteral("stop"), QString(), QStringLiteral("after %1 s").arg(elapsedMs() / 1000.0, 0, 'f', 1));
+    recordEvent(QStringLiteral("stop"), QString(),
+                QStringLiteral("after %1 s").arg(double(elapsedMs()) / 1000, 0, 'f', 1));
     m_running = false;
     m_timer.stop();
     if (m_ownMonitor)

@@ -3,10 +3,10 @@
 #include "SessionRecord.h"
 #include "voice/GsmCodec.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QVector>
 #include <QtEndian>
-#include <cstring>
 
 namespace spurt_audio {
 
@@ -23,22 +23,15 @@ bool write_wav(const RecordedSpurt &spurt, const QString &path)
             pcm.append(le, 2);
         }
     }
-    QByteArray header(44, '\0');
-    char *h = header.data();
-    auto put32 = [h](int at, quint32 v) { qToLittleEndian<quint32>(v, h + at); };
-    auto put16 = [h](int at, quint16 v) { qToLittleEndian<quint16>(v, h + at); };
-    memcpy(h, "RIFF", 4);
-    put32(4, quint32(36 + pcm.size()));
-    memcpy(h + 8, "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1); // PCM
-    put16(22, 1);
-    put32(24, 8000);
-    put32(28, 16000);
-    put16(32, 2);
-    put16(34, 16);
-    memcpy(h + 36, "data", 4);
-    put32(40, quint32(pcm.size()));
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + pcm.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(pcm.size());
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(header + pcm) == header.size() + pcm.size();
 }

@@ -237,7 +237,7 @@ void InstructorWindow::heard(const RecordedCall &call, const QByteArray &datagra
             continue;
         m_exercise->markExpectation(
             e.id,
-            QStringLiteral("met by %1 after %2 s").arg(call.from, QString::number((now - from) / 1000.0, 'f', 1)));
+            QStringLiteral("met by %1 after %2 s").arg(call.from, QString::number(double(now - from) / 1000, 'f', 1)));
     }
 }
 

@@ -1,17 +1,22 @@
 // Exercise files, a run at speed against a station that answers one of two
 // injects, the record it leaves, and the debrief of it.
 #include "StationFixture.h"
+#include "Tone.h"
+#include "WavSamples.h"
 #include "core/dsc/AckBuilder.h"
 #include "core/station/Station.h"
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRunner.h"
+#include "exercise/SpurtAudio.h"
+#include "voice/GsmCodec.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -192,6 +197,34 @@ private slots:
         QVERIFY(!html.contains(QChar(1)));
         // A spreadsheet reads it as text, not as a formula.
         QVERIFY(debrief.csv().contains(QStringLiteral(",\"'=cmd|' /C calc'!A0,\"\"x\"\"\x01\",")));
+    }
+
+    // A recorded talk spurt, as the console plays it: its frames decoded to a WAV.
+    void recordedTalkPlaysAsATone_data()
+    {
+        QTest::addColumn<GsmCodec::Framing>("framing");
+        QTest::newRow("frames of version 2") << GsmCodec::Framing::Plain;
+        QTest::newRow("blocks of version 1") << GsmCodec::Framing::Wav49;
+    }
+    void recordedTalkPlaysAsATone()
+    {
+        QFETCH(GsmCodec::Framing, framing);
+        GsmCodec codec(framing);
+        RecordedSpurt spurt;
+        spurt.frameBytes = codec.bytes();
+        QVector<short> pcm(codec.samples());
+        for (int piece = 0, n = 0; piece < 8000 / codec.samples(); ++piece) {
+            for (short &s : pcm)
+                s = short(8000 * std::sin(2 * M_PI * 1000 * n++ / 8000));
+            spurt.audio += codec.encode(pcm.constData());
+        }
+        QTemporaryDir dir;
+        QVERIFY(spurt_audio::write_wav(spurt, dir.filePath("spurt.wav")));
+        int rate = 0;
+        const QVector<short> heard = read_wav(dir.filePath("spurt.wav"), &rate);
+        QCOMPARE(rate, 8000);
+        QCOMPARE(heard.size(), 8000 / codec.samples() * codec.samples());
+        QVERIFY(has_tone(heard, 8000, 1000, 3000));
     }
 
     void damagedRecordsAreRefusedAndLeftAlone_data()
