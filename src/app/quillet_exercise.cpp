@@ -122,7 +122,7 @@ int runExercise(const Exercise &exercise, const ExerciseRunner::Options &options
     const QString where =
         options.network.mode == 1 ? QStringLiteral("the classroom network") : QStringLiteral("this PC");
     if (partner) {
-        const SimulatedStationSpec &coast = exercise.stations.first();
+        const SimulatedStationProfile &coast = exercise.stations.first();
         out() << stamp() << "  practice partner: " << coast.name << ", MMSI " << coast.mmsi << ", at "
               << coast.latitudeDegrees << coast.northSouth << " " << coast.longitudeDegrees << coast.eastWest << ", on "
               << where << " (data port " << options.network.dataPort << "). Ctrl+C ends.\n";

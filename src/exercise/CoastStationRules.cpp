@@ -16,7 +16,7 @@ QStringList default_working_channels(const Station &station)
     return out;
 }
 
-std::optional<CoastStationAnswer> answer(const Station &station, int row, const SimulatedStationSpec &spec)
+std::optional<CoastStationAnswer> answer(const Station &station, int row, const SimulatedStationProfile &profile)
 {
     const LogRow &logged = station.log().row(row);
     if (logged.cell(LogColumn::From) == station.settings().stationMmsi.str())
@@ -29,16 +29,16 @@ std::optional<CoastStationAnswer> answer(const Station &station, int row, const 
                                                              {AckKind::Polling, "polling"},
                                                              {AckKind::Test, "test"}};
     for (const auto &[kind, name] : kinds) {
-        if (!fits[size_t(kind)] || !spec.answers.contains(QLatin1String(name)))
+        if (!fits[size_t(kind)] || !profile.answers.contains(QLatin1String(name)))
             continue;
         CoastStationAnswer a;
         a.kind = kind;
         a.answers = QLatin1String(name);
-        a.delayMs = kind == AckKind::Distress ? spec.distressDelayMs : spec.answerDelayMs;
+        a.delayMs = kind == AckKind::Distress ? profile.distressDelayMs : profile.answerDelayMs;
         if (kind == AckKind::Routine) {
             a.channel = logged.cell(LogColumn::Channel);
             const QStringList working =
-                spec.workingChannels.isEmpty() ? default_working_channels(station) : spec.workingChannels;
+                profile.workingChannels.isEmpty() ? default_working_channels(station) : profile.workingChannels;
             a.able = working.contains(a.channel);
             if (!a.able)
                 a.reason = QStringLiteral("channel %1 is not one of its working channels (%2)")

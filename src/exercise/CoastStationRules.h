@@ -25,7 +25,7 @@ struct CoastStationAnswer
 
 namespace coast_station_rules {
 
-std::optional<CoastStationAnswer> answer(const Station &station, int row, const SimulatedStationSpec &spec);
+std::optional<CoastStationAnswer> answer(const Station &station, int row, const SimulatedStationProfile &profile);
 
 // The channels a coast station works on when its exercise names none:
 // those the channel table gives to public correspondence and port operations.

@@ -17,7 +17,7 @@ struct FilePlace
 
 // A station the program plays: it answers calls addressed to it by the
 // procedure, as a coast station does.
-struct SimulatedStationSpec
+struct SimulatedStationProfile
 {
     QString name;
     QString mmsi;
@@ -75,13 +75,13 @@ struct Exercise
     QString title;
     QString description;
     qint64 durationMs = 0;
-    QList<SimulatedStationSpec> stations;
+    QList<SimulatedStationProfile> stations;
     QList<Inject> injects;
     QList<Expectation> expectations;
 
-    const SimulatedStationSpec *station(const QString &name) const
+    const SimulatedStationProfile *station(const QString &name) const
     {
-        for (const SimulatedStationSpec &s : stations)
+        for (const SimulatedStationProfile &s : stations)
             if (s.name == name)
                 return &s;
         return nullptr;

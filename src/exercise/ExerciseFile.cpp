@@ -213,7 +213,7 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
     if (const toml::array *stations = table_array(root, "station", r)) {
         for (const toml::node &node : *stations) {
             const toml::table &t = *node.as_table();
-            SimulatedStationSpec s;
+            SimulatedStationProfile s;
             s.place = place_of(t);
             const QString what = QStringLiteral("[[station]]");
             r.onlyKeys(
@@ -322,7 +322,7 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             e.withinMs = r.duration(t, "within", true, e.place, what, 0);
             e.to = r.string(t, "to", false, e.place, what);
             // A station's name stands for its MMSI.
-            if (const SimulatedStationSpec *s = x.station(e.to))
+            if (const SimulatedStationProfile *s = x.station(e.to))
                 e.to = s->mmsi;
             else
                 r.mmsi(t, "to", e.to);

@@ -14,13 +14,14 @@ ExerciseRunner::ExerciseRunner(Exercise exercise, Options options, StationEnviro
       m_ownMonitor(!monitor)
 {
     connect(m_monitor, &ClassroomMonitor::callHeard, this, &ExerciseRunner::heard);
-    for (const SimulatedStationSpec &spec : std::as_const(m_exercise.stations)) {
-        auto *s = new SimulatedStation(spec, m_options.network, m_environment, this);
+    for (const SimulatedStationProfile &profile : std::as_const(m_exercise.stations)) {
+        auto *s = new SimulatedStation(profile, m_options.network, m_environment, this);
         s->setSpeed(m_options.speed);
         s->setImmediate(m_options.immediate);
         connect(s, &SimulatedStation::said, this, &ExerciseRunner::said);
-        connect(s, &SimulatedStation::said, this,
-                [this, name = spec.name](const QString &line) { recordEvent(QStringLiteral("station"), name, line); });
+        connect(s, &SimulatedStation::said, this, [this, name = profile.name](const QString &line) {
+            recordEvent(QStringLiteral("station"), name, line);
+        });
         m_stations << s;
     }
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -37,7 +38,7 @@ Exercise ExerciseRunner::partnerExercise(const QString &mmsi, const QString &pos
 {
     Exercise x;
     x.title = QStringLiteral("Practice partner");
-    SimulatedStationSpec coast;
+    SimulatedStationProfile coast;
     coast.name = QStringLiteral("Coast station");
     coast.mmsi = mmsi;
     coast.answers = {"routine", "position_request", "polling", "test", "distress", "position_report"};
@@ -56,8 +57,8 @@ Exercise ExerciseRunner::partnerExercise(const QString &mmsi, const QString &pos
 
 void ExerciseRunner::start()
 {
-    for (const SimulatedStationSpec &spec : std::as_const(m_exercise.stations))
-        m_monitor->addSimulated(spec.mmsi);
+    for (const SimulatedStationProfile &profile : std::as_const(m_exercise.stations))
+        m_monitor->addSimulated(profile.mmsi);
     if (m_ownMonitor) {
         m_monitor->start(); // throws when the port is held
         if (!m_options.recordPath.isEmpty()) {
@@ -142,7 +143,7 @@ void ExerciseRunner::tick()
         const Inject &inject = m_exercise.injects[index];
         bool sentAny = false;
         for (SimulatedStation *s : std::as_const(m_stations)) {
-            if (s->spec().name != inject.from)
+            if (s->profile().name != inject.from)
                 continue;
             QString error;
             const bool sent = s->inject(inject, &error);

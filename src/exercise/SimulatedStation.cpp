@@ -21,20 +21,20 @@ LogRow row_of(const OutgoingCall &call, const QString &ownMmsi)
 }
 } // namespace
 
-SimulatedStation::SimulatedStation(const SimulatedStationSpec &spec, const Network &network,
+SimulatedStation::SimulatedStation(const SimulatedStationProfile &profile, const Network &network,
                                    StationEnvironment environment, QObject *parent)
-    : QObject(parent), m_spec(spec), m_network(network),
+    : QObject(parent), m_profile(profile), m_network(network),
       m_station(std::move(environment), std::make_unique<UdpDscTransport>())
 {
     StationSettings settings;
-    settings.stationMmsi = spec.mmsi;
+    settings.stationMmsi = profile.mmsi;
     settings.mode = network.mode;
     settings.dataPort = network.dataPort;
     settings.basePort = network.basePort;
-    settings.latitudeDegrees = spec.latitudeDegrees;
-    settings.northSouth = spec.northSouth;
-    settings.longitudeDegrees = spec.longitudeDegrees;
-    settings.eastWest = spec.eastWest;
+    settings.latitudeDegrees = profile.latitudeDegrees;
+    settings.northSouth = profile.northSouth;
+    settings.longitudeDegrees = profile.longitudeDegrees;
+    settings.eastWest = profile.eastWest;
     m_station.configureWith(settings);
     connect(&m_station, &Station::callLogged, this, &SimulatedStation::logged);
 }
@@ -48,20 +48,20 @@ void SimulatedStation::hear(const QByteArray &datagram)
 
 void SimulatedStation::logged(int row)
 {
-    const std::optional<CoastStationAnswer> a = coast_station_rules::answer(m_station, row, m_spec);
+    const std::optional<CoastStationAnswer> a = coast_station_rules::answer(m_station, row, m_profile);
     if (!a)
         return;
     const int delay = m_immediate ? 0 : int(a->delayMs / m_speed);
     const QString from = m_station.log().row(row).cell(LogColumn::From);
     emit said(QStringLiteral("%1 heard %2 from %3; answers in %4 s")
-                  .arg(m_spec.name, a->answers, from, QString::number(delay / 1000.0, 'f', 1)));
+                  .arg(m_profile.name, a->answers, from, QString::number(delay / 1000.0, 'f', 1)));
     // The log may have trimmed the row by then: its texts go along.
     QTimer::singleShot(delay, this, [this, row = m_station.log().row(row), a = *a] { answer(row, a); });
 }
 
 void SimulatedStation::answer(const LogRow &row, const CoastStationAnswer &a)
 {
-    const QString own = m_spec.mmsi;
+    const QString own = m_profile.mmsi;
     OutgoingCall call;
     switch (a.kind) {
     case AckKind::Distress:
@@ -86,22 +86,22 @@ void SimulatedStation::answer(const LogRow &row, const CoastStationAnswer &a)
     QString error;
     const QString to = row.cell(LogColumn::From);
     if (!send(call, &error)) {
-        emit said(QStringLiteral("%1 could not answer %2: %3").arg(m_spec.name, to, error));
+        emit said(QStringLiteral("%1 could not answer %2: %3").arg(m_profile.name, to, error));
         return;
     }
     QString what = call_kind::of(call.call);
     if (a.kind == AckKind::Routine)
         what +=
             a.able ? QStringLiteral(" able on channel %1").arg(a.channel) : QStringLiteral(" unable: %1").arg(a.reason);
-    emit said(QStringLiteral("%1 sent %2 to %3").arg(m_spec.name, what, to));
-    if (a.kind == AckKind::Routine && a.able && !m_spec.spokenReply.isEmpty()) {
+    emit said(QStringLiteral("%1 sent %2 to %3").arg(m_profile.name, what, to));
+    if (a.kind == AckKind::Routine && a.able && !m_profile.spokenReply.isEmpty()) {
         // The other station needs a moment to change channel.
         QTimer::singleShot(m_immediate ? 0 : int(2500 / m_speed), this, [this, channel = a.channel] {
             QString error;
-            if (speak(m_spec.spokenReply, channel, &error))
-                emit said(QStringLiteral("%1 speaks on channel %2").arg(m_spec.name, channel));
+            if (speak(m_profile.spokenReply, channel, &error))
+                emit said(QStringLiteral("%1 speaks on channel %2").arg(m_profile.name, channel));
             else
-                emit said(QStringLiteral("%1 cannot speak on channel %2: %3").arg(m_spec.name, channel, error));
+                emit said(QStringLiteral("%1 cannot speak on channel %2: %3").arg(m_profile.name, channel, error));
         });
     }
 }
@@ -120,7 +120,7 @@ bool SimulatedStation::send(const OutgoingCall &call, QString *error)
 
 bool SimulatedStation::inject(const Inject &inject, QString *error)
 {
-    const QString own = m_spec.mmsi;
+    const QString own = m_profile.mmsi;
     const QString &kind = inject.kind;
     if (kind == QLatin1String("voice"))
         return speak(inject.wav, inject.channel, error);
@@ -191,7 +191,7 @@ bool SimulatedStation::speak(const QString &wav, const QString &channel, QString
     }
     if (!m_voice) {
         m_voice = std::make_unique<VoiceEngine>();
-        m_voice->setTalker(m_spec.mmsi.toUInt());
+        m_voice->setTalker(m_profile.mmsi.toUInt());
         // On this PC only, the loopback's broadcast address reaches every
         // station here and nothing beyond.
         m_voice->setTransmitDestination(m_network.mode == 1 ? QHostAddress(QHostAddress::Broadcast)
@@ -204,6 +204,6 @@ bool SimulatedStation::speak(const QString &wav, const QString &channel, QString
             *error = m_voice->fileError();
         return false;
     }
-    qCDebug(lcExercise) << m_spec.name << "speaks" << wav << "on port" << ports.transmitPort();
+    qCDebug(lcExercise) << m_profile.name << "speaks" << wav << "on port" << ports.transmitPort();
     return true;
 }

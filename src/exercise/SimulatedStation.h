@@ -27,11 +27,11 @@ public:
         int basePort = 17000;
     };
 
-    SimulatedStation(const SimulatedStationSpec &spec, const Network &network, StationEnvironment environment,
+    SimulatedStation(const SimulatedStationProfile &profile, const Network &network, StationEnvironment environment,
                      QObject *parent = nullptr);
     ~SimulatedStation() override;
 
-    const SimulatedStationSpec &spec() const { return m_spec; }
+    const SimulatedStationProfile &profile() const { return m_profile; }
     Station &station() { return m_station; }
     // Scale for the delays of its answers (an exercise run faster).
     void setSpeed(double speed) { m_speed = speed; }
@@ -57,7 +57,7 @@ private:
     void answer(const LogRow &row, const CoastStationAnswer &answer);
     bool send(const OutgoingCall &call, QString *error);
 
-    SimulatedStationSpec m_spec;
+    SimulatedStationProfile m_profile;
     Network m_network;
     Station m_station;
     std::unique_ptr<VoiceEngine> m_voice;

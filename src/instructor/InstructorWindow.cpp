@@ -86,7 +86,7 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
 
     // The coast station the instructor plays: its channel table gives the
     // channels' voice ports; it answers calls when the partner is on.
-    SimulatedStationSpec coast;
+    SimulatedStationProfile coast;
     coast.name = QStringLiteral("Coast station");
     coast.mmsi = m_settings.coastMmsi;
     m_coast =
@@ -457,11 +457,11 @@ SimulatedStation &InstructorWindow::stationFor(const QString &mmsi)
     if (mmsi == m_settings.coastMmsi)
         return *m_coast;
     if (!m_byHand.contains(mmsi)) {
-        SimulatedStationSpec spec;
-        spec.name = mmsi;
-        spec.mmsi = mmsi;
-        auto *s = new SimulatedStation(spec, {m_settings.mode, m_settings.dataPort, m_settings.basePort}, m_environment,
-                                       this);
+        SimulatedStationProfile profile;
+        profile.name = mmsi;
+        profile.mmsi = mmsi;
+        auto *s = new SimulatedStation(profile, {m_settings.mode, m_settings.dataPort, m_settings.basePort},
+                                       m_environment, this);
         connect(s, &SimulatedStation::said, this, &InstructorWindow::say);
         m_byHand.insert(mmsi, s);
         m_monitor->addSimulated(mmsi);
@@ -480,7 +480,7 @@ bool InstructorWindow::sendCall(const Inject &inject, QString *error)
 void InstructorWindow::sendCallByHand()
 {
     QStringList stations{m_settings.coastMmsi + QStringLiteral(" coast station")};
-    for (const SimulatedStationSpec &s : std::as_const(m_openExercise.stations))
+    for (const SimulatedStationProfile &s : std::as_const(m_openExercise.stations))
         stations << s.mmsi + u' ' + s.name;
     SendCallDialog dialog(stations, this);
     if (modal::exec_dialog(dialog) != QDialog::Accepted)
