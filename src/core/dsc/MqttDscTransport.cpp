@@ -1,0 +1,46 @@
+#include "MqttDscTransport.h"
+
+#include "core/net/MqttConnection.h"
+#include "core/net/SocketError.h"
+
+MqttDscTransport::MqttDscTransport(MqttConnection *connection, const QString &room, quint16 receivePort,
+                                   QObject *parent)
+    : DscTransport(parent), m_connection(connection), m_topic(topic(room)), m_receivePort(receivePort)
+{
+    connect(m_connection, &MqttConnection::messageReceived, this,
+            [this](const QString &topic, const QByteArray &payload, quint16 port) {
+                if (m_receiving && topic == m_topic && port == m_receivePort)
+                    emit datagramReceived(payload);
+            });
+}
+
+QString MqttDscTransport::topic(const QString &room)
+{
+    return QStringLiteral("quillet/%1/dsc").arg(room.isEmpty() ? QStringLiteral("default") : room);
+}
+
+void MqttDscTransport::send(const DscDestination &to, const QString &text)
+{
+    if (!m_connection->isConnected())
+        throw SocketError(QStringLiteral("Not connected to the classroom server %1: nothing was sent.")
+                              .arg(m_connection->serverText()));
+    if (!m_connection->publish(m_topic, text.toLatin1(), 1, to.port))
+        throw SocketError(QStringLiteral("The classroom server %1 did not take the call: nothing more was sent.")
+                              .arg(m_connection->serverText()));
+}
+
+void MqttDscTransport::startReceiving()
+{
+    if (m_receiving)
+        return;
+    m_connection->subscribe(m_topic, 1);
+    m_receiving = true;
+}
+
+void MqttDscTransport::stopReceiving()
+{
+    if (!m_receiving)
+        return;
+    m_connection->unsubscribe(m_topic);
+    m_receiving = false;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "DscProtocol.h"
+#include "DscTransport.h"
+
+class MqttConnection;
+
+// DSC through a classroom's MQTT broker: each datagram goes, exactly as on
+// UDP, to the topic quillet/<room>/dsc (QoS 1, in order), with the port it
+// stands for as a user property; a station takes those for the receive
+// port, as it would from UDP, and so hears its own calls too. A call sent
+// while the broker is away is refused, never reported as sent.
+class MqttDscTransport : public DscTransport
+{
+    Q_OBJECT
+public:
+    MqttDscTransport(MqttConnection *connection, const QString &room, quint16 receivePort = dsc::ReceivePort,
+                     QObject *parent = nullptr);
+
+    static QString topic(const QString &room);
+
+    void send(const DscDestination &to, const QString &text) override;
+    void startReceiving() override;
+    void stopReceiving() override;
+    bool isReceiving() const override { return m_receiving; }
+
+private:
+    MqttConnection *m_connection;
+    QString m_topic;
+    quint16 m_receivePort;
+    bool m_receiving = false;
+};

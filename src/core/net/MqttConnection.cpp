@@ -1,0 +1,232 @@
+#include "MqttConnection.h"
+
+#include "core/Logging.h"
+
+#include <QUuid>
+#include <cerrno>
+#include <cstring>
+#include <mosquitto.h>
+#include <mqtt_protocol.h>
+#include <mutex>
+
+namespace {
+
+void init_library()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { mosquitto_lib_init(); });
+}
+
+QString connack_text(int rc)
+{
+    switch (rc) {
+    case MQTT_RC_BAD_USERNAME_OR_PASSWORD:
+    case CONNACK_REFUSED_BAD_USERNAME_PASSWORD:
+    case MQTT_RC_NOT_AUTHORIZED: // what Mosquitto answers a wrong password
+    case CONNACK_REFUSED_NOT_AUTHORIZED:
+        return QStringLiteral("wrong user name or password, or the user may not connect");
+    case MQTT_RC_SERVER_UNAVAILABLE:
+    case CONNACK_REFUSED_SERVER_UNAVAILABLE:
+        return QStringLiteral("the broker is unavailable");
+    default:
+        return QString::fromUtf8(mosquitto_reason_string(rc));
+    }
+}
+
+QString error_text(int rc)
+{
+    if (rc == MOSQ_ERR_ERRNO)
+        return QString::fromLocal8Bit(strerror(errno));
+    if (rc == MOSQ_ERR_TLS)
+        return QStringLiteral("TLS failed: the broker's certificate is not trusted, or the broker speaks no TLS there");
+    return QString::fromUtf8(mosquitto_strerror(rc));
+}
+
+} // namespace
+
+MqttConnection::MqttConnection(QObject *parent) : QObject(parent)
+{
+    init_library();
+}
+
+MqttConnection::~MqttConnection()
+{
+    close();
+}
+
+QString MqttConnection::serverText() const
+{
+    return m_options.server.toString(QUrl::RemoveUserInfo);
+}
+
+bool MqttConnection::open(const Options &options, QString *error)
+{
+    close();
+    m_options = options;
+    const QString scheme = options.server.scheme();
+    const bool tls = scheme == QLatin1String("mqtts");
+    if ((scheme != QLatin1String("mqtt") && !tls) || options.server.host().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("%1 is no broker address; write mqtt://host:port or mqtts://host:port")
+                         .arg(serverText());
+        return false;
+    }
+    const QByteArray id = "quillet-" + QUuid::createUuid().toByteArray(QUuid::Id128).left(16);
+    m_client = mosquitto_new(id.constData(), true, this);
+    int v5 = MQTT_PROTOCOL_V5;
+    mosquitto_int_option(m_client, MOSQ_OPT_PROTOCOL_VERSION, v5);
+    // A classroom's burst of calls is not held back twenty at a time.
+    mosquitto_int_option(m_client, MOSQ_OPT_RECEIVE_MAXIMUM, 1000);
+    mosquitto_int_option(m_client, MOSQ_OPT_SEND_MAXIMUM, 1000);
+    mosquitto_connect_v5_callback_set(m_client, [](mosquitto *, void *self, int rc, int, const mosquitto_property *) {
+        static_cast<MqttConnection *>(self)->connectAnswered(rc);
+    });
+    mosquitto_disconnect_v5_callback_set(m_client, [](mosquitto *, void *self, int rc, const mosquitto_property *) {
+        static_cast<MqttConnection *>(self)->lost(rc);
+    });
+    // A connection that fails before the broker answers (TLS not trusted)
+    // gives no disconnect, only the library's error log.
+    mosquitto_log_callback_set(m_client, [](mosquitto *, void *self, int level, const char *text) {
+        if (level == MOSQ_LOG_ERR)
+            static_cast<MqttConnection *>(self)->failed(QString::fromUtf8(text));
+    });
+    mosquitto_message_v5_callback_set(
+        m_client, [](mosquitto *, void *self, const mosquitto_message *message, const mosquitto_property *props) {
+            quint16 port = 0;
+            char *name = nullptr;
+            char *value = nullptr;
+            if (mosquitto_property_read_string_pair(props, MQTT_PROP_USER_PROPERTY, &name, &value, false)) {
+                if (name && qstrcmp(name, "port") == 0)
+                    port = QByteArray(value).toUShort();
+                free(name);
+                free(value);
+            }
+            static_cast<MqttConnection *>(self)->delivered(
+                QString::fromUtf8(message->topic),
+                QByteArray(static_cast<const char *>(message->payload), message->payloadlen), port);
+        });
+    mosquitto_reconnect_delay_set(m_client, 1, 30, true);
+    if (!options.user.isEmpty())
+        mosquitto_username_pw_set(m_client, options.user.toUtf8().constData(),
+                                  options.password.isEmpty() ? nullptr : options.password.toUtf8().constData());
+    if (tls) {
+        // The broker's certificate is always verified: against the given CA,
+        // or the system's store.
+        const QByteArray ca = options.caFile.toLocal8Bit();
+        const int rc = mosquitto_tls_set(m_client, ca.isEmpty() ? nullptr : ca.constData(),
+                                         ca.isEmpty() ? "/etc/ssl/certs" : nullptr, nullptr, nullptr, nullptr);
+        if (rc != MOSQ_ERR_SUCCESS) {
+            if (error)
+                *error = QStringLiteral("%1: TLS cannot be set up with %2: %3")
+                             .arg(serverText(), options.caFile, QString::fromUtf8(mosquitto_strerror(rc)));
+            close();
+            return false;
+        }
+    }
+    const int port = options.server.port(tls ? 8883 : 1883);
+    const int rc = mosquitto_connect_async(m_client, options.server.host().toUtf8().constData(), port, 30);
+    // A first attempt that fails (refused, TLS not trusted) is said like a
+    // later loss; the network thread goes on trying.
+    if (rc != MOSQ_ERR_SUCCESS) {
+        const QString why = error_text(rc);
+        QMetaObject::invokeMethod(
+            this, [this, why] { emit disconnected(QStringLiteral("%1: %2").arg(serverText(), why)); },
+            Qt::QueuedConnection);
+    }
+    mosquitto_loop_start(m_client);
+    qCDebug(lcDsc) << "connecting to" << serverText() << "as" << options.user; // never the password
+    return true;
+}
+
+void MqttConnection::close()
+{
+    if (!m_client)
+        return;
+    mosquitto_disconnect(m_client);
+    mosquitto_loop_stop(m_client, true);
+    mosquitto_destroy(m_client);
+    m_client = nullptr;
+    m_connected = false;
+}
+
+bool MqttConnection::publish(const QString &topic, const QByteArray &payload, int qos, quint16 port)
+{
+    if (!m_client || !m_connected)
+        return false;
+    mosquitto_property *props = nullptr;
+    if (port)
+        mosquitto_property_add_string_pair(&props, MQTT_PROP_USER_PROPERTY, "port",
+                                           QByteArray::number(port).constData());
+    const int rc = mosquitto_publish_v5(m_client, nullptr, topic.toUtf8().constData(), int(payload.size()),
+                                        payload.constData(), qos, false, props);
+    mosquitto_property_free_all(&props);
+    return rc == MOSQ_ERR_SUCCESS;
+}
+
+void MqttConnection::subscribe(const QString &topic, int qos)
+{
+    m_subscriptions.append({topic, qos});
+    if (m_client && m_connected)
+        mosquitto_subscribe(m_client, nullptr, topic.toUtf8().constData(), qos);
+}
+
+void MqttConnection::unsubscribe(const QString &topic)
+{
+    for (qsizetype i = m_subscriptions.size() - 1; i >= 0; --i)
+        if (m_subscriptions[i].first == topic)
+            m_subscriptions.removeAt(i);
+    if (m_client && m_connected)
+        mosquitto_unsubscribe(m_client, nullptr, topic.toUtf8().constData());
+}
+
+void MqttConnection::resubscribe()
+{
+    for (const auto &[topic, qos] : std::as_const(m_subscriptions))
+        mosquitto_subscribe(m_client, nullptr, topic.toUtf8().constData(), qos);
+}
+
+void MqttConnection::connectAnswered(int rc)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, rc] {
+            if (!m_client)
+                return;
+            if (rc != 0) {
+                m_connected = false;
+                emit disconnected(QStringLiteral("%1 refused the connection: %2").arg(serverText(), connack_text(rc)));
+                return;
+            }
+            m_connected = true;
+            resubscribe();
+            emit connected();
+        },
+        Qt::QueuedConnection);
+}
+
+void MqttConnection::lost(int rc)
+{
+    m_connected = false;
+    const QString why = rc == 0 ? QStringLiteral("disconnected") : error_text(rc);
+    QMetaObject::invokeMethod(
+        this, [this, why] { emit disconnected(QStringLiteral("%1: %2").arg(serverText(), why)); },
+        Qt::QueuedConnection);
+}
+
+void MqttConnection::failed(const QString &text)
+{
+    if (m_connected)
+        return;
+    const QString why = text.contains(QLatin1String("certificate verify failed"))
+                            ? QStringLiteral("TLS failed: the broker's certificate is not trusted (%1)").arg(text)
+                            : text;
+    QMetaObject::invokeMethod(
+        this, [this, why] { emit disconnected(QStringLiteral("%1: %2").arg(serverText(), why)); },
+        Qt::QueuedConnection);
+}
+
+void MqttConnection::delivered(const QString &topic, const QByteArray &payload, quint16 port)
+{
+    QMetaObject::invokeMethod(
+        this, [this, topic, payload, port] { emit messageReceived(topic, payload, port); }, Qt::QueuedConnection);
+}
