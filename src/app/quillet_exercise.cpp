@@ -269,10 +269,8 @@ int main(int argc, char *argv[])
         if (!QRegularExpression(QStringLiteral("^[0-9]{9}$")).match(id).hasMatch())
             return usageError(QStringLiteral("--mmsi must be nine digits"));
         const QString where = parser.value(position).trimmed();
-        if (!where.isEmpty()
-            && !QRegularExpression(QStringLiteral("^([0-8]?[0-9])[NS] +(1[0-7][0-9]|0?[0-9]?[0-9])[EW]$"))
-                    .match(where)
-                    .hasMatch())
+        SimulatedStationProfile check;
+        if (!where.isEmpty() && !ExerciseFile::readPosition(where, &check))
             return usageError(QStringLiteral("--position must be whole degrees such as \"43N 007E\""));
         return runExercise(ExerciseRunner::partnerExercise(id, where, spokenReply(environment)), options, environment,
                            true);

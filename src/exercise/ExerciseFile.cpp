@@ -160,6 +160,19 @@ const toml::array *table_array(const toml::table &root, const char *key, Reader 
 
 } // namespace
 
+bool ExerciseFile::readPosition(const QString &text, SimulatedStationProfile *profile)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})([NS])\\s+(\\d{1,3})([EW])$"));
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch() || m.captured(1).toInt() > 89 || m.captured(3).toInt() > 179)
+        return false;
+    profile->latitudeDegrees = m.captured(1).rightJustified(2, u'0');
+    profile->northSouth = m.captured(2);
+    profile->longitudeDegrees = m.captured(3).rightJustified(3, u'0');
+    profile->eastWest = m.captured(4);
+    return true;
+}
+
 qint64 ExerciseFile::duration(const QString &text)
 {
     static const QRegularExpression form(QStringLiteral("^\\s*(?:(\\d+)h)?\\s*(?:(\\d+)m)?\\s*(?:(\\d+)s?)?\\s*$"));
@@ -229,19 +242,9 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             names.insert(s.name);
             mmsis.insert(s.mmsi);
             const QString position = r.string(t, "position", false, s.place, what);
-            if (!position.isEmpty()) {
-                static const QRegularExpression form(QStringLiteral("^(\\d{1,2})([NS])\\s+(\\d{1,3})([EW])$"));
-                const QRegularExpressionMatch m = form.match(position.trimmed());
-                if (m.hasMatch() && m.captured(1).toInt() <= 89 && m.captured(3).toInt() <= 179) {
-                    s.latitudeDegrees = m.captured(1).rightJustified(2, u'0');
-                    s.northSouth = m.captured(2);
-                    s.longitudeDegrees = m.captured(3).rightJustified(3, u'0');
-                    s.eastWest = m.captured(4);
-                } else {
-                    r.problem(*t.get("position"),
-                              QStringLiteral("\"position\" must be whole degrees such as \"43N 007E\""));
-                }
-            }
+            if (!position.isEmpty() && !readPosition(position, &s))
+                r.problem(*t.get("position"),
+                          QStringLiteral("\"position\" must be whole degrees such as \"43N 007E\""));
             s.answers = r.strings(t, "answers");
             for (const QString &a : s.answers)
                 if (!AnswerKinds.contains(a))

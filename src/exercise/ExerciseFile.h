@@ -28,6 +28,10 @@ public:
     // "path:line:column: message", one per line.
     QString problemText() const;
 
+    // A position in whole degrees, "43N 007E", into profile; false (and
+    // profile untouched) when text is none.
+    static bool readPosition(const QString &text, SimulatedStationProfile *profile);
+
     // "90", "90s", "2m", "1m30s", "1h": milliseconds; -1 when it is none.
     static qint64 duration(const QString &text);
 

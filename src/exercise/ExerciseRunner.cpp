@@ -2,6 +2,7 @@
 
 #include "CallKind.h"
 #include "ClassroomMonitor.h"
+#include "ExerciseFile.h"
 #include "ExerciseLogging.h"
 
 #include <QDateTime>
@@ -43,14 +44,8 @@ Exercise ExerciseRunner::partnerExercise(const QString &mmsi, const QString &pos
     coast.mmsi = mmsi;
     coast.answers = {"routine", "position_request", "polling", "test", "distress", "position_report"};
     coast.spokenReply = spokenReply;
-    if (!position.isEmpty()) {
-        // Checked by the caller: "43N 007E".
-        const QStringList parts = position.split(u' ', Qt::SkipEmptyParts);
-        coast.latitudeDegrees = parts.value(0).chopped(1).rightJustified(2, u'0');
-        coast.northSouth = parts.value(0).right(1);
-        coast.longitudeDegrees = parts.value(1).chopped(1).rightJustified(3, u'0');
-        coast.eastWest = parts.value(1).right(1);
-    }
+    // Checked by the caller; none keeps the default position.
+    ExerciseFile::readPosition(position, &coast);
     x.stations << coast;
     return x;
 }

@@ -2,8 +2,18 @@
 # after it by the tests of several stations; they set probe, work and,
 # where all their stations share them, PROBE_FLAGS.
 #
+#   station_folder NAME MMSI SPEAKER   a network-mode station's folder: the
+#                      channel table, quillet.ini with MMSI, the default
+#                      microphone and loudspeaker SPEAKER (1: speaker_a, ...)
 #   run NAME STEP...   starts station NAME and waits until it listens
 #   stations_cleanup   ends the stations and the namespaces, removes work
+
+station_folder() {
+  mkdir -p "$work/$1/example"
+  cp "$(dirname "${BASH_SOURCE[0]}")/../../resources/channels.ini" "$work/$1/"
+  printf '[radio]\nmmsi=%s\nmode=1\n[waveAudio]\nwave.in.deviceIdIndex=0\nwave.out.deviceIdIndex=%s\n' "$2" "$3" \
+    > "$work/$1/quillet.ini"
+}
 
 run() {
   local n=$1; shift

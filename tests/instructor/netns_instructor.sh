@@ -14,14 +14,8 @@ console=
 trap '[ -n "$console" ] && kill $console 2>/dev/null; stations_cleanup' EXIT
 netns_up qins 10.234.0 i a b
 
-station() { # name mmsi loudspeaker-index
-  mkdir -p "$work/$1/example"
-  cp "$(dirname "$0")/../../resources/channels.ini" "$work/$1/"
-  printf '[radio]\nmmsi=%s\nmode=1\n[waveAudio]\nwave.in.deviceIdIndex=0\nwave.out.deviceIdIndex=%s\n' "$2" "$3" \
-    > "$work/$1/quillet.ini"
-}
-station a 274111001 1
-station b 211000002 2
+station_folder a 274111001 1
+station_folder b 211000002 2
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
 
 mkfifo "$work/console.ready"

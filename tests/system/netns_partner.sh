@@ -16,10 +16,7 @@ partner=
 trap '[ -n "$partner" ] && kill $partner 2>/dev/null; stations_cleanup' EXIT
 netns_up qpart 10.233.0 a p
 
-mkdir -p "$work/a/example"
-cp "$(dirname "$0")/../../resources/channels.ini" "$work/a/"
-printf '[radio]\nmmsi=274111001\nmode=1\n[waveAudio]\nwave.in.deviceIdIndex=0\nwave.out.deviceIdIndex=1\n' \
-  > "$work/a/quillet.ini"
+station_folder a 274111001 1
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
 
 ip netns exec qpart-p "$exercise" partner --network --immediate --record "$work/p.quillet" > "$work/p.out" 2>&1 &

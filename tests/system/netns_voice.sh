@@ -15,16 +15,9 @@ work=$(mktemp -d)
 trap stations_cleanup EXIT
 netns_up qvox 10.232.0 a b c
 
-station() { # name mmsi loudspeaker-index (1: speaker_a, 2: speaker_b, 3: speaker_c)
-  mkdir -p "$work/$1"
-  cp "$(dirname "$0")/../../resources/channels.ini" "$work/$1/"
-  mkdir -p "$work/$1/example"
-  printf '[radio]\nmmsi=%s\nmode=1\n[waveAudio]\nwave.in.deviceIdIndex=0\nwave.out.deviceIdIndex=%s\n' "$2" "$3" \
-    > "$work/$1/quillet.ini"
-}
-station a 274111001 1
-station b 211000002 2
-station c 233000003 3
+station_folder a 274111001 1
+station_folder b 211000002 2
+station_folder c 233000003 3
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=$work
