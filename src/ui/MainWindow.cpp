@@ -10,9 +10,11 @@
 #include "core/config/SettingsKeys.h"
 #include "core/dsc/DscTransport.h"
 #include "core/net/LocalAddresses.h"
+#include "core/net/MqttConnection.h"
 #include "core/station/Station.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/AudioDeviceDialog.h"
+#include "dialogs/ClassroomServerDialog.h"
 #include "dialogs/SetupDialog.h"
 #include "look/Pictures.h"
 #include "look/StationFont.h"
@@ -67,10 +69,8 @@ MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
     connect(m_radioPage->library(), &MessageLibraryPanel::playerStatus, this,
             [this](const QString &status) { setStatusText(3, status); });
 
-    connect(&m_station->transport(), &DscTransport::datagramsDropped, this, [this](quint64 total) {
-        statusBar()->setToolTip(
-            QStringLiteral("%1 calls were lost: they came faster than the station could log them.").arg(total));
-    });
+    watchTransport();
+    connect(m_station.get(), &Station::transportChanged, this, &MainWindow::watchTransport);
 
     // The client area is fixed; the menu bar sits above it.
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -101,6 +101,8 @@ void MainWindow::buildMenu()
     setup->addAction(QStringLiteral("Radio"), this, &MainWindow::editSettings)->setObjectName(QStringLiteral("Setup"));
     setup->addAction(QStringLiteral("Audio"), this, &MainWindow::editAudioDevices)
         ->setObjectName(QStringLiteral("Audio1"));
+    setup->addAction(QStringLiteral("Classroom server…"), this, &MainWindow::editClassroomServer)
+        ->setObjectName(QStringLiteral("ClassroomServer1"));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("Help1"));
@@ -124,6 +126,65 @@ void MainWindow::buildStatusBar()
             m_statusPanels[i]->setMinimumWidth(widths[i]);
         bar->addWidget(m_statusPanels[i], i < 3 ? 0 : 1);
     }
+    m_serverState = new QLabel(bar);
+    m_serverState->setObjectName(QStringLiteral("ServerState"));
+    m_serverState->setTextFormat(Qt::PlainText);
+    m_serverState->setFixedWidth(280);
+    m_serverState->hide();
+    bar->addPermanentWidget(m_serverState);
+}
+
+void MainWindow::watchTransport()
+{
+    connect(&m_station->transport(), &DscTransport::datagramsDropped, this, [this](quint64 total) {
+        statusBar()->setToolTip(
+            QStringLiteral("%1 calls were lost: they came faster than the station could log them.").arg(total));
+    });
+    m_serverFaultSaid = false;
+    if (MqttConnection *server = m_station->classroomConnection()) {
+        connect(server, &MqttConnection::connected, this, [this] {
+            m_serverFaultSaid = false;
+            showServerState();
+        });
+        connect(server, &MqttConnection::disconnected, this, [this](const QString &reason) {
+            showServerState();
+            // Once an outage: the station keeps trying by itself.
+            if (std::exchange(m_serverFaultSaid, true))
+                return;
+            modal::message(this, QMessageBox::Warning,
+                           QStringLiteral("The classroom server cannot be used.\n%1\nThe station tries again by itself; "
+                                          "calls are not sent until it is back.")
+                               .arg(reason));
+        });
+    }
+    showServerState();
+}
+
+void MainWindow::showServerState()
+{
+    const MqttConnection *server = m_station->classroomConnection();
+    m_serverState->setVisible(server != nullptr);
+    if (!server)
+        return;
+    QString text;
+    switch (server->state()) {
+    case MqttConnection::State::Connected:
+        text = QStringLiteral("Connected to %1, room %2").arg(server->serverText(), m_station->settings().classroom.room);
+        break;
+    case MqttConnection::State::Connecting:
+        text = QStringLiteral("Connecting to %1…").arg(server->serverText());
+        break;
+    case MqttConnection::State::Down:
+    case MqttConnection::State::Closed:
+        text = QStringLiteral("Offline: %1").arg(server->lastError().isEmpty() ? QStringLiteral("not connected")
+                                                                               : server->lastError());
+        break;
+    }
+    // The whole of it in the tooltip and for a screen reader; the bar shows
+    // what fits.
+    m_serverState->setToolTip(text);
+    m_serverState->setAccessibleName(text);
+    m_serverState->setText(m_serverState->fontMetrics().elidedText(text, Qt::ElideRight, m_serverState->width() - 4));
 }
 
 QString MainWindow::messageFolder() const
@@ -138,6 +199,12 @@ void MainWindow::showSettings()
     setStatusText(1, s.groupStatus());
     setStatusText(2, s.modeStatus());
     m_voice->setTalker(s.stationMmsi.str().toUInt());
+    if (!(m_voiceServer == s.classroom) || m_voiceBasePort != s.basePort) {
+        m_voiceServer = s.classroom;
+        m_voiceBasePort = s.basePort;
+        m_voice->useClassroomServer(s.classroom, s.basePort);
+    }
+    showServerState();
     m_radioPage->setBindAddresses(bind_address_list(), s.bindIndex);
 }
 
@@ -231,6 +298,20 @@ void MainWindow::editSettings()
 void MainWindow::editAudioDevices()
 {
     modal::guarded([this] { m_audioDialog->configure(*m_windowSettings, *m_voice); });
+}
+
+void MainWindow::editClassroomServer()
+{
+    bool saved = false;
+    {
+        ClassroomServerDialog dialog(m_station->settingsPath(), this);
+        saved = modal::exec_dialog(dialog) == QDialog::Accepted;
+    }
+    if (!saved)
+        return;
+    for (const QString &notice : m_station->reloadSettings())
+        modal::show_message(notice);
+    showSettings();
 }
 
 void MainWindow::showAbout()

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "core/config/ClassroomServer.h"
 #include "core/env/StationEnvironment.h"
 
 class AlarmPanels;
@@ -46,7 +47,12 @@ public:
     void exitProgram();
     void editSettings();
     void editAudioDevices();
+    void editClassroomServer();
     void showAbout();
+
+    // The classroom server's state as the status bar shows it; hidden
+    // while no server is in use.
+    QLabel *serverState() const { return m_serverState; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -59,6 +65,9 @@ private:
     void showSettings();
     void setStatusText(int panel, const QString &text);
     void firstShow();
+    // Follows the transport the station uses now.
+    void watchTransport();
+    void showServerState();
 
     std::unique_ptr<Station> m_station;
     std::unique_ptr<VoiceEngine> m_voice;
@@ -70,5 +79,11 @@ private:
     AlarmPanels *m_alarmPanels = nullptr;
     AudioDeviceDialog *m_audioDialog = nullptr;
     std::array<QLabel *, 4> m_statusPanels{};
+    QLabel *m_serverState = nullptr;
+    // The voice's classroom server and base port, as last given to it.
+    ClassroomServer m_voiceServer;
+    int m_voiceBasePort = 0;
+    // The user was told the server is away; told again after it came back.
+    bool m_serverFaultSaid = false;
     bool m_shown = false;
 };

@@ -10,6 +10,8 @@
 #include "VoiceSender.h"
 #include "WavFileSource.h"
 #include "core/config/AudioDeviceChoice.h"
+#include "core/config/ClassroomServer.h"
+#include "core/net/MqttConnection.h"
 
 #include <QThread>
 
@@ -53,6 +55,7 @@ VoiceEngine::~VoiceEngine()
                                                      m_speaker,    m_fileSource, m_resampler, m_fileSpeaker};
     for (AudioStage *stage : stages)
         stage->close();
+    onAudioThread([this] { delete m_link; });
     for (AudioStage *stage : stages)
         stage->setConsumer(nullptr);
     for (AudioStage *stage : stages)
@@ -72,6 +75,32 @@ void VoiceEngine::setPorts(quint16 receivePort, quint16 transmitPort)
         m_receiver->setPort(receivePort);
         m_sender->setPort(transmitPort);
     });
+}
+
+void VoiceEngine::useClassroomServer(const ClassroomServer &server, int basePort)
+{
+    const bool listening = m_receiver->isActive();
+    m_receiver->close();
+    m_sender->close();
+    onAudioThread([=, this] {
+        delete m_link;
+        m_link = nullptr;
+        BrokerRoute route;
+        if (server.inUse()) {
+            // Made here, so that what it hears arrives on the audio thread.
+            m_link = new MqttConnection;
+            connect(m_link, &MqttConnection::connected, this, &VoiceEngine::classroomVoiceConnected);
+            connect(m_link, &MqttConnection::disconnected, this, &VoiceEngine::classroomVoiceDisconnected);
+            QString error = server.problem();
+            if (error.isEmpty() && !m_link->open(MqttConnection::Options::of(server), &error))
+                qCInfo(lcVoice) << "classroom server for voice:" << error;
+            route = {m_link, server.room, basePort};
+        }
+        m_sender->setBrokerRoute(route);
+        m_receiver->setBrokerRoute(route);
+    });
+    if (listening)
+        openReceiver();
 }
 
 void VoiceEngine::setTalker(quint32 mmsi)

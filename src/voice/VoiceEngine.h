@@ -5,6 +5,8 @@
 #include <functional>
 
 class AudioStage;
+class MqttConnection;
+struct ClassroomServer;
 class GsmCodecStage;
 class MicrophoneInput;
 class PcmResampler;
@@ -47,6 +49,13 @@ public:
     // otherwise (benchmarks on loopback).
     void setTransmitDestination(const QHostAddress &address);
 
+    // Voice through a classroom server (a connection of its own, on the
+    // audio thread), or, for a server not in use, UDP again. The receiver
+    // reopens if it was open. basePort: the channel table's offsets are
+    // counted from it.
+    void useClassroomServer(const ClassroomServer &server, int basePort);
+    bool usesClassroomServer() const { return m_link != nullptr; }
+
     // The MMSI the station's voice packets name as their talker.
     void setTalker(quint32 mmsi);
 
@@ -87,6 +96,10 @@ public:
 signals:
     // Voice arrived on the channel (one signal per codec block).
     void voiceActivity();
+    // The classroom server's connection for voice came up, or went down
+    // (reason names the server and says why).
+    void classroomVoiceConnected();
+    void classroomVoiceDisconnected(const QString &reason);
 
 private:
     void onAudioThread(const std::function<void()> &work) const;
@@ -101,5 +114,6 @@ private:
     WavFileSource *m_fileSource;
     PcmResampler *m_resampler;
     SpeakerOutput *m_fileSpeaker;
+    MqttConnection *m_link = nullptr; // lives on the audio thread
     bool m_talking = false;
 };

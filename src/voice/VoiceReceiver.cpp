@@ -2,6 +2,7 @@
 
 #include "VoiceLogging.h"
 #include "VoicePacket.h"
+#include "core/net/MqttConnection.h"
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>
@@ -16,6 +17,16 @@ bool VoiceReceiver::doOpen()
     m_received = 0;
     m_talker = 0;
     m_locked = false;
+    if (m_route.connection) {
+        m_topic = m_route.topic(m_port);
+        m_subscription = connect(m_route.connection, &MqttConnection::messageReceived, this,
+                                 [this](const QString &topic, const QByteArray &payload) {
+                                     if (topic == m_topic)
+                                         receive(payload);
+                                 });
+        m_route.connection->subscribe(m_topic, 0);
+        return true;
+    }
     m_socket = new QUdpSocket(this);
     QHostAddress bind(QHostAddress::AnyIPv4);
     if (!m_bind.isEmpty() && m_bind != QLatin1String("0.0.0.0"))
@@ -33,6 +44,11 @@ bool VoiceReceiver::doOpen()
 
 void VoiceReceiver::doClose()
 {
+    if (!m_topic.isEmpty()) {
+        disconnect(m_subscription);
+        m_route.connection->unsubscribe(m_topic);
+        m_topic.clear();
+    }
     delete m_socket;
     m_socket = nullptr;
 }

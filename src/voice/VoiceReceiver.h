@@ -1,12 +1,14 @@
 #pragma once
 
 #include "AudioStage.h"
+#include "BrokerRoute.h"
 
 #include <QElapsedTimer>
 
 class QUdpSocket;
 
-// Receives voice datagrams on its port and passes their frames on. Packets
+// Receives voice datagrams on its port (or, through a classroom server, on
+// its port's topic) and passes their frames on. Packets
 // that are not well-formed voice datagrams are counted and dropped.
 //
 // Like a radio receiver it locks onto the first carrier: while a talk spurt
@@ -25,6 +27,8 @@ public:
     // Empty: every local address.
     QString bindAddress() const { return m_bind; }
     void setBindAddress(const QString &address) { m_bind = address; }
+    // From the next opening on; a route without a connection is UDP.
+    void setBrokerRoute(const BrokerRoute &route) { m_route = route; }
 
     static constexpr int HoldMilliseconds = 200;
 
@@ -49,6 +53,9 @@ private:
     quint16 m_port = 17016;
     QString m_bind;
     QUdpSocket *m_socket = nullptr;
+    BrokerRoute m_route;
+    QString m_topic; // subscribed while open through a classroom server
+    QMetaObject::Connection m_subscription;
     std::atomic<int> m_received{0};
     std::atomic<quint64> m_dropped{0};
     std::atomic<quint64> m_refused{0};

@@ -1,6 +1,7 @@
 #include "VoiceSender.h"
 
 #include "VoicePacket.h"
+#include "core/net/MqttConnection.h"
 
 #include <QRandomGenerator>
 #include <QUdpSocket>
@@ -11,6 +12,12 @@ bool VoiceSender::doOpen()
 {
     if (m_port == 0)
         return false;
+    m_stream = quint16(QRandomGenerator::global()->bounded(1, 65536));
+    m_sequence = 0;
+    if (m_route.connection) {
+        m_topic = m_route.topic(m_port);
+        return true;
+    }
     m_socket = new QUdpSocket(this);
     const QHostAddress bind = m_bind.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(m_bind);
     if (!m_socket->bind(bind, 0)) {
@@ -18,8 +25,6 @@ bool VoiceSender::doOpen()
         m_socket = nullptr;
         return false;
     }
-    m_stream = quint16(QRandomGenerator::global()->bounded(1, 65536));
-    m_sequence = 0;
     return true;
 }
 
@@ -27,14 +32,17 @@ void VoiceSender::doClose()
 {
     delete m_socket;
     m_socket = nullptr;
+    m_topic.clear();
 }
 
 void VoiceSender::write(const AudioChunk &chunk)
 {
-    if (!m_socket || chunk.format.formatTag != format_tag::Gsm610)
+    if ((!m_socket && m_topic.isEmpty()) || chunk.format.formatTag != format_tag::Gsm610)
         return;
     const QByteArray packet = voice_packet::build(m_stream, m_sequence, m_talker, chunk.data);
     m_sequence += quint32(chunk.data.size() / voice_packet::FrameSize);
-    if (m_socket->writeDatagram(packet, m_destination, m_port) == packet.size())
+    const bool sent = m_socket ? m_socket->writeDatagram(packet, m_destination, m_port) == packet.size()
+                               : m_route.connection->publish(m_topic, packet, 0);
+    if (sent)
         ++m_sent;
 }

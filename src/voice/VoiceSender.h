@@ -3,11 +3,13 @@
 #include <QHostAddress>
 
 #include "AudioStage.h"
+#include "BrokerRoute.h"
 
 class QUdpSocket;
 
 // Sends each GSM frame it is fed as a voice datagram (version 2) to the
-// broadcast address on its port. Every opening starts a new talk spurt.
+// broadcast address on its port, or through a classroom server to its
+// port's topic. Every opening starts a new talk spurt.
 class VoiceSender : public AudioStage
 {
     Q_OBJECT
@@ -21,6 +23,8 @@ public:
     void setBindAddress(const QString &address) { m_bind = address; }
     // 255.255.255.255 unless told otherwise (loopback benchmarks).
     void setDestination(const QHostAddress &address) { m_destination = address; }
+    // From the next opening on; a route without a connection is UDP.
+    void setBrokerRoute(const BrokerRoute &route) { m_route = route; }
 
     // The talker's MMSI the packets carry (0: not known).
     void setTalker(quint32 mmsi) { m_talker = mmsi; }
@@ -38,6 +42,8 @@ private:
     QString m_bind = QStringLiteral("0.0.0.0");
     QHostAddress m_destination = QHostAddress::Broadcast;
     QUdpSocket *m_socket = nullptr;
+    BrokerRoute m_route;
+    QString m_topic; // while open through a classroom server
     quint16 m_stream = 0;
     quint32 m_sequence = 0;
     quint32 m_talker = 0;

@@ -157,7 +157,7 @@ QString unquote(const QString &value)
 // Writes data to a temporary file beside path and renames it over path, so
 // the file is always the old or the new version. Every short or failed write
 // counts as a failure (a full disk must not leave a truncated file behind).
-bool replaceFile(const QString &path, const QByteArray &data)
+bool replaceFile(const QString &path, const QByteArray &data, bool ownerOnly)
 {
     const QByteArray target = QFile::encodeName(path);
     QByteArray temp = target + ".XXXXXX";
@@ -173,6 +173,8 @@ bool replaceFile(const QString &path, const QByteArray &data)
         ::umask(mask);
         mode = 0666 & ~mask;
     }
+    if (ownerOnly)
+        mode &= 0700;
     bool ok = ::fchmod(fd, mode) == 0;
     qsizetype done = 0;
     while (ok && done < data.size()) {
@@ -389,7 +391,7 @@ void IniFile::write(const QList<Entry> &entries)
             doc.lines.push_back(entryLine(e.key, e.value, doc.newEol));
         }
     }
-    if (!replaceFile(target, serialize(doc)))
+    if (!replaceFile(target, serialize(doc), m_ownerOnly))
         throw IniWriteError(m_path);
 }
 

@@ -67,6 +67,10 @@ public:
     // many single writes would leave it.
     void write(const QList<Entry> &entries);
 
+    // From the next write on, the file is readable and writable by its owner
+    // only (it holds a password); a file that already is stays so.
+    void setOwnerOnly(bool ownerOnly) { m_ownerOnly = ownerOnly; }
+
     // Removes temporary files of writes to path that a crash left behind,
     // those older than the given age.
     static void removeStaleTemporaries(const QString &path, int olderThanSeconds = 10);
@@ -95,5 +99,6 @@ private:
 
     QString m_path;
     QString m_section;
+    bool m_ownerOnly = false;
     mutable Snapshot m_snapshot;
 };

@@ -47,4 +47,13 @@ inline constexpr QLatin1StringView AudioDriverLib{"codec.in.driverLib"};
 inline constexpr QLatin1StringView AudioSilenceMode{"wave.in.sd.mode"};
 inline constexpr QLatin1StringView AudioFormatExt{"wave.in.formatExt"};
 
+// A classroom server (MQTT broker) instead of broadcast; the instructor's
+// file keeps the same keys in its section of the same name.
+inline constexpr QLatin1StringView Classroom{"classroom"};
+inline constexpr QLatin1StringView Server{"server"};
+inline constexpr QLatin1StringView Room{"room"};
+inline constexpr QLatin1StringView User{"user"};
+inline constexpr QLatin1StringView Password{"password"};
+inline constexpr QLatin1StringView CaFile{"ca_file"};
+
 } // namespace settings_keys

@@ -46,6 +46,7 @@ StationSettings StationSettings::load(const IniFile &ini, QStringList *notices)
     s.restorePosition = ini.readInteger(keys::Radio, keys::RestorePosition, 0) == 1;
     s.showRadio = ini.readInteger(keys::Radio, keys::ShowRadio, 0) == 1;
     s.bindIndex = ini.readInteger(keys::AudioBind, keys::BindToIndex, 0);
+    s.classroom = ClassroomServer::load(ini);
     return s;
 }
 
@@ -61,5 +62,7 @@ QString StationSettings::groupStatus() const
 
 QString StationSettings::modeStatus() const
 {
+    if (classroom.inUse())
+        return QStringLiteral("SERVER MODE");
     return mode == 0 ? QStringLiteral("LOCAL MODE") : QStringLiteral("NETWORK MODE");
 }

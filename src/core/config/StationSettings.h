@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ClassroomServer.h"
 #include "core/text/ShortText.h"
 
 class IniFile;
@@ -27,12 +28,15 @@ struct StationSettings
     ShortText<1> eastWest{"E"};
     // Entry of the bind-address list the voice receiver binds to.
     int bindIndex = 0;
+    // A classroom server in place of broadcast, when it names one.
+    ClassroomServer classroom;
 
     // Reads the file; notices gets what the user must be told.
     static StationSettings load(const IniFile &ini, QStringList *notices);
 
     static QString missingFileText();
-    // The status bar's texts: " MMSI = …", " GROUP = …", the mode.
+    // The status bar's texts: " MMSI = …", " GROUP = …", the mode
+    // ("SERVER MODE" while a classroom server is in use).
     QString mmsiStatus() const;
     QString groupStatus() const;
     QString modeStatus() const;

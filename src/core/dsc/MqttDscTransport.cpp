@@ -1,5 +1,6 @@
 #include "MqttDscTransport.h"
 
+#include "core/net/ClassroomTopics.h"
 #include "core/net/MqttConnection.h"
 #include "core/net/SocketError.h"
 
@@ -16,7 +17,7 @@ MqttDscTransport::MqttDscTransport(MqttConnection *connection, const QString &ro
 
 QString MqttDscTransport::topic(const QString &room)
 {
-    return QStringLiteral("quillet/%1/dsc").arg(room.isEmpty() ? QStringLiteral("default") : room);
+    return classroom_topics::dsc(room.isEmpty() ? QStringLiteral("default") : room);
 }
 
 void MqttDscTransport::send(const DscDestination &to, const QString &text)

@@ -1,6 +1,7 @@
 #include "MqttConnection.h"
 
 #include "core/Logging.h"
+#include "core/config/ClassroomServer.h"
 
 #include <QUuid>
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -44,6 +46,11 @@ QString error_text(int rc)
 
 } // namespace
 
+MqttConnection::Options MqttConnection::Options::of(const ClassroomServer &server)
+{
+    return {QUrl(server.server.trimmed()), server.user, server.password, server.caFile};
+}
+
 MqttConnection::MqttConnection(QObject *parent) : QObject(parent)
 {
     init_library();
@@ -78,6 +85,8 @@ bool MqttConnection::open(const Options &options, QString *error)
     // A classroom's burst of calls is not held back twenty at a time.
     mosquitto_int_option(m_client, MOSQ_OPT_RECEIVE_MAXIMUM, 1000);
     mosquitto_int_option(m_client, MOSQ_OPT_SEND_MAXIMUM, 1000);
+    // Voice goes out one 20 ms frame at a time; Nagle would hold frames back.
+    mosquitto_int_option(m_client, MOSQ_OPT_TCP_NODELAY, 1);
     mosquitto_connect_v5_callback_set(m_client, [](mosquitto *, void *self, int rc, int, const mosquitto_property *) {
         static_cast<MqttConnection *>(self)->connectAnswered(rc);
     });
@@ -127,11 +136,12 @@ bool MqttConnection::open(const Options &options, QString *error)
     const int rc = mosquitto_connect_async(m_client, options.server.host().toUtf8().constData(), port, 30);
     // A first attempt that fails (refused, TLS not trusted) is said like a
     // later loss; the network thread goes on trying.
+    m_state = State::Connecting;
+    m_refused = false;
+    m_lastError.clear();
     if (rc != MOSQ_ERR_SUCCESS) {
-        const QString why = error_text(rc);
-        QMetaObject::invokeMethod(
-            this, [this, why] { emit disconnected(QStringLiteral("%1: %2").arg(serverText(), why)); },
-            Qt::QueuedConnection);
+        const QString why = QStringLiteral("%1: %2").arg(serverText(), error_text(rc));
+        QMetaObject::invokeMethod(this, [this, why] { goDown(why); }, Qt::QueuedConnection);
     }
     mosquitto_loop_start(m_client);
     qCDebug(lcDsc) << "connecting to" << serverText() << "as" << options.user; // never the password
@@ -147,6 +157,7 @@ void MqttConnection::close()
     mosquitto_destroy(m_client);
     m_client = nullptr;
     m_connected = false;
+    m_state = State::Closed;
 }
 
 bool MqttConnection::publish(const QString &topic, const QByteArray &payload, int qos, quint16 port)
@@ -194,10 +205,14 @@ void MqttConnection::connectAnswered(int rc)
                 return;
             if (rc != 0) {
                 m_connected = false;
-                emit disconnected(QStringLiteral("%1 refused the connection: %2").arg(serverText(), connack_text(rc)));
+                goDown(QStringLiteral("%1 refused the connection: %2").arg(serverText(), connack_text(rc)));
+                m_refused = true;
                 return;
             }
             m_connected = true;
+            m_state = State::Connected;
+            m_refused = false;
+            m_lastError.clear();
             resubscribe();
             emit connected();
         },
@@ -207,22 +222,40 @@ void MqttConnection::connectAnswered(int rc)
 void MqttConnection::lost(int rc)
 {
     m_connected = false;
-    const QString why = rc == 0 ? QStringLiteral("disconnected") : error_text(rc);
+    const QString why = QStringLiteral("%1: %2").arg(serverText(),
+                                                     rc == 0 ? QStringLiteral("disconnected") : error_text(rc));
     QMetaObject::invokeMethod(
-        this, [this, why] { emit disconnected(QStringLiteral("%1: %2").arg(serverText(), why)); },
+        this,
+        [this, why] {
+            // The end of a connection the broker has just refused: the
+            // refusal said it.
+            if (std::exchange(m_refused, false))
+                return;
+            goDown(why);
+        },
         Qt::QueuedConnection);
+}
+
+void MqttConnection::goDown(const QString &reason)
+{
+    // Said once: the same reason again while retrying tells nothing new.
+    if (!m_client || (m_state == State::Down && reason == m_lastError))
+        return;
+    m_state = State::Down;
+    m_lastError = reason;
+    qCDebug(lcDsc) << reason;
+    emit disconnected(reason);
 }
 
 void MqttConnection::failed(const QString &text)
 {
     if (m_connected)
         return;
-    const QString why = text.contains(QLatin1String("certificate verify failed"))
-                            ? QStringLiteral("TLS failed: the broker's certificate is not trusted (%1)").arg(text)
-                            : text;
-    QMetaObject::invokeMethod(
-        this, [this, why] { emit disconnected(QStringLiteral("%1: %2").arg(serverText(), why)); },
-        Qt::QueuedConnection);
+    const QString why = QStringLiteral("%1: %2").arg(
+        serverText(), text.contains(QLatin1String("certificate verify failed"))
+                          ? QStringLiteral("TLS failed: the broker's certificate is not trusted (%1)").arg(text)
+                          : text);
+    QMetaObject::invokeMethod(this, [this, why] { goDown(why); }, Qt::QueuedConnection);
 }
 
 void MqttConnection::delivered(const QString &topic, const QByteArray &payload, quint16 port)

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <atomic>
 
+struct ClassroomServer;
 struct mosquitto;
 
 // One connection to an MQTT broker (libmosquitto, MQTT 5), for classrooms
@@ -22,7 +23,11 @@ public:
         QString user;
         QString password; // never written to any log
         QString caFile;   // mqtts: a private CA; empty: the system's store
+
+        static Options of(const ClassroomServer &server);
     };
+
+    enum class State { Closed, Connecting, Connected, Down };
 
     explicit MqttConnection(QObject *parent = nullptr);
     ~MqttConnection() override;
@@ -32,6 +37,11 @@ public:
     bool open(const Options &options, QString *error);
     void close();
     bool isConnected() const { return m_connected.load(); }
+    // Closed before open(); Connecting until the broker first answers;
+    // Down after a refusal or a loss, while it tries again.
+    State state() const { return m_state; }
+    // The last refusal or loss, in words, with the server's name.
+    QString lastError() const { return m_lastError; }
     QString serverText() const;
 
     // QoS 0 or 1. port: the UDP port the payload stands for (a user
@@ -56,9 +66,13 @@ private:
     void failed(const QString &text);
     void delivered(const QString &topic, const QByteArray &payload, quint16 port);
     void resubscribe();
+    void goDown(const QString &reason);
 
     mosquitto *m_client = nullptr;
     Options m_options;
     std::atomic<bool> m_connected{false};
+    State m_state = State::Closed;
+    QString m_lastError;
+    bool m_refused = false; // the broker's last answer was a refusal
     QList<QPair<QString, int>> m_subscriptions; // on this object's thread
 };

@@ -4,19 +4,62 @@
 #include "core/config/SettingsKeys.h"
 #include "core/dsc/AckBuilder.h"
 #include "core/dsc/DatagramParser.h"
+#include "core/dsc/MqttDscTransport.h"
 #include "core/dsc/UdpDscTransport.h"
 #include "core/log/LogRules.h"
+#include "core/net/MqttConnection.h"
 #include "core/net/SocketError.h"
 #include "core/text/Ascii.h"
 
+#include <QFile>
 #include <exception>
 
 Station::Station(StationEnvironment environment, std::unique_ptr<DscTransport> transport, QObject *parent)
     : QObject(parent), m_environment(std::move(environment)), m_selector(ChannelTable::Rows),
-      m_transport(transport ? std::move(transport) : std::make_unique<UdpDscTransport>())
+      m_transportFromSettings(!transport)
 {
+    setTransport(transport ? std::move(transport) : std::make_unique<UdpDscTransport>());
+}
+
+void Station::setTransport(std::unique_ptr<DscTransport> transport)
+{
+    m_transport = std::move(transport);
     // Datagrams are handled here, one at a time, in arrival order.
     connect(m_transport.get(), &DscTransport::datagramReceived, this, &Station::receive);
+}
+
+void Station::chooseTransport(QStringList *notices)
+{
+    const ClassroomServer &wanted = m_settings.classroom;
+    if (!m_transportFromSettings || (!wanted.inUse() && !m_server) || (m_server && *m_server == wanted))
+        return;
+    const bool receiving = m_transport->isReceiving();
+    m_transport->stopReceiving();
+    m_transport.reset();
+    m_classroom.reset();
+    m_server.reset();
+    if (wanted.inUse()) {
+        m_server = wanted;
+        m_classroom = std::make_unique<MqttConnection>();
+        setTransport(std::make_unique<MqttDscTransport>(m_classroom.get(), wanted.room));
+        // A server that cannot be used keeps the station off the air, so no
+        // call meant for the classroom goes out by broadcast instead.
+        QString error = wanted.problem();
+        if (error.isEmpty())
+            m_classroom->open(MqttConnection::Options::of(wanted), &error);
+        if (!error.isEmpty())
+            *notices << QStringLiteral("Classroom server: %1").arg(error);
+    } else {
+        setTransport(std::make_unique<UdpDscTransport>());
+    }
+    emit transportChanged();
+    if (receiving) {
+        try {
+            m_transport->startReceiving();
+        } catch (const std::exception &e) {
+            *notices << QString::fromStdString(e.what());
+        }
+    }
 }
 
 Station::~Station() = default;
@@ -40,6 +83,7 @@ QStringList Station::configureWith(const StationSettings &settings)
 {
     m_settings = settings;
     QStringList notices;
+    chooseTransport(&notices);
     m_channels = ChannelTable::load(m_environment.channelTableFolders(), &notices);
     return notices;
 }
@@ -48,6 +92,16 @@ QStringList Station::reloadSettings()
 {
     QStringList notices;
     m_settings = StationSettings::load(IniFile(settingsPath()), &notices);
+    if (!m_settings.classroom.password.isEmpty()) {
+        // A password typed into the file by hand: others may not read it.
+        QFile file(settingsPath());
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                                | QFileDevice::ExeOther;
+        if (file.permissions() & others)
+            file.setPermissions(file.permissions() & ~others);
+    }
+    chooseTransport(&notices);
     return notices;
 }
 
@@ -58,7 +112,10 @@ void Station::startReceiving()
 
 void Station::send(const OutgoingCall &call)
 {
-    if (m_settings.mode != 0 && m_settings.mode != 1)
+    // Through a classroom server every station of the room hears a call, as
+    // on the classroom network.
+    const int mode = m_server ? 1 : m_settings.mode;
+    if (mode != 0 && mode != 1)
         throw ModeError(QStringLiteral("Mode %1 in %2 is neither 0 (stand-alone) nor 1 (network): nothing was sent.")
                             .arg(m_settings.mode)
                             .arg(settingsPath()));
@@ -66,7 +123,7 @@ void Station::send(const OutgoingCall &call)
         throw SocketError(QStringLiteral("data_port %1 in %2 is outside 1 to 65535: nothing was sent.")
                               .arg(m_settings.dataPort)
                               .arg(settingsPath()));
-    for (const DscDestination &d : dsc_destinations(call.writer, m_settings.mode, m_settings.dataPort))
+    for (const DscDestination &d : dsc_destinations(call.writer, mode, m_settings.dataPort))
         m_transport->send(d, datagram_text(call.writer, call.call, m_settings.stationMmsi, d.order));
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "core/config/StationSettings.h"
@@ -27,11 +28,14 @@ public:
     explicit ModeError(const QString &text) : std::runtime_error(text.toStdString()) {}
 };
 
+class MqttConnection;
+
 class Station : public QObject
 {
     Q_OBJECT
 public:
-    // Without a transport the station sends and receives over UDP.
+    // Without a transport the station takes the one its settings name: the
+    // classroom server's, or UDP.
     explicit Station(StationEnvironment environment = StationEnvironment(),
                      std::unique_ptr<DscTransport> transport = nullptr, QObject *parent = nullptr);
     ~Station() override;
@@ -56,6 +60,8 @@ public:
     const MessageLog &log() const { return m_log; }
     AlarmState &alarms() { return m_alarms; }
     DscTransport &transport() { return *m_transport; }
+    // The connection to the classroom server; null while none is in use.
+    MqttConnection *classroomConnection() const { return m_classroom.get(); }
 
     // Binds the DSC receive port; throws std::runtime_error with the reason.
     void startReceiving();
@@ -91,13 +97,24 @@ public:
 
 signals:
     void callLogged(int row);
+    // The settings named another transport (a classroom server, or none).
+    void transportChanged();
 
 private:
+    // Takes the transport the settings name, if it is not the one in use;
+    // what the user must be told goes to notices.
+    void chooseTransport(QStringList *notices);
+    void setTransport(std::unique_ptr<DscTransport> transport);
+
     StationEnvironment m_environment;
     StationSettings m_settings;
     ChannelTable m_channels;
     ChannelSelector m_selector;
     MessageLog m_log;
     AlarmState m_alarms;
+    bool m_transportFromSettings;
+    std::optional<ClassroomServer> m_server; // the one in use
+    // Declared before the transport, which uses it: it goes after it.
+    std::unique_ptr<MqttConnection> m_classroom;
     std::unique_ptr<DscTransport> m_transport;
 };

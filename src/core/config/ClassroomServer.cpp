@@ -1,0 +1,54 @@
+#include "ClassroomServer.h"
+
+#include "IniFile.h"
+#include "SettingsKeys.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace keys = settings_keys;
+
+bool ClassroomServer::isRoom(const QString &room)
+{
+    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9._-]{1,64}$"));
+    return allowed.match(room).hasMatch();
+}
+
+QString ClassroomServer::problem() const
+{
+    if (!inUse())
+        return QString();
+    const QUrl url(server.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || (scheme != QLatin1String("mqtt") && scheme != QLatin1String("mqtts"))
+        || url.host().isEmpty())
+        return QStringLiteral("%1 is no broker address; write mqtt://host:port or mqtts://host:port")
+            .arg(url.isValid() ? url.toString(QUrl::RemoveUserInfo) : server.trimmed());
+    if (!isRoom(room))
+        return QStringLiteral("The room \"%1\" may hold only letters, digits, '-', '_' and '.' (at most 64).")
+            .arg(room);
+    return QString();
+}
+
+ClassroomServer ClassroomServer::load(const IniFile &ini)
+{
+    ClassroomServer s;
+    s.server = ini.readString(keys::Classroom, keys::Server, QString()).trimmed();
+    s.room = ini.readString(keys::Classroom, keys::Room, defaultRoom()).trimmed();
+    if (s.room.isEmpty())
+        s.room = defaultRoom();
+    s.user = ini.readString(keys::Classroom, keys::User, QString());
+    s.password = ini.readString(keys::Classroom, keys::Password, QString());
+    s.caFile = ini.readString(keys::Classroom, keys::CaFile, QString()).trimmed();
+    return s;
+}
+
+void ClassroomServer::save(IniFile &ini) const
+{
+    ini.setOwnerOnly(!password.isEmpty());
+    ini.write({{keys::Classroom, keys::Server, server.trimmed()},
+               {keys::Classroom, keys::Room, room.trimmed()},
+               {keys::Classroom, keys::User, user},
+               {keys::Classroom, keys::Password, password},
+               {keys::Classroom, keys::CaFile, caFile.trimmed()}});
+}

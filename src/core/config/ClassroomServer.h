@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class IniFile;
+
+// The [classroom] keys: a broker that joins stations beyond one network
+// segment. No server keeps the broadcast and local modes.
+struct ClassroomServer
+{
+    QString server; // mqtt://host:port or mqtts://host:port; empty: none
+    QString room = defaultRoom();
+    QString user;
+    QString password; // never written to any log
+    QString caFile;   // mqtts with a private CA; empty: the system's store
+
+    static QString defaultRoom() { return QStringLiteral("default"); }
+
+    bool inUse() const { return !server.trimmed().isEmpty(); }
+    // What keeps these keys from being used, in words; empty when they can be.
+    QString problem() const;
+    // A room is a part of every topic: letters, digits, '-', '_' and '.'
+    // only, so that no room can name another's topics or all of them.
+    static bool isRoom(const QString &room);
+
+    static ClassroomServer load(const IniFile &ini);
+    // Writes the keys in one replacement of the file; with a password the
+    // file becomes readable by its owner only. Throws IniWriteError.
+    void save(IniFile &ini) const;
+
+    friend bool operator==(const ClassroomServer &, const ClassroomServer &) = default;
+};

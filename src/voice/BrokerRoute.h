@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "core/net/ClassroomTopics.h"
+
+class MqttConnection;
+
+// Voice through a classroom server instead of UDP: the connection (on the
+// audio thread) and the room; a channel's port names its topic by its
+// offset from the base port, as the channel table gives it.
+struct BrokerRoute
+{
+    MqttConnection *connection = nullptr; // null: UDP
+    QString room;
+    int basePort = 17000;
+
+    QString topic(quint16 port) const { return classroom_topics::voice(room, int(port) - basePort); }
+};
