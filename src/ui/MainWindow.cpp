@@ -151,10 +151,11 @@ void MainWindow::watchTransport()
             // Once an outage: the station keeps trying by itself.
             if (std::exchange(m_serverFaultSaid, true))
                 return;
-            modal::message(this, QMessageBox::Warning,
-                           QStringLiteral("The classroom server cannot be used.\n%1\nThe station tries again by itself; "
-                                          "calls are not sent until it is back.")
-                               .arg(reason));
+            modal::message(
+                this, QMessageBox::Warning,
+                QStringLiteral("The classroom server cannot be used.\n%1\nThe station tries again by itself; "
+                               "calls are not sent until it is back.")
+                    .arg(reason));
         });
     }
     showServerState();
@@ -169,15 +170,16 @@ void MainWindow::showServerState()
     QString text;
     switch (server->state()) {
     case MqttConnection::State::Connected:
-        text = QStringLiteral("Connected to %1, room %2").arg(server->serverText(), m_station->settings().classroom.room);
+        text =
+            QStringLiteral("Connected to %1, room %2").arg(server->serverText(), m_station->settings().classroom.room);
         break;
     case MqttConnection::State::Connecting:
         text = QStringLiteral("Connecting to %1…").arg(server->serverText());
         break;
     case MqttConnection::State::Down:
     case MqttConnection::State::Closed:
-        text = QStringLiteral("Offline: %1").arg(server->lastError().isEmpty() ? QStringLiteral("not connected")
-                                                                               : server->lastError());
+        text = QStringLiteral("Offline: %1")
+                   .arg(server->lastError().isEmpty() ? QStringLiteral("not connected") : server->lastError());
         break;
     }
     // The whole of it in the tooltip and for a screen reader; the bar shows

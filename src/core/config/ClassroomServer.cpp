@@ -20,8 +20,7 @@ QString ClassroomServer::problem() const
         return QString();
     const QUrl url(server.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme();
-    if (!url.isValid() || (scheme != QLatin1String("mqtt") && scheme != QLatin1String("mqtts"))
-        || url.host().isEmpty())
+    if (!url.isValid() || (scheme != QLatin1String("mqtt") && scheme != QLatin1String("mqtts")) || url.host().isEmpty())
         return QStringLiteral("%1 is no broker address; write mqtt://host:port or mqtts://host:port")
             .arg(url.isValid() ? url.toString(QUrl::RemoveUserInfo) : server.trimmed());
     if (!isRoom(room))

@@ -141,7 +141,8 @@ bool MqttConnection::open(const Options &options, QString *error)
     m_lastError.clear();
     if (rc != MOSQ_ERR_SUCCESS) {
         const QString why = QStringLiteral("%1: %2").arg(serverText(), error_text(rc));
-        QMetaObject::invokeMethod(this, [this, why] { goDown(why); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, why] { goDown(why); }, Qt::QueuedConnection);
     }
     mosquitto_loop_start(m_client);
     qCDebug(lcDsc) << "connecting to" << serverText() << "as" << options.user; // never the password
@@ -222,8 +223,8 @@ void MqttConnection::connectAnswered(int rc)
 void MqttConnection::lost(int rc)
 {
     m_connected = false;
-    const QString why = QStringLiteral("%1: %2").arg(serverText(),
-                                                     rc == 0 ? QStringLiteral("disconnected") : error_text(rc));
+    const QString why =
+        QStringLiteral("%1: %2").arg(serverText(), rc == 0 ? QStringLiteral("disconnected") : error_text(rc));
     QMetaObject::invokeMethod(
         this,
         [this, why] {
@@ -255,7 +256,8 @@ void MqttConnection::failed(const QString &text)
         serverText(), text.contains(QLatin1String("certificate verify failed"))
                           ? QStringLiteral("TLS failed: the broker's certificate is not trusted (%1)").arg(text)
                           : text);
-    QMetaObject::invokeMethod(this, [this, why] { goDown(why); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, why] { goDown(why); }, Qt::QueuedConnection);
 }
 
 void MqttConnection::delivered(const QString &topic, const QByteArray &payload, quint16 port)

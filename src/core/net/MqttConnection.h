@@ -73,6 +73,6 @@ private:
     std::atomic<bool> m_connected{false};
     State m_state = State::Closed;
     QString m_lastError;
-    bool m_refused = false; // the broker's last answer was a refusal
+    bool m_refused = false;                     // the broker's last answer was a refusal
     QList<QPair<QString, int>> m_subscriptions; // on this object's thread
 };

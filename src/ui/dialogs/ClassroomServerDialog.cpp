@@ -50,8 +50,8 @@ ClassroomServerDialog::ClassroomServerDialog(const QString &settingsPath, QWidge
     form->addRow(QStringLiteral("&Password:"), passwordEdit);
     form->addRow(QStringLiteral("&CA certificate:"), caRow);
 
-    auto *hint = new QLabel(QStringLiteral("An empty server: calls and voice go by broadcast, as the radio setup says."),
-                            this);
+    auto *hint =
+        new QLabel(QStringLiteral("An empty server: calls and voice go by broadcast, as the radio setup says."), this);
     hint->setTextFormat(Qt::PlainText);
     hint->setWordWrap(true);
 
