@@ -3,6 +3,8 @@
 // reach each other only through it.
 #include "PrivateBroker.h"
 #include "StationFixture.h"
+#include "core/config/ClassroomServer.h"
+#include "core/config/IniFile.h"
 #include "core/dsc/AckBuilder.h"
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/MqttDscTransport.h"
@@ -10,8 +12,11 @@
 #include "core/net/SocketError.h"
 #include "core/station/Station.h"
 
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -36,6 +41,31 @@ struct BrokerStation
         return connection.open({QUrl(url), user, password, ca}, &error) && up.wait(5000);
     }
 };
+
+// Every developer message of the program while it lives.
+struct LogCapture
+{
+    static inline QStringList lines;
+    QtMessageHandler previous;
+    LogCapture()
+    {
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("quillet.*.debug=true"));
+        previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) { lines << text; });
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+};
+
+mode_t permissions(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
+}
 
 } // namespace
 
@@ -133,11 +163,18 @@ private slots:
         StationFolder folder("[radio]\nmmsi=274111001\nmode=1\n");
         BrokerStation a(folder, QStringLiteral("room1"));
         QSignalSpy down(&a.connection, &MqttConnection::disconnected);
+        LogCapture log;
         QString error;
         QVERIFY(a.connection.open({QUrl(url), "anna", password, {}}, &error));
         QVERIFY(down.wait(5000));
         const QString said = down.first().first().toString();
         QVERIFY2(said.contains(reason) && !said.contains(password), qPrintable(said));
+        QCOMPARE(a.connection.state(), MqttConnection::State::Down);
+        QCOMPARE(a.connection.lastError(), said);
+        // A refusal is said once, not again as the connection it ended.
+        QVERIFY(!down.wait(300));
+        QVERIFY(!LogCapture::lines.isEmpty());
+        QVERIFY2(!LogCapture::lines.join(u'\n').contains(password), qPrintable(LogCapture::lines.join(u'\n')));
         QVERIFY(!a.connection.isConnected());
         QVERIFY_THROWS_EXCEPTION(SocketError,
                                  a.station.send(call_builder::all_ships_call(call_builder::AllShipsKind::Safety)));
@@ -155,6 +192,87 @@ private slots:
         QVERIFY(down.wait(5000));
         QVERIFY_THROWS_EXCEPTION(SocketError,
                                  a.station.send(call_builder::all_ships_call(call_builder::AllShipsKind::Safety)));
+    }
+
+    // The [classroom] keys choose the transport: a station that names the
+    // server talks through it ("SERVER MODE"), and goes back to UDP when
+    // the server is taken out again.
+    void aStationTakesItsServerFromItsSettings()
+    {
+        const QByteArray classroom = QStringLiteral("[classroom]\nserver=mqtt://127.0.0.1:%1\nroom=room1\nuser=anna\n"
+                                                    "password=sea-1\n")
+                                         .arg(Port)
+                                         .toUtf8();
+        StationFolder folderA("[radio]\nmmsi=274111001\n" + classroom), folderB("[radio]\nmmsi=211000002\n");
+        QFile::setPermissions(folderA.path() + "/quillet.ini", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                   | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        Station a(folderA.environment());
+        QVERIFY(a.configure().isEmpty());
+        // Typed in by hand, the password is now kept from other users.
+        QCOMPARE(permissions(folderA.path() + "/quillet.ini"), mode_t(0600));
+        QCOMPARE(a.settings().modeStatus(), QStringLiteral("SERVER MODE"));
+        QVERIFY(a.classroomConnection());
+        QSignalSpy up(a.classroomConnection(), &MqttConnection::connected);
+        a.startReceiving();
+        QVERIFY(up.wait(5000));
+        BrokerStation b(folderB, QStringLiteral("room1"));
+        QVERIFY(b.connectTo(QStringLiteral("mqtt://127.0.0.1:%1").arg(Port), "ben", "sea-2"));
+        QSignalSpy atA(&a, &Station::callLogged), atB(&b.station, &Station::callLogged);
+        // Mode 0 in the file: through the server a call still reaches the room.
+        a.send(call_builder::routine_call("274111001", "211000002", "72"));
+        QTRY_COMPARE_WITH_TIMEOUT(atB.size(), 1, 5000);
+        QTRY_COMPARE(atA.size(), 1);
+
+        folderA.write("[radio]\nmmsi=274111001\n[classroom]\nserver=\n");
+        QSignalSpy changed(&a, &Station::transportChanged);
+        a.reloadSettings();
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(!a.classroomConnection());
+        QCOMPARE(a.settings().modeStatus(), QStringLiteral("LOCAL MODE"));
+        a.reloadSettings();
+        QCOMPARE(changed.size(), 1); // the same settings keep the transport
+    }
+
+    // A server the station cannot use keeps it off the air: nothing goes
+    // out by broadcast in its place.
+    void anUnusableServerSendsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("no broker address")
+            << QByteArray("server=http://127.0.0.1\n") << "Classroom server: http://127.0.0.1 is no broker address";
+        QTest::newRow("a room that names every room")
+            << QByteArray("server=mqtt://127.0.0.1:18831\nroom=#\n") << "Classroom server: The room \"#\"";
+    }
+    void anUnusableServerSendsNothing()
+    {
+        QFETCH(QByteArray, keys);
+        QFETCH(QString, notice);
+        StationFolder folder("[radio]\nmmsi=274111001\nmode=1\n[classroom]\n" + keys);
+        Station a(folder.environment());
+        const QStringList notices = a.configure();
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.first().startsWith(notice), qPrintable(notices.first()));
+        QVERIFY_THROWS_EXCEPTION(SocketError, a.send(call_builder::all_ships_call(call_builder::AllShipsKind::Safety)));
+    }
+
+    // Saved with a password, the file is for its owner only; its other
+    // lines stay as they were.
+    void savedKeysKeepThePasswordPrivate()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("quillet.ini");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("; my station\n[radio]\nmmsi=274111001\n");
+        f.close();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        ClassroomServer s{"mqtts://classroom.example:8883", "room1", "anna", "sea-1", "/etc/quillet/ca.crt"};
+        IniFile ini(path);
+        s.save(ini);
+        QCOMPARE(permissions(path), mode_t(0600));
+        QCOMPARE(ClassroomServer::load(IniFile(path)), s);
+        QCOMPARE(IniFile(path).readString("radio", "mmsi", ""), QStringLiteral("274111001"));
     }
 
 private:

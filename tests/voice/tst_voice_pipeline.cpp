@@ -1,17 +1,21 @@
 // The voice path without sound cards: a tone from a WAV file goes through
 // the encoder and the network to receivers that record what they would play.
 #include "PcmCapture.h"
+#include "PrivateBroker.h"
 #include "RunFor.h"
 #include "SoxTone.h"
 #include "Tone.h"
 #include "VoiceListener.h"
 #include "WavSamples.h"
+#include "core/config/ClassroomServer.h"
+#include "core/net/MqttConnection.h"
 #include "voice/VoiceEngine.h"
 #include "voice/VoicePacket.h"
 #include "voice/VoiceReceiver.h"
 #include "voice/VoiceSender.h"
 #include "voice/WavFileSource.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -91,6 +95,58 @@ private slots:
         QVERIFY(!silence.isEmpty());
         QCOMPARE(other.receiver.packetsReceived(), 0);
         QVERIFY(rms(silence) < 1);
+    }
+
+    // The same through a classroom server: the channel's topic by its
+    // offset, a listener of another channel or room hears nothing.
+    void stationOnTheChannelHearsTheToneThroughAClassroomServer()
+    {
+        if (!PrivateBroker::available())
+            QSKIP("mosquitto, mosquitto_passwd or openssl is missing (scripts/setup-deps --tests)");
+        PrivateBroker broker;
+        QVERIFY(broker.start(18851, {"anna:sea-1"}));
+        QTemporaryDir dir;
+        const QString tone = dir.filePath("tone.wav");
+        QVERIFY2(make_tone_wav(tone, 1000, 1.5), "sox could not make the tone");
+
+        ClassroomServer server{QStringLiteral("mqtt://127.0.0.1:18851"), QStringLiteral("room1"),
+                               QStringLiteral("anna"), QStringLiteral("sea-1"), QString()};
+        MqttConnection link;
+        QSignalSpy up(&link, &MqttConnection::connected);
+        QString error;
+        QVERIFY(link.open(MqttConnection::Options::of(server), &error) && up.wait(5000));
+        // Base port 17000 here, 20000 at the talker: the offsets meet.
+        VoiceListener same(17016, dir.filePath("same.wav")), other(17072, dir.filePath("other.wav")),
+            otherRoom(17016, dir.filePath("room2.wav"));
+        same.receiver.setBrokerRoute({&link, QStringLiteral("room1"), 17000});
+        other.receiver.setBrokerRoute({&link, QStringLiteral("room1"), 17000});
+        otherRoom.receiver.setBrokerRoute({&link, QStringLiteral("room2"), 17000});
+        QVERIFY(same.receiver.open() && other.receiver.open() && otherRoom.receiver.open());
+
+        VoiceEngine engine;
+        QSignalSpy talkerUp(&engine, &VoiceEngine::classroomVoiceConnected);
+        engine.useClassroomServer(server, 20000);
+        QVERIFY(talkerUp.wait(5000));
+        engine.setPorts(20099, 20016);
+        run_for(200); // the listeners' subscriptions reach the broker
+        QVERIFY(engine.transmitFile(tone));
+        run_for(1900);
+        QVERIFY(!engine.sender().isActive());
+        QVERIFY(engine.sender().packetsSent() >= 70);
+        same.receiver.close();
+        other.receiver.close();
+        otherRoom.receiver.close();
+
+        QVERIFY2(same.receiver.packetsReceived() >= 70, qPrintable(QString::number(same.receiver.packetsReceived())));
+        int rate = 0;
+        const QVector<short> heard = read_wav(dir.filePath("same.wav"), &rate);
+        QVERIFY(has_tone(heard, rate, 1000, 2000));
+        QCOMPARE(other.receiver.packetsReceived(), 0);
+        QCOMPARE(otherRoom.receiver.packetsReceived(), 0);
+
+        // Without the server again, the engine sends by UDP.
+        engine.useClassroomServer(ClassroomServer(), 20000);
+        QVERIFY(!engine.usesClassroomServer());
     }
 
     void talkerKeepsTheChannelAgainstInjectedSpurts()

@@ -9,7 +9,6 @@
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
 #include <mutex>
-#include <utility>
 
 namespace {
 
@@ -114,6 +113,12 @@ bool MqttConnection::open(const Options &options, QString *error)
                 QString::fromUtf8(message->topic),
                 QByteArray(static_cast<const char *>(message->payload), message->payloadlen), port);
         });
+    mosquitto_subscribe_v5_callback_set(
+        m_client, [](mosquitto *, void *self, int, int, const int *, const mosquitto_property *) {
+            auto *connection = static_cast<MqttConnection *>(self);
+            QMetaObject::invokeMethod(
+                connection, [connection] { connection->subscribed(); }, Qt::QueuedConnection);
+        });
     mosquitto_reconnect_delay_set(m_client, 1, 30, true);
     if (!options.user.isEmpty())
         mosquitto_username_pw_set(m_client, options.user.toUtf8().constData(),
@@ -139,11 +144,8 @@ bool MqttConnection::open(const Options &options, QString *error)
     m_state = State::Connecting;
     m_refused = false;
     m_lastError.clear();
-    if (rc != MOSQ_ERR_SUCCESS) {
-        const QString why = QStringLiteral("%1: %2").arg(serverText(), error_text(rc));
-        QMetaObject::invokeMethod(
-            this, [this, why] { goDown(why); }, Qt::QueuedConnection);
-    }
+    if (rc != MOSQ_ERR_SUCCESS)
+        lost(rc);
     mosquitto_loop_start(m_client);
     qCDebug(lcDsc) << "connecting to" << serverText() << "as" << options.user; // never the password
     return true;
@@ -178,8 +180,11 @@ bool MqttConnection::publish(const QString &topic, const QByteArray &payload, in
 void MqttConnection::subscribe(const QString &topic, int qos)
 {
     m_subscriptions.append({topic, qos});
-    if (m_client && m_connected)
+    if (m_client && m_connected) {
+        if (m_pendingSubscriptions > 0)
+            ++m_pendingSubscriptions; // connected() waits for this one too
         mosquitto_subscribe(m_client, nullptr, topic.toUtf8().constData(), qos);
+    }
 }
 
 void MqttConnection::unsubscribe(const QString &topic)
@@ -193,8 +198,25 @@ void MqttConnection::unsubscribe(const QString &topic)
 
 void MqttConnection::resubscribe()
 {
+    m_pendingSubscriptions = int(m_subscriptions.size());
     for (const auto &[topic, qos] : std::as_const(m_subscriptions))
         mosquitto_subscribe(m_client, nullptr, topic.toUtf8().constData(), qos);
+    if (m_subscriptions.isEmpty())
+        nowConnected();
+}
+
+void MqttConnection::subscribed()
+{
+    if (m_pendingSubscriptions > 0 && --m_pendingSubscriptions == 0)
+        nowConnected();
+}
+
+void MqttConnection::nowConnected()
+{
+    m_state = State::Connected;
+    m_refused = false;
+    m_lastError.clear();
+    emit connected();
 }
 
 void MqttConnection::connectAnswered(int rc)
@@ -211,11 +233,9 @@ void MqttConnection::connectAnswered(int rc)
                 return;
             }
             m_connected = true;
-            m_state = State::Connected;
-            m_refused = false;
-            m_lastError.clear();
+            // Connected once the broker has taken the subscriptions: a
+            // call sent from then on is heard.
             resubscribe();
-            emit connected();
         },
         Qt::QueuedConnection);
 }
@@ -228,9 +248,10 @@ void MqttConnection::lost(int rc)
     QMetaObject::invokeMethod(
         this,
         [this, why] {
-            // The end of a connection the broker has just refused: the
-            // refusal said it.
-            if (std::exchange(m_refused, false))
+            // The end of a connection the broker refused, or whose TLS
+            // failed, and of the retries that fail alike: that was said, in
+            // more words.
+            if (m_refused)
                 return;
             goDown(why);
         },
@@ -257,7 +278,12 @@ void MqttConnection::failed(const QString &text)
                           ? QStringLiteral("TLS failed: the broker's certificate is not trusted (%1)").arg(text)
                           : text);
     QMetaObject::invokeMethod(
-        this, [this, why] { goDown(why); }, Qt::QueuedConnection);
+        this,
+        [this, why] {
+            goDown(why);
+            m_refused = true; // the losses that follow say less
+        },
+        Qt::QueuedConnection);
 }
 
 void MqttConnection::delivered(const QString &topic, const QByteArray &payload, quint16 port)

@@ -53,6 +53,7 @@ public:
     void unsubscribe(const QString &topic);
 
 signals:
+    // The broker took the connection and every subscription made so far.
     void connected();
     // reason: what the broker or the network said, in words.
     void disconnected(const QString &reason);
@@ -66,6 +67,8 @@ private:
     void failed(const QString &text);
     void delivered(const QString &topic, const QByteArray &payload, quint16 port);
     void resubscribe();
+    void subscribed();
+    void nowConnected();
     void goDown(const QString &reason);
 
     mosquitto *m_client = nullptr;
@@ -73,6 +76,7 @@ private:
     std::atomic<bool> m_connected{false};
     State m_state = State::Closed;
     QString m_lastError;
+    int m_pendingSubscriptions = 0;
     bool m_refused = false;                     // the broker's last answer was a refusal
     QList<QPair<QString, int>> m_subscriptions; // on this object's thread
 };
