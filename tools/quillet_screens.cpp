@@ -18,6 +18,7 @@
 #include "ui/RadioPage.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/AudioDeviceDialog.h"
+#include "ui/dialogs/ClassroomServerDialog.h"
 #include "ui/dialogs/ConfirmAckDialog.h"
 #include "ui/dialogs/DestinationMmsiDialog.h"
 #include "ui/dialogs/DistressAckDialog.h"
@@ -33,6 +34,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -187,6 +190,34 @@ int main(int argc, char *argv[])
         SetupDialog setup(station.settingsPath());
         setup.show();
         ok &= save(setup, out + QStringLiteral("/setup.png"));
+    }
+    {
+        ClassroomServerDialog server(station.settingsPath());
+        server.serverEdit->setText(QStringLiteral("mqtts://classroom.example:8883"));
+        server.roomEdit->setText(QStringLiteral("room1"));
+        server.userEdit->setText(QStringLiteral("room1-anna"));
+        server.passwordEdit->setText(QStringLiteral("sea-1"));
+        server.resultLabel->setText(QStringLiteral("Connected to mqtts://classroom.example:8883, room room1."));
+        server.show();
+        ok &= save(server, out + QStringLiteral("/classroom_server.png"));
+    }
+    {
+        // A station whose classroom server does not answer: the status bar.
+        QTemporaryDir serverFolder;
+        QFile::copy(folder.filePath(QStringLiteral("channels.ini")),
+                    serverFolder.filePath(QStringLiteral("channels.ini")));
+        QFile ini(serverFolder.filePath(QStringLiteral("quillet.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[radio]\nmmsi=274111001\n[classroom]\nserver=mqtt://127.0.0.1:1\nroom=room1\n");
+        ini.close();
+        StationEnvironment serverEnvironment = environment;
+        serverEnvironment.setProgramFolder(serverFolder.path());
+        MainWindow offline(serverEnvironment);
+        offline.show();
+        QEventLoop wait;
+        QTimer::singleShot(500, &wait, &QEventLoop::quit);
+        wait.exec();
+        ok &= save(offline, out + QStringLiteral("/main_server_mode.png"));
     }
     {
         AboutDialog about(&form);

@@ -48,7 +48,9 @@ ClassroomServerDialog::ClassroomServerDialog(const QString &settingsPath, QWidge
     form->addRow(QStringLiteral("&Room:"), roomEdit);
     form->addRow(QStringLiteral("&User:"), userEdit);
     form->addRow(QStringLiteral("&Password:"), passwordEdit);
-    form->addRow(QStringLiteral("&CA certificate:"), caRow);
+    auto *caLabel = new QLabel(QStringLiteral("&CA certificate:"), this);
+    caLabel->setBuddy(caFileEdit);
+    form->addRow(caLabel, caRow);
 
     auto *hint =
         new QLabel(QStringLiteral("An empty server: calls and voice go by broadcast, as the radio setup says."), this);
