@@ -3,6 +3,8 @@
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRunner.h"
+#include "core/config/ClassroomServer.h"
+#include "core/config/IniFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,8 +23,8 @@
 namespace {
 
 constexpr auto Usage = R"(Usage:
-  quillet-exercise partner [--mmsi M] [--position P] [--network] [--record SESSION]
-  quillet-exercise run EXERCISE [--network] [--record SESSION] [--speed F]
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F]
   quillet-exercise check EXERCISE
   quillet-exercise report SESSION [--html OUT] [--csv OUT]
 
@@ -36,6 +38,14 @@ Options:
   --mmsi M         the partner's MMSI (default 002275300, a coast station's form)
   --position P     its position in whole degrees, such as "43N 007E"
   --network        the classroom network (broadcast) instead of this PC only
+  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
+  --room R         its room (default "default")
+  --user U         the user name on the server
+  --password-file F  the password, on the first line of the file F
+  --ca-file F      mqtts: the CA certificate to trust (default: the system's)
+  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
+                   (server, room, user, password, ca_file); the options above
+                   take precedence
   --record SESSION write a session record (SQLite) to the file SESSION
   --speed F        run the exercise F times faster (default 1)
   --data-port N    the DSC data port (default 8090)
@@ -119,8 +129,11 @@ int runExercise(const Exercise &exercise, const ExerciseRunner::Options &options
         err() << "quillet-exercise: " << e.what() << " (data port " << options.network.dataPort << ")\n";
         return 1;
     }
-    const QString where =
-        options.network.mode == 1 ? QStringLiteral("the classroom network") : QStringLiteral("this PC");
+    const QString where = options.network.server.inUse()
+                              ? QStringLiteral("the classroom server %1, room %2")
+                                    .arg(options.network.server.server, options.network.server.room)
+                          : options.network.mode == 1 ? QStringLiteral("the classroom network")
+                                                      : QStringLiteral("this PC");
     if (partner) {
         const SimulatedStationProfile &coast = exercise.stations.first();
         out() << stamp() << "  practice partner: " << coast.name << ", MMSI " << coast.mmsi << ", at "
@@ -189,9 +202,11 @@ int main(int argc, char *argv[])
         position("position", "position", "P"), network("network", "network"), record("record", "record", "SESSION"),
         speed("speed", "speed", "F"), html("html", "html", "OUT"), csv("csv", "csv", "OUT"),
         dataPort("data-port", "data port", "N"), basePort("base-port", "base port", "N"),
-        immediate("immediate", "answer without delay");
-    parser.addOptions(
-        {help, version, mmsi, position, network, record, speed, html, csv, dataPort, basePort, immediate});
+        immediate("immediate", "answer without delay"), server("server", "server", "URL"), room("room", "room", "R"),
+        user("user", "user", "U"), passwordFile("password-file", "password file", "F"),
+        caFile("ca-file", "CA file", "F"), classroom("classroom", "classroom keys", "INI");
+    parser.addOptions({help, version, mmsi, position, network, record, speed, html, csv, dataPort, basePort, immediate,
+                       server, room, user, passwordFile, caFile, classroom});
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
@@ -260,6 +275,32 @@ int main(int argc, char *argv[])
         return usageError(QStringLiteral("--data-port must be a port from 1 to 65535"));
     if (parser.isSet(basePort) && !port(parser.value(basePort), &options.network.basePort))
         return usageError(QStringLiteral("--base-port must be a port from 1 to 65535"));
+    // The classroom server: the keys of a settings file, then the options.
+    ClassroomServer &classroomServer = options.network.server;
+    if (parser.isSet(classroom)) {
+        const IniFile ini(parser.value(classroom));
+        if (ini.status() != IniFile::Present)
+            return usageError(QStringLiteral("--classroom: %1 cannot be read").arg(parser.value(classroom)));
+        classroomServer = ClassroomServer::load(ini);
+    }
+    const std::pair<const QCommandLineOption *, QString *> serverOptions[] = {{&server, &classroomServer.server},
+                                                                              {&room, &classroomServer.room},
+                                                                              {&user, &classroomServer.user},
+                                                                              {&caFile, &classroomServer.caFile}};
+    for (const auto &[option, key] : serverOptions)
+        if (parser.isSet(*option))
+            *key = parser.value(*option);
+    // Never on the command line, where every user of the PC can read it.
+    if (parser.isSet(passwordFile)) {
+        QFile f(parser.value(passwordFile));
+        if (!f.open(QIODevice::ReadOnly))
+            return usageError(QStringLiteral("--password-file: %1: %2").arg(f.fileName(), f.errorString()));
+        classroomServer.password = QString::fromUtf8(f.readLine(4096)).remove(u'\n').remove(u'\r');
+    }
+    if (classroomServer.inUse() && parser.isSet(network))
+        return usageError(QStringLiteral("--network and a classroom server exclude each other"));
+    if (const QString problem = classroomServer.problem(); !problem.isEmpty())
+        return usageError(problem);
     StationEnvironment environment;
 
     if (command == QLatin1String("partner")) {

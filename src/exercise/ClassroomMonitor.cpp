@@ -4,7 +4,9 @@
 #include "ExerciseLogging.h"
 #include "VoiceRecorder.h"
 #include "core/dsc/DatagramParser.h"
+#include "core/dsc/MqttDscTransport.h"
 #include "core/log/LogRules.h"
+#include "core/net/MqttConnection.h"
 #include "core/net/UdpServer.h"
 #include "core/station/Station.h"
 #include "core/text/Ascii.h"
@@ -28,8 +30,37 @@ ClassroomMonitor::~ClassroomMonitor()
     stop();
 }
 
+void ClassroomMonitor::useClassroomServer(const ClassroomServer &server, int basePort)
+{
+    stop();
+    m_classroom = server;
+    m_basePort = basePort;
+    m_connection.reset();
+    if (!server.inUse())
+        return;
+    m_connection = std::make_unique<MqttConnection>();
+    connect(m_connection.get(), &MqttConnection::connected, this, &ClassroomMonitor::serverConnected);
+    connect(m_connection.get(), &MqttConnection::disconnected, this, &ClassroomMonitor::serverDisconnected);
+}
+
 void ClassroomMonitor::start()
 {
+    if (m_connection) {
+        if (m_serverTransport)
+            return;
+        QString error = m_classroom.problem();
+        if (error.isEmpty())
+            m_connection->open(MqttConnection::Options::of(m_classroom), &error);
+        if (!error.isEmpty())
+            throw std::runtime_error(error.toStdString());
+        // The datagrams for the data port, as on the network.
+        auto transport = std::make_unique<MqttDscTransport>(m_connection.get(), m_classroom.room, m_dataPort);
+        connect(transport.get(), &DscTransport::datagramReceived, this,
+                [this](const QByteArray &datagram) { hear(datagram, m_connection->serverText()); });
+        transport->startReceiving();
+        m_serverTransport = std::move(transport);
+        return;
+    }
     if (m_server)
         return;
     auto server = std::make_unique<UdpServer>(m_dataPort);
@@ -43,17 +74,23 @@ void ClassroomMonitor::stop()
     m_voice->stop();
     stopRecording();
     m_server.reset();
+    m_serverTransport.reset();
+    if (m_connection)
+        m_connection->close();
 }
 
 bool ClassroomMonitor::isListening() const
 {
-    return m_server && m_server->isActive();
+    return (m_server && m_server->isActive()) || m_serverTransport;
 }
 
 void ClassroomMonitor::listenToVoice(const QMap<quint16, QString> &channels, QString *error)
 {
     m_voice->stop();
-    m_voice->start(channels, error);
+    if (m_connection)
+        m_voice->startThroughServer(m_connection.get(), m_classroom.room, m_basePort, channels);
+    else
+        m_voice->start(channels, error);
 }
 
 QMap<quint16, QString> ClassroomMonitor::voiceChannels(const Station &station)

@@ -6,7 +6,10 @@
 #include <memory>
 
 #include "SessionRecord.h"
+#include "core/config/ClassroomServer.h"
 
+class DscTransport;
+class MqttConnection;
 class Station;
 class UdpServer;
 class VoiceRecorder;
@@ -15,7 +18,8 @@ class VoiceRecorder;
 // port and every talk spurt on every channel and, while recording, all of
 // it in a session record. The exercise runner and the instructor console
 // listen through it; it runs on the same PC as a station, whose receive
-// port it leaves alone.
+// port it leaves alone. Through a classroom server it hears the room's calls
+// for the data port and every channel's voice topic instead.
 class ClassroomMonitor : public QObject
 {
     Q_OBJECT
@@ -24,8 +28,16 @@ public:
     ~ClassroomMonitor() override;
 
     quint16 dataPort() const { return m_dataPort; }
-    // Binds the data port; throws std::runtime_error with the station's own
-    // words when another program holds it.
+    // From the next start on, the classroom of a server (none: UDP). The
+    // channels' voice topics are counted from basePort.
+    void useClassroomServer(const ClassroomServer &server, int basePort);
+    const ClassroomServer &classroomServer() const { return m_classroom; }
+    // The connection to the server, shared with the simulated stations;
+    // null while no server is in use.
+    MqttConnection *classroomConnection() const { return m_connection.get(); }
+    // Binds the data port, or connects to the classroom server; throws
+    // std::runtime_error with the station's own words when another program
+    // holds the port, or the server's keys cannot be used.
     void start();
     void stop();
     bool isListening() const;
@@ -60,10 +72,17 @@ signals:
     void spurtEnded(const RecordedSpurt &spurt);
     // The loudness of the voice on a channel now, 0 to 32767.
     void voiceLevel(const QString &channel, int level);
+    // The classroom server's connection came up, or went down.
+    void serverConnected();
+    void serverDisconnected(const QString &reason);
 
 private:
     quint16 m_dataPort;
     std::unique_ptr<UdpServer> m_server;
+    ClassroomServer m_classroom;
+    int m_basePort = 17000;
+    std::unique_ptr<MqttConnection> m_connection;
+    std::unique_ptr<DscTransport> m_serverTransport;
     VoiceRecorder *m_voice = nullptr;
     std::unique_ptr<SessionRecord> m_record;
     QSet<QString> m_simulated;

@@ -4,6 +4,7 @@
 #include "ClassroomMonitor.h"
 #include "ExerciseFile.h"
 #include "ExerciseLogging.h"
+#include "core/net/MqttConnection.h"
 
 #include <QDateTime>
 
@@ -14,6 +15,17 @@ ExerciseRunner::ExerciseRunner(Exercise exercise, Options options, StationEnviro
       m_monitor(monitor ? monitor : new ClassroomMonitor(quint16(m_options.network.dataPort), this)),
       m_ownMonitor(!monitor)
 {
+    if (m_ownMonitor && m_options.network.server.inUse()) {
+        m_monitor->useClassroomServer(m_options.network.server, m_options.network.basePort);
+        connect(m_monitor, &ClassroomMonitor::serverConnected, this, [this] {
+            emit said(QStringLiteral("connected to the classroom server %1, room %2")
+                          .arg(m_monitor->classroomConnection()->serverText(), m_monitor->classroomServer().room));
+        });
+        connect(m_monitor, &ClassroomMonitor::serverDisconnected, this, &ExerciseRunner::said);
+    }
+    // The stations talk through the monitor's classroom server, if it has one.
+    m_options.network.server = m_monitor->classroomServer();
+    m_options.network.connection = m_monitor->classroomConnection();
     connect(m_monitor, &ClassroomMonitor::callHeard, this, &ExerciseRunner::heard);
     for (const SimulatedStationProfile &profile : std::as_const(m_exercise.stations)) {
         auto *s = new SimulatedStation(profile, m_options.network, m_environment, this);
@@ -77,6 +89,23 @@ void ExerciseRunner::start()
     m_paused = false;
     m_beforePause = 0;
     m_nextInject = 0;
+    // Through a classroom server the injects wait for the connection.
+    MqttConnection *server = m_monitor->classroomConnection();
+    if (server && server->state() != MqttConnection::State::Connected) {
+        emit said(QStringLiteral("waiting for the classroom server %1").arg(server->serverText()));
+        m_waitForServer = connect(server, &MqttConnection::connected, this, [this] {
+            disconnect(m_waitForServer);
+            begin();
+        });
+        return;
+    }
+    begin();
+}
+
+void ExerciseRunner::begin()
+{
+    if (!m_running)
+        return;
     m_clock.start();
     recordEvent(QStringLiteral("start"), m_exercise.path, m_exercise.title);
     m_timer.start();
@@ -90,6 +119,7 @@ void ExerciseRunner::stop()
     recordEvent(QStringLiteral("stop"), QString(),
                 QStringLiteral("after %1 s").arg(double(elapsedMs()) / 1000, 0, 'f', 1));
     m_running = false;
+    disconnect(m_waitForServer);
     m_timer.stop();
     if (m_ownMonitor)
         m_monitor->stop();

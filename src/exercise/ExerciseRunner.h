@@ -14,7 +14,7 @@
 class ClassroomMonitor;
 
 // Plays an exercise: its simulated stations hear every call on the data
-// port and answer by their rules; its injects go out at their times (the
+// port (or the classroom server's) and answer by their rules; its injects go out at their times (the
 // speed shortens them); with a record, every call heard, every talk spurt
 // and every event goes into it. The practice partner is an exercise of one
 // coast station and no end.
@@ -69,6 +69,8 @@ private:
     void heard(const RecordedCall &call, const QByteArray &datagram);
     void tick();
     void recordEvent(const QString &kind, const QString &ref, const QString &text);
+    // The exercise clock starts.
+    void begin();
 
     Exercise m_exercise;
     Options m_options;
@@ -82,4 +84,5 @@ private:
     QTimer m_timer;
     int m_nextInject = 0;
     bool m_running = false;
+    QMetaObject::Connection m_waitForServer;
 };

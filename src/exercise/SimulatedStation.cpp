@@ -4,6 +4,7 @@
 #include "ExerciseLogging.h"
 #include "core/dsc/AckBuilder.h"
 #include "core/dsc/CallBuilder.h"
+#include "core/dsc/MqttDscTransport.h"
 #include "core/dsc/UdpDscTransport.h"
 #include "core/log/LogRules.h"
 #include "core/net/SocketError.h"
@@ -24,7 +25,10 @@ LogRow row_of(const OutgoingCall &call, const QString &ownMmsi)
 SimulatedStation::SimulatedStation(const SimulatedStationProfile &profile, const Network &network,
                                    StationEnvironment environment, QObject *parent)
     : QObject(parent), m_profile(profile), m_network(network),
-      m_station(std::move(environment), std::make_unique<UdpDscTransport>())
+      m_station(std::move(environment),
+                network.connection ? std::unique_ptr<DscTransport>(
+                                         std::make_unique<MqttDscTransport>(network.connection, network.server.room))
+                                   : std::make_unique<UdpDscTransport>())
 {
     StationSettings settings;
     settings.stationMmsi = profile.mmsi;
@@ -37,6 +41,26 @@ SimulatedStation::SimulatedStation(const SimulatedStationProfile &profile, const
     settings.eastWest = profile.eastWest;
     m_station.configureWith(settings);
     connect(&m_station, &Station::callLogged, this, &SimulatedStation::logged);
+    // Connected now, so that its first words are not lost to the connecting.
+    if (network.connection)
+        voice();
+}
+
+VoiceEngine &SimulatedStation::voice()
+{
+    if (!m_voice) {
+        m_voice = std::make_unique<VoiceEngine>();
+        m_voice->setTalker(m_profile.mmsi.toUInt());
+        if (m_network.connection) {
+            m_voice->useClassroomServer(m_network.server, m_network.basePort);
+        } else {
+            // On this PC only, the loopback's broadcast address reaches every
+            // station here and nothing beyond.
+            m_voice->setTransmitDestination(m_network.mode == 1 ? QHostAddress(QHostAddress::Broadcast)
+                                                                : QHostAddress(QStringLiteral("127.255.255.255")));
+        }
+    }
+    return *m_voice;
 }
 
 SimulatedStation::~SimulatedStation() = default;
@@ -189,19 +213,12 @@ bool SimulatedStation::speak(const QString &wav, const QString &channel, QString
             *error = QStringLiteral("channel %1 has no voice port").arg(channel);
         return false;
     }
-    if (!m_voice) {
-        m_voice = std::make_unique<VoiceEngine>();
-        m_voice->setTalker(m_profile.mmsi.toUInt());
-        // On this PC only, the loopback's broadcast address reaches every
-        // station here and nothing beyond.
-        m_voice->setTransmitDestination(m_network.mode == 1 ? QHostAddress(QHostAddress::Broadcast)
-                                                            : QHostAddress(QStringLiteral("127.255.255.255")));
-    }
-    m_voice->stopFile();
-    m_voice->setPorts(0, ports.transmitPort());
-    if (!m_voice->transmitFile(wav)) {
+    VoiceEngine &engine = voice();
+    engine.stopFile();
+    engine.setPorts(0, ports.transmitPort());
+    if (!engine.transmitFile(wav)) {
         if (error)
-            *error = m_voice->fileError();
+            *error = engine.fileError();
         return false;
     }
     qCDebug(lcExercise) << m_profile.name << "speaks" << wav << "on port" << ports.transmitPort();

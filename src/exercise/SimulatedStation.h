@@ -6,9 +6,11 @@
 
 #include "CoastStationRules.h"
 #include "Exercise.h"
+#include "core/config/ClassroomServer.h"
 #include "core/dsc/DatagramWriter.h"
 #include "core/station/Station.h"
 
+class MqttConnection;
 class VoiceEngine;
 
 // A station the program plays: a headless Station with the identity an
@@ -25,6 +27,10 @@ public:
         int mode = 0; // 0: this PC only, 1: the classroom network
         int dataPort = 8090;
         int basePort = 17000;
+        // A classroom server in place of both: its calls go through the
+        // connection given (the monitor's), its voice through one of its own.
+        ClassroomServer server;
+        MqttConnection *connection = nullptr;
     };
 
     SimulatedStation(const SimulatedStationProfile &profile, const Network &network, StationEnvironment environment,
@@ -54,6 +60,7 @@ signals:
 
 private:
     void logged(int row);
+    VoiceEngine &voice();
     void answer(const LogRow &row, const CoastStationAnswer &answer);
     bool send(const OutgoingCall &call, QString *error);
 

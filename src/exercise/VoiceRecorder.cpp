@@ -1,5 +1,7 @@
 #include "VoiceRecorder.h"
 
+#include "core/net/ClassroomTopics.h"
+#include "core/net/MqttConnection.h"
 #include "voice/GsmCodec.h"
 #include "voice/VoicePacket.h"
 
@@ -50,9 +52,32 @@ void VoiceRecorder::start(const QMap<quint16, QString> &channels, QString *error
     m_idle.start();
 }
 
+void VoiceRecorder::startThroughServer(MqttConnection *connection, const QString &room, int basePort,
+                                       const QMap<quint16, QString> &channels)
+{
+    m_channels = channels;
+    m_connection = connection;
+    m_topics = classroom_topics::allVoice(room);
+    m_subscription = connect(connection, &MqttConnection::messageReceived, this,
+                             [this, room, basePort, server = connection->serverText()](const QString &topic,
+                                                                                      const QByteArray &payload) {
+                                 const std::optional<int> offset = classroom_topics::voiceOffset(room, topic);
+                                 const int port = offset ? basePort + *offset : -1;
+                                 if (port >= 1 && port <= 65535 && m_channels.contains(quint16(port)))
+                                     receive(quint16(port), payload, server, QDateTime::currentMSecsSinceEpoch());
+                             });
+    connection->subscribe(m_topics, 0);
+    m_idle.start();
+}
+
 void VoiceRecorder::stop()
 {
     m_idle.stop();
+    if (m_connection) {
+        disconnect(m_subscription);
+        m_connection->unsubscribe(m_topics);
+        m_connection = nullptr;
+    }
     qDeleteAll(m_sockets);
     m_sockets.clear();
     for (const Running &r : std::as_const(m_running))

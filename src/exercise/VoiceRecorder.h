@@ -9,6 +9,7 @@
 #include "SessionRecord.h"
 
 class GsmCodec;
+class MqttConnection;
 class QUdpSocket;
 
 // Hears the voice of every channel (the receive port of each) and cuts it
@@ -25,6 +26,10 @@ public:
 
     // port → channel ("06"). Ports it cannot bind are left out and named in error.
     void start(const QMap<quint16, QString> &channels, QString *error);
+    // The same through a classroom server: every voice topic of room, a
+    // topic's offset counted from basePort to the port of channels.
+    void startThroughServer(MqttConnection *connection, const QString &room, int basePort,
+                            const QMap<quint16, QString> &channels);
     // Ends the spurts still running.
     void stop();
     // Hands out the spurts still running as far as they went, and goes on.
@@ -49,6 +54,9 @@ private:
     };
     QMap<quint16, QString> m_channels;
     QList<QUdpSocket *> m_sockets;
+    MqttConnection *m_connection = nullptr; // while listening through a server
+    QString m_topics;
+    QMetaObject::Connection m_subscription;
     QHash<quint16, Running> m_running;
     QTimer m_idle;
 };

@@ -1,11 +1,14 @@
 // The practice partner on this PC: a trainee's station (headless, on the
 // DSC receive port) sends each kind of call the partner answers; the answer
 // must be on the wire byte for byte as a coast station sends it, and logged.
+// Some calls go through a classroom server (a private Mosquitto) instead.
+#include "PrivateBroker.h"
 #include "StationFixture.h"
 #include "core/dsc/AckBuilder.h"
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/DatagramWriter.h"
 #include "core/log/LogRules.h"
+#include "core/net/MqttConnection.h"
 #include "core/net/UdpServer.h"
 #include "core/station/Station.h"
 #include "exercise/ExerciseRunner.h"
@@ -17,6 +20,7 @@ namespace {
 
 const QString Partner = QStringLiteral("002275300");
 const QString Trainee = QStringLiteral("274111001");
+constexpr quint16 BrokerPort = 18871;
 
 // The same clock and draws for the partner and for the expected answer.
 void fix(StationEnvironment &environment)
@@ -32,43 +36,67 @@ class TestPartner : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        m_haveBroker = PrivateBroker::available() && m_broker.start(BrokerPort, {"coast:shore", "anna:sea-1"});
+    }
+
     void answersByTheProcedure_data()
     {
+        QTest::addColumn<bool>("throughServer");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("channel");
         QTest::addColumn<QString>("information");
-        QTest::newRow("routine on a public correspondence channel") << "routine"
+        QTest::newRow("routine on a public correspondence channel") << false << "routine"
                                                                     << "26"
                                                                     << "ABLE";
-        QTest::newRow("routine on a ship-to-ship channel") << "routine"
+        QTest::newRow("routine on a ship-to-ship channel") << false << "routine"
                                                            << "06"
                                                            << "UNABLE";
-        QTest::newRow("position request") << "position_request"
+        QTest::newRow("position request") << false << "position_request"
                                           << ""
                                           << "POS REPLY";
-        QTest::newRow("polling") << "polling"
+        QTest::newRow("polling") << false << "polling"
                                  << ""
                                  << "POLLING ACK";
-        QTest::newRow("test") << "test"
+        QTest::newRow("test") << false << "test"
                               << ""
                               << "TEST ACK";
-        QTest::newRow("position report") << "position_report"
+        QTest::newRow("position report") << false << "position_report"
                                          << ""
                                          << "POS RPT ACK";
-        QTest::newRow("distress alert") << "distress"
+        QTest::newRow("distress alert") << false << "distress"
                                         << ""
                                         << "DIST ACK";
+        QTest::newRow("routine through a classroom server") << true << "routine"
+                                                            << "26"
+                                                            << "ABLE";
+        QTest::newRow("distress through a classroom server") << true << "distress"
+                                                             << ""
+                                                             << "DIST ACK";
     }
     void answersByTheProcedure()
     {
+        QFETCH(bool, throughServer);
         QFETCH(QString, kind);
         QFETCH(QString, channel);
         QFETCH(QString, information);
+        if (throughServer && !m_haveBroker)
+            QSKIP("mosquitto, mosquitto_passwd or openssl is missing (scripts/setup-deps --tests)");
+        const QString url = QStringLiteral("mqtt://127.0.0.1:%1").arg(BrokerPort);
 
-        StationFolder folder;
+        StationFolder folder(throughServer ? QStringLiteral("[radio]\nmmsi=274111001\n[classroom]\nserver=%1\nroom=r1\n"
+                                                            "user=anna\npassword=sea-1\n")
+                                                 .arg(url)
+                                                 .toUtf8()
+                                           : QByteArray("[radio]\nmmsi=274111001\ngroup=027411101\n"));
         Station trainee(folder.environment());
         trainee.configure();
         trainee.startReceiving();
+        if (throughServer) {
+            QSignalSpy up(trainee.classroomConnection(), &MqttConnection::connected);
+            QVERIFY(up.wait(5000));
+        }
         QList<QByteArray> wire;
         connect(&trainee.transport(), &DscTransport::datagramReceived, this,
                 [&wire](const QByteArray &d) { wire << d; });
@@ -77,11 +105,15 @@ private slots:
         fix(partnerEnvironment);
         ExerciseRunner::Options options;
         options.immediate = true;
+        if (throughServer)
+            options.network.server = {url, "r1", "coast", "shore", QString()};
         ExerciseRunner partner(ExerciseRunner::partnerExercise(Partner, QStringLiteral("43N 007E"), QString()), options,
                                partnerEnvironment);
         QStringList said;
         connect(&partner, &ExerciseRunner::said, this, [&said](const QString &line) { said << line; });
         partner.start();
+        if (throughServer)
+            QTRY_VERIFY_WITH_TIMEOUT(said.contains("connected to the classroom server " + url + ", room r1"), 5000);
 
         OutgoingCall call;
         const PositionFix own = trainee.drawFix();
@@ -124,8 +156,9 @@ private slots:
             expected = ack_builder::position_report_ack(row, Partner);
         else
             expected = ack_builder::distress_ack(row, Partner);
-        // On this PC the answer's second datagram is the one for the receive port.
-        const DscDestination to = dsc_destinations(expected.writer, 0, 8090).at(1);
+        // The answer's second datagram is the one for the receive port; on
+        // this PC in the other order, through the server as on the network.
+        const DscDestination to = dsc_destinations(expected.writer, throughServer ? 1 : 0, 8090).at(1);
         QCOMPARE(QString::fromLatin1(wire.last()), datagram_text(expected.writer, expected.call, Partner, to.order));
 
         const LogRow &answer = trainee.log().row(trainee.log().lastLoggedRow());
@@ -149,6 +182,10 @@ private slots:
             QCOMPARE(QString::fromUtf8(e.what()), UdpServer::addressInUseText());
         }
     }
+
+private:
+    PrivateBroker m_broker;
+    bool m_haveBroker = false;
 };
 
 QTEST_GUILESS_MAIN(TestPartner)

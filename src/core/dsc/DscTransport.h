@@ -20,6 +20,9 @@ public:
     virtual void startReceiving() = 0;
     virtual void stopReceiving() = 0;
     virtual bool isReceiving() const = 0;
+    // Through a classroom server every station of the room hears a call, as
+    // on the classroom network, whatever the station's mode.
+    virtual bool isClassroomServer() const { return false; }
 
 signals:
     void datagramReceived(const QByteArray &data);

@@ -23,6 +23,7 @@ public:
     void startReceiving() override;
     void stopReceiving() override;
     bool isReceiving() const override { return m_receiving; }
+    bool isClassroomServer() const override { return true; }
 
 private:
     MqttConnection *m_connection;

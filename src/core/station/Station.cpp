@@ -112,9 +112,7 @@ void Station::startReceiving()
 
 void Station::send(const OutgoingCall &call)
 {
-    // Through a classroom server every station of the room hears a call, as
-    // on the classroom network.
-    const int mode = m_server ? 1 : m_settings.mode;
+    const int mode = m_transport->isClassroomServer() ? 1 : m_settings.mode;
     if (mode != 0 && mode != 1)
         throw ModeError(QStringLiteral("Mode %1 in %2 is neither 0 (stand-alone) nor 1 (network): nothing was sent.")
                             .arg(m_settings.mode)
