@@ -1,5 +1,8 @@
 #include "InstructorSettings.h"
 
+#include "core/config/IniFile.h"
+
+#include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -30,6 +33,7 @@ InstructorSettings InstructorSettings::load(const QString &path)
         if (is_mmsi(key))
             s.names.insert(key, ini.value(key).toString().left(40));
     ini.endGroup();
+    s.classroom = ClassroomServer::load(IniFile(path));
     return s;
 }
 
@@ -46,5 +50,7 @@ bool InstructorSettings::save(const QString &path) const
         ini.setValue(it.key(), it.value());
     ini.endGroup();
     ini.sync();
+    if (!classroom.password.isEmpty()) // kept from other users, as the station's file
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return ini.status() == QSettings::NoError;
 }

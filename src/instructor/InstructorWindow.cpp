@@ -16,6 +16,7 @@
 #include "exercise/SimulatedStation.h"
 #include "exercise/SpurtAudio.h"
 #include "ui/Modal.h"
+#include "ui/dialogs/ClassroomServerDialog.h"
 #include "voice/VoiceEngine.h"
 
 #include <QApplication>
@@ -51,8 +52,13 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     m_monitor = new ClassroomMonitor(quint16(m_settings.dataPort), this);
     m_voice = std::make_unique<VoiceEngine>();
     m_voice->setTalker(m_settings.coastMmsi.toUInt());
-    m_voice->setTransmitDestination(m_settings.mode == 1 ? QHostAddress(QHostAddress::Broadcast)
-                                                         : QHostAddress(QStringLiteral("127.255.255.255")));
+    if (m_settings.classroom.inUse()) {
+        m_monitor->useClassroomServer(m_settings.classroom, m_settings.basePort);
+        m_voice->useClassroomServer(m_settings.classroom, m_settings.basePort);
+    } else {
+        m_voice->setTransmitDestination(m_settings.mode == 1 ? QHostAddress(QHostAddress::Broadcast)
+                                                             : QHostAddress(QStringLiteral("127.255.255.255")));
+    }
     m_roster = new RosterModel(this);
     m_roster->setNames(m_settings.names);
     m_activity = new ChannelActivityModel(this);
@@ -73,8 +79,18 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
 
     m_modeLabel = new QLabel(this);
     m_modeLabel->setObjectName(QStringLiteral("modeLabel"));
-    m_modeLabel->setText(m_settings.mode == 1 ? QStringLiteral(" NETWORK MODE, data port %1 ").arg(m_settings.dataPort)
-                                              : QStringLiteral(" THIS PC, data port %1 ").arg(m_settings.dataPort));
+    m_modeLabel->setTextFormat(Qt::PlainText);
+    m_modeLabel->setText(
+        m_settings.classroom.inUse()
+            ? QStringLiteral(" SERVER MODE, %1, room %2 ").arg(m_settings.classroom.server, m_settings.classroom.room)
+        : m_settings.mode == 1 ? QStringLiteral(" NETWORK MODE, data port %1 ").arg(m_settings.dataPort)
+                               : QStringLiteral(" THIS PC, data port %1 ").arg(m_settings.dataPort));
+    connect(m_monitor, &ClassroomMonitor::serverConnected, this, [this] {
+        say(QStringLiteral("connected to the classroom server %1, room %2")
+                .arg(m_settings.classroom.server, m_settings.classroom.room));
+    });
+    connect(m_monitor, &ClassroomMonitor::serverDisconnected, this,
+            [this](const QString &reason) { say(QStringLiteral("classroom server offline: %1").arg(reason)); });
     m_recordingLabel = new QLabel(QStringLiteral(" Not recording "), this);
     m_recordingLabel->setObjectName(QStringLiteral("recordingLabel"));
     m_recordingLabel->setTextFormat(Qt::PlainText);
@@ -89,8 +105,7 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     SimulatedStationProfile coast;
     coast.name = QStringLiteral("Coast station");
     coast.mmsi = m_settings.coastMmsi;
-    m_coast =
-        new SimulatedStation(coast, {m_settings.mode, m_settings.dataPort, m_settings.basePort}, m_environment, this);
+    m_coast = new SimulatedStation(coast, network(), m_environment, this);
     m_monitor->addSimulated(coast.mmsi);
     QStringList channels;
     for (int row = 1; row <= ChannelTable::Rows; ++row)
@@ -150,9 +165,22 @@ InstructorWindow::~InstructorWindow()
     m_monitor->stop();
 }
 
+SimulatedStation::Network InstructorWindow::network() const
+{
+    return {m_settings.mode, m_settings.dataPort, m_settings.basePort, m_monitor->classroomServer(),
+            m_monitor->classroomConnection()};
+}
+
 QString InstructorWindow::settingsPath() const
 {
     return m_environment.settingsFolder() + QStringLiteral("instructor.ini");
+}
+
+void InstructorWindow::editClassroomServer()
+{
+    ClassroomServerDialog dialog(settingsPath(), this);
+    if (modal::exec_dialog(dialog) == QDialog::Accepted)
+        modal::show_message(QStringLiteral("The console uses the classroom server so set from its next start."));
 }
 
 void InstructorWindow::buildMenus()
@@ -183,6 +211,7 @@ void InstructorWindow::buildMenus()
         [this] { sendCallByHand(); });
     add(classroom, QStringLiteral("&Listen to the channel"), QKeySequence(QStringLiteral("Ctrl+L")),
         [this] { m_channels->listenBox->toggle(); });
+    add(classroom, QStringLiteral("Classroom &server…"), QKeySequence(), [this] { editClassroomServer(); });
     for (int i = 0; i < m_pages->count(); ++i)
         add(classroom, QStringLiteral("Show page %1").arg(i + 1), QKeySequence(QStringLiteral("Ctrl+%1").arg(i + 1)),
             [this, i] { m_pages->setCurrentIndex(i); });
@@ -194,7 +223,10 @@ bool InstructorWindow::startListening(QString *error)
         m_monitor->start();
     } catch (const std::exception &e) {
         if (error)
-            *error = QStringLiteral("%1 (data port %2)").arg(QString::fromStdString(e.what())).arg(m_settings.dataPort);
+            *error = m_settings.classroom.inUse() ? QString::fromStdString(e.what())
+                                                  : QStringLiteral("%1 (data port %2)")
+                                                        .arg(QString::fromStdString(e.what()))
+                                                        .arg(m_settings.dataPort);
         return false;
     }
     QString voiceError;
@@ -265,7 +297,7 @@ bool InstructorWindow::runExercise()
     if (!m_exerciseOk || isRunning())
         return false;
     ExerciseRunner::Options options;
-    options.network = {m_settings.mode, m_settings.dataPort, m_settings.basePort};
+    options.network = network();
     options.speed = m_exercise->speedBox->value();
     m_runner = std::make_unique<ExerciseRunner>(m_openExercise, options, m_environment, m_monitor);
     connect(m_runner.get(), &ExerciseRunner::said, this, &InstructorWindow::say);
@@ -324,7 +356,7 @@ void InstructorWindow::setPartner(bool on)
         return;
     Exercise partner = ExerciseRunner::partnerExercise(m_settings.coastMmsi, QString(), QString());
     ExerciseRunner::Options options;
-    options.network = {m_settings.mode, m_settings.dataPort, m_settings.basePort};
+    options.network = network();
     m_partner = std::make_unique<ExerciseRunner>(partner, options, m_environment, m_monitor);
     connect(m_partner.get(), &ExerciseRunner::said, this, &InstructorWindow::say);
     m_partner->start();
@@ -460,8 +492,7 @@ SimulatedStation &InstructorWindow::stationFor(const QString &mmsi)
         SimulatedStationProfile profile;
         profile.name = mmsi;
         profile.mmsi = mmsi;
-        auto *s = new SimulatedStation(profile, {m_settings.mode, m_settings.dataPort, m_settings.basePort},
-                                       m_environment, this);
+        auto *s = new SimulatedStation(profile, network(), m_environment, this);
         connect(s, &SimulatedStation::said, this, &InstructorWindow::say);
         m_byHand.insert(mmsi, s);
         m_monitor->addSimulated(mmsi);

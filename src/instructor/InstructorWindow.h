@@ -8,6 +8,7 @@
 #include "core/env/StationEnvironment.h"
 #include "exercise/Exercise.h"
 #include "exercise/SessionRecord.h"
+#include "exercise/SimulatedStation.h"
 
 class ChannelActivityModel;
 class ChannelsPage;
@@ -74,12 +75,16 @@ public:
     ChannelActivityModel *activity() const { return m_activity; }
     QLabel *recordingLabel() const { return m_recordingLabel; }
     QString settingsPath() const;
+    // Setup of the classroom server; it is used from the next start.
+    void editClassroomServer();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The classroom the simulated stations send into.
+    SimulatedStation::Network network() const;
     void buildMenus();
     void heard(const RecordedCall &call, const QByteArray &datagram);
     void showProgress();
