@@ -17,11 +17,15 @@
 //   ptt-down, ptt-up       press and release push-to-talk
 //   call:KIND:MMSI         a position request, poll or test call to MMSI
 //                          (KIND position, poll, test), sent by the station
+//   online                 until the classroom server has taken the station
+//                          (the station is ready only then)
 //
 //   station_probe --measure FILE.raw FREQ   prints the amplitude of FREQ and
-//                 the level of a raw 16-bit mono 16000 Hz recording
+//                 the level of a raw 16-bit mono 16000 Hz recording, and the
+//                 amplitude of FREQ in its loudest quarter second (peak)
 #include "Tone.h"
 #include "core/dsc/CallBuilder.h"
+#include "core/net/MqttConnection.h"
 #include "core/station/Station.h"
 #include "ui/AlarmPanels.h"
 #include "ui/MainWindow.h"
@@ -32,6 +36,9 @@
 #include "ui/dialogs/RoutineAckDialog.h"
 #include "ui/dialogs/RoutineCallDialog.h"
 #include "ui/widgets/RadioGroup.h"
+#include "voice/VoiceEngine.h"
+#include "voice/VoiceReceiver.h"
+#include "voice/VoiceSender.h"
 
 #include <QApplication>
 #include <QFile>
@@ -89,8 +96,12 @@ int main(int argc, char *argv[])
         const QVector<short> samples(reinterpret_cast<const short *>(bytes.constData()),
                                      reinterpret_cast<const short *>(bytes.constData()) + bytes.size() / 2);
         const double frequency = args[2].toDouble();
-        std::printf("tone=%d amplitude=%.0f level=%.0f seconds=%.1f\n", has_tone(samples, 16000, frequency),
-                    tone_amplitude(samples, 16000, frequency), rms(samples), samples.size() / 16000.0);
+        // The loudest quarter second: a short talk in a long recording.
+        double peak = 0;
+        for (qsizetype at = 0; at + 4000 <= samples.size(); at += 2000)
+            peak = std::max(peak, tone_amplitude(samples.mid(at, 4000), 16000, frequency));
+        std::printf("tone=%d amplitude=%.0f level=%.0f seconds=%.1f peak=%.0f\n", has_tone(samples, 16000, frequency),
+                    tone_amplitude(samples, 16000, frequency), rms(samples), samples.size() / 16000.0, peak);
         return 0;
     }
     StationEnvironment environment;
@@ -133,6 +144,12 @@ int main(int argc, char *argv[])
 
     QStringList steps = args;
     bool pausing = false; // calls that come during a pause wait for its end
+    auto sayReady = [&ready] {
+        QFile fifo(ready);
+        if (!ready.isEmpty() && fifo.open(QIODevice::WriteOnly))
+            fifo.write("ready\n");
+    };
+    const bool readyWhenOnline = steps.contains(QStringLiteral("online"));
     std::function<void()> advance = [&] {
         if (pausing)
             return;
@@ -142,6 +159,16 @@ int main(int argc, char *argv[])
             if (kind == "wait") {
                 if (logged(form) < step.value(1).toInt())
                     return; // the next datagram brings us back
+            } else if (kind == "online") {
+                const MqttConnection *server = form.station().classroomConnection();
+                if (!server) {
+                    std::fprintf(stderr, "no classroom server in the settings\n");
+                    app.exit(2);
+                    return;
+                }
+                if (server->state() != MqttConnection::State::Connected)
+                    return; // its connected signal brings us back
+                sayReady();
             } else if (kind == "print") {
                 print(form);
             } else if (kind == "after") {
@@ -204,16 +231,22 @@ int main(int argc, char *argv[])
     };
     QObject::connect(
         &form.station(), &Station::callLogged, &app, [&] { advance(); }, Qt::QueuedConnection);
+    if (MqttConnection *server = form.station().classroomConnection())
+        QObject::connect(
+            server, &MqttConnection::connected, &app, [&] { advance(); }, Qt::QueuedConnection);
     QTimer::singleShot(0, &app, advance);
     QTimer::singleShot(timeout.isEmpty() ? 10000 : timeout.toInt(), &app, [&] {
         std::printf("TIMEOUT at step %s with %d rows\n", qPrintable(steps.value(0)), logged(form));
         print(form);
         app.exit(1);
     });
-    if (!ready.isEmpty()) {
-        QFile fifo(ready);
-        if (fifo.open(QIODevice::WriteOnly))
-            fifo.write("ready\n");
-    }
-    return app.exec();
+    if (!readyWhenOnline)
+        sayReady();
+    const int code = app.exec();
+    // For a look when a voice test fails.
+    std::fprintf(stderr, "voice: sent %llu, received %d, dropped %llu, refused %llu\n",
+                 (unsigned long long)form.voice().sender().packetsSent(), form.voice().receiver().packetsReceived(),
+                 (unsigned long long)form.voice().receiver().packetsDropped(),
+                 (unsigned long long)form.voice().receiver().packetsRefused());
+    return code;
 }
