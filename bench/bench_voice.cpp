@@ -4,10 +4,13 @@
 // share); the CPU a station spends talking and listening. With a sound
 // server (PULSE_SERVER, as scripts/sound-server starts one) the talking and
 // listening figures use the real devices, and mouth to ear is measured
-// beside the machine's floor; its last line is for scripts. Run headless;
+// beside the machine's floor and, where Mosquitto is installed, through a
+// private classroom server on loopback; its last line is for scripts. Run headless;
 // QUILLET_BENCH_RUNS sets the mouth-to-ear runs (5).
+#include "PrivateBroker.h"
 #include "RunFor.h"
 #include "core/config/AudioDeviceChoice.h"
+#include "core/config/ClassroomServer.h"
 #include "voice/AudioDevices.h"
 #include "voice/GsmCodec.h"
 #include "voice/GsmCodecStage.h"
@@ -456,9 +459,16 @@ void mouthToEar(int runs)
         return;
     }
 
+    // A classroom server of its own, if Mosquitto is there.
+    PrivateBroker broker;
+    ClassroomServer server;
+    if (PrivateBroker::available() && broker.start(18892, {"bench:bench"}))
+        server = {QStringLiteral("mqtt://127.0.0.1:18892"), QStringLiteral("bench"), QStringLiteral("bench"),
+                  QStringLiteral("bench"), QString()};
+
     QElapsedTimer clock;
     clock.start();
-    PathFigures station, floor;
+    PathFigures station, floor, viaServer;
     {
         ClickMicrophone clicker(fifo, clock);
         AudioDeviceChoice talkerDevices, listenerDevices;
@@ -466,6 +476,19 @@ void mouthToEar(int runs)
         talkerDevices.recording = {format_tag::Pcm, 16000, 1, 16};
         listenerDevices.waveOut = speaker;
         TwoStations stations(19500, talkerDevices, listenerDevices);
+        std::unique_ptr<TwoStations> serverStations;
+        if (server.inUse()) {
+            serverStations = std::make_unique<TwoStations>(19600, talkerDevices, listenerDevices);
+            int up = 0;
+            for (VoiceEngine *e : {&serverStations->talker, &serverStations->listener}) {
+                QObject::connect(e, &VoiceEngine::classroomVoiceConnected, [&up] { ++up; });
+                e->useClassroomServer(server, 19000);
+            }
+            for (int i = 0; i < 50 && up < 2; ++i)
+                run_for(100);
+            if (up < 2)
+                serverStations.reset();
+        }
         // The measurement's own taps: the microphone heard directly, and the loudspeaker's monitor.
         MicrophoneInput direct, heard;
         ClickDetector atMic(clock), atEar(clock);
@@ -504,6 +527,14 @@ void mouthToEar(int runs)
             stations.listener.closeReceiver();
             collect(station);
 
+            if (serverStations) {
+                serverStations->listener.openReceiver();
+                run_for(200); // the subscription reaches the broker
+                spurts([&] { serverStations->talker.startTalking(); }, [&] { serverStations->talker.stopTalking(); });
+                serverStations->listener.closeReceiver();
+                collect(viaServer);
+            }
+
             std::unique_ptr<FloorPath> path;
             spurts([&] { path = std::make_unique<FloorPath>(inputs[mic], outputs[speaker]); }, [&] { path.reset(); });
             collect(floor);
@@ -529,13 +560,23 @@ void mouthToEar(int runs)
                 "clicks found %zu/%zu; each run's p50: %s ms\n",
                 percentile(station.all, 0.5), percentile(station.all, 0.99), percentile(station.first, 0.5),
                 percentile(station.first, 1), station.found, station.sent, qPrintable(runList(station)));
+    if (viaServer.sent)
+        std::printf(
+            "  through a classroom server (MQTT on loopback, QoS 0): p50 %.0f ms, p99 %.0f ms, first click of a "
+            "spurt: p50 %.0f ms, worst %.0f ms; clicks found %zu/%zu; each run's p50: %s ms\n",
+            percentile(viaServer.all, 0.5), percentile(viaServer.all, 0.99), percentile(viaServer.first, 0.5),
+            percentile(viaServer.first, 1), viaServer.found, viaServer.sent, qPrintable(runList(viaServer)));
+    else
+        std::printf("  through a classroom server: not measured (no mosquitto)\n");
     std::printf("  floor (raw PCM over UDP, no codec): p50 %.0f ms, p99 %.0f ms; clicks found %zu/%zu; each run's "
                 "p50: %s ms\n",
                 percentile(floor.all, 0.5), percentile(floor.all, 0.99), floor.found, floor.sent,
                 qPrintable(runList(floor)));
-    std::printf("voice mouth-to-ear p50_ms=%.0f p99_ms=%.0f first_ms=%.0f floor_p50_ms=%.0f clicks=%zu/%zu runs=%d\n",
+    std::printf("voice mouth-to-ear p50_ms=%.0f p99_ms=%.0f first_ms=%.0f floor_p50_ms=%.0f clicks=%zu/%zu "
+                "server_p50_ms=%.0f server_p99_ms=%.0f server_clicks=%zu/%zu runs=%d\n",
                 percentile(station.all, 0.5), percentile(station.all, 0.99), percentile(station.first, 1),
-                percentile(floor.all, 0.5), station.found, station.sent, runs);
+                percentile(floor.all, 0.5), station.found, station.sent, percentile(viaServer.all, 0.5),
+                percentile(viaServer.all, 0.99), viaServer.found, viaServer.sent, runs);
 }
 
 } // namespace

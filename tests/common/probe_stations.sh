@@ -6,6 +6,7 @@
 #                      channel table, quillet.ini with MMSI, the default
 #                      microphone and loudspeaker SPEAKER (1: speaker_a, ...)
 #   run NAME STEP...   starts station NAME and waits until it listens
+#   compare NAME TEXT  what station NAME printed must be TEXT; else status=1
 #   stations_cleanup   ends the stations and the namespaces, removes work
 
 station_folder() {
@@ -23,6 +24,16 @@ run() {
     ${PROBE_FLAGS:-} "$@" > "$work/$n.out" 2> "$work/$n.err" &
   pids="${pids:-} $!"
   read -r -t 10 _ < "$work/$n.ready" || { echo "station $n did not start"; cat "$work/$n.err"; exit 1; }
+}
+
+compare() { # name expected
+  if [ "$(cat "$work/$1.out")" != "$2" ]; then
+    echo "station $1 logged:"; cat "$work/$1.out"; cat "$work/$1.err"
+    echo "expected:"; echo "$2"
+    status=1
+  else
+    echo "station $1: ok"
+  fi
 }
 
 stations_cleanup() {

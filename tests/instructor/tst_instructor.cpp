@@ -5,9 +5,16 @@
 // and one talks: their calls appear with their addresses and markers, the
 // talk with its talker and channel, and the recording holds them.
 #include "ModalScript.h"
+#include "PrivateBroker.h"
+#include "RunFor.h"
+#include "SoxTone.h"
 #include "StationFixture.h"
+#include "core/config/ClassroomServer.h"
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/DatagramWriter.h"
+#include "core/dsc/MqttDscTransport.h"
+#include "core/net/MqttConnection.h"
+#include "core/station/Station.h"
 #include "exercise/ClassroomMonitor.h"
 #include "exercise/Debrief.h"
 #include "instructor/ChannelActivityModel.h"
@@ -16,9 +23,11 @@
 #include "instructor/RosterModel.h"
 #include "instructor/TrafficModel.h"
 #include "instructor/TrafficPage.h"
+#include "voice/VoiceEngine.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -28,8 +37,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
 
@@ -55,6 +66,64 @@ class TestInstructor : public QObject
     Q_OBJECT
 
 private slots:
+    // The console on a classroom server: a station's call and talk through
+    // the broker reach it, and the coast station it plays answers there.
+    void consoleThroughAClassroomServer()
+    {
+        if (!PrivateBroker::available())
+            QSKIP("mosquitto, mosquitto_passwd or openssl is missing (scripts/setup-deps --tests)");
+        PrivateBroker broker;
+        QVERIFY(broker.start(18881, {"teacher:chalk", "anna:sea-1"}));
+        const QString url = QStringLiteral("mqtt://127.0.0.1:18881");
+        StationFolder folder("[radio]\nmmsi=274111001\n");
+        {
+            QFile ini(folder.path() + QStringLiteral("/instructor.ini"));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(QStringLiteral("[classroom]\nmode=1\nserver=%1\nroom=room1\nuser=teacher\npassword=chalk\n")
+                          .arg(url)
+                          .toUtf8());
+        }
+        InstructorWindow window(folder.environment());
+        window.show();
+        QVERIFY(window.findChild<QLabel *>("modeLabel")->text().contains("SERVER MODE, " + url + ", room room1"));
+        QString error;
+        QVERIFY2(window.startListening(&error), qPrintable(error));
+        QVERIFY(window.exercisePage()->partnerBox);
+        window.exercisePage()->partnerBox->setChecked(true);
+
+        StationFolder traineeFolder(QStringLiteral("[radio]\nmmsi=274111001\n[classroom]\nserver=%1\nroom=room1\n"
+                                                   "user=anna\npassword=sea-1\n")
+                                        .arg(url)
+                                        .toUtf8());
+        Station trainee(traineeFolder.environment());
+        trainee.configure();
+        trainee.startReceiving();
+        QSignalSpy up(trainee.classroomConnection(), &MqttConnection::connected);
+        QVERIFY(up.wait(5000));
+        run_for(300); // the console's subscriptions
+        QSignalSpy logged(&trainee, &Station::callLogged);
+        trainee.send(call_builder::individual_call("274111001", "002275300", call_builder::IndividualKind::Test));
+        const TrafficModel &traffic = *window.trafficPage()->model();
+        QTRY_VERIFY_WITH_TIMEOUT(rowFrom(traffic, "274111001") >= 0, 5000);
+        QCOMPARE(traffic.call(rowFrom(traffic, "274111001")).source, url);
+        // The partner's test acknowledgement, through the same server.
+        QTRY_VERIFY_WITH_TIMEOUT(rowFrom(traffic, "002275300") >= 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(logged.size(), 2, 5000);
+
+        // Talk on channel 16 (offset 16), heard on the console's channel page.
+        QTemporaryDir dir;
+        QVERIFY(make_tone_wav(dir.filePath("tone.wav"), 1000, 1.0));
+        VoiceEngine talker;
+        QSignalSpy voiceUp(&talker, &VoiceEngine::classroomVoiceConnected);
+        talker.useClassroomServer(trainee.settings().classroom, 17000);
+        QVERIFY(voiceUp.wait(5000));
+        talker.setTalker(274111001);
+        talker.setPorts(0, 17016);
+        QVERIFY(talker.transmitFile(dir.filePath("tone.wav")));
+        const ChannelActivityModel &activity = *window.activity();
+        QTRY_COMPARE_WITH_TIMEOUT(activity.talker("16"), QStringLiteral("274111001"), 5000);
+    }
+
     void classroomAtAGlance()
     {
         if (fifo().isEmpty())

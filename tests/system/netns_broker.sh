@@ -95,15 +95,6 @@ kill $rec 2>/dev/null; wait $rec 2>/dev/null
 status=0
 call='274111001|211000002|INDIVIDUAL|ROUTINE|TELEPHONY|-|-|-|-|06'
 ack='211000002|274111001|INDIVIDUAL|ROUTINE|ABLE|-|-|-|-|06'
-compare() { # name expected
-  if [ "$(cat "$work/$1.out")" != "$2" ]; then
-    echo "station $1 logged:"; cat "$work/$1.out"; cat "$work/$1.err"
-    echo "expected:"; echo "$2"
-    status=1
-  else
-    echo "station $1: ok"
-  fi
-}
 compare a "ROW $call|left arrow, #00ff00 on #008000
 ROW $ack|right arrow, #00ff00 on #008000
 ALARMS distress=0 routine=0 request=0 report=0"

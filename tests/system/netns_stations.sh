@@ -28,15 +28,6 @@ station c 233000003
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=$work
 PROBE_FLAGS="--clock 11:42 --fixed-draws"
-compare() { # name expected
-  if [ "$(cat "$work/$1.out")" != "$2" ]; then
-    echo "station $1 logged:"; cat "$work/$1.out"; cat "$work/$1.err"
-    echo "expected:"; echo "$2"
-    status=1
-  else
-    echo "station $1: ok"
-  fi
-}
 status=0
 
 # Part one: three stations.
