@@ -1,10 +1,10 @@
 // quillet-exercise: the practice partner, exercises, their checks and the
 // debrief, without a window.
+#include "core/config/ClassroomServer.h"
+#include "core/config/IniFile.h"
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRunner.h"
-#include "core/config/ClassroomServer.h"
-#include "core/config/IniFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -25,10 +25,9 @@ LogRow row_of(const OutgoingCall &call, const QString &ownMmsi)
 SimulatedStation::SimulatedStation(const SimulatedStationProfile &profile, const Network &network,
                                    StationEnvironment environment, QObject *parent)
     : QObject(parent), m_profile(profile), m_network(network),
-      m_station(std::move(environment),
-                network.connection ? std::unique_ptr<DscTransport>(
-                                         std::make_unique<MqttDscTransport>(network.connection, network.server.room))
-                                   : std::make_unique<UdpDscTransport>())
+      m_station(std::move(environment), network.connection ? std::unique_ptr<DscTransport>(
+                                            std::make_unique<MqttDscTransport>(network.connection, network.server.room))
+                                                           : std::make_unique<UdpDscTransport>())
 {
     StationSettings settings;
     settings.stationMmsi = profile.mmsi;

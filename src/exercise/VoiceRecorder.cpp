@@ -58,14 +58,14 @@ void VoiceRecorder::startThroughServer(MqttConnection *connection, const QString
     m_channels = channels;
     m_connection = connection;
     m_topics = classroom_topics::allVoice(room);
-    m_subscription = connect(connection, &MqttConnection::messageReceived, this,
-                             [this, room, basePort, server = connection->serverText()](const QString &topic,
-                                                                                      const QByteArray &payload) {
-                                 const std::optional<int> offset = classroom_topics::voiceOffset(room, topic);
-                                 const int port = offset ? basePort + *offset : -1;
-                                 if (port >= 1 && port <= 65535 && m_channels.contains(quint16(port)))
-                                     receive(quint16(port), payload, server, QDateTime::currentMSecsSinceEpoch());
-                             });
+    m_subscription = connect(
+        connection, &MqttConnection::messageReceived, this,
+        [this, room, basePort, server = connection->serverText()](const QString &topic, const QByteArray &payload) {
+            const std::optional<int> offset = classroom_topics::voiceOffset(room, topic);
+            const int port = offset ? basePort + *offset : -1;
+            if (port >= 1 && port <= 65535 && m_channels.contains(quint16(port)))
+                receive(quint16(port), payload, server, QDateTime::currentMSecsSinceEpoch());
+        });
     connection->subscribe(m_topics, 0);
     m_idle.start();
 }

@@ -2,6 +2,7 @@
 // passwords (and a TLS listener signed by a throwaway CA), stations that
 // reach each other only through it.
 #include "PrivateBroker.h"
+#include "SampleCall.h"
 #include "StationFixture.h"
 #include "core/config/ClassroomServer.h"
 #include "core/config/IniFile.h"
@@ -124,6 +125,31 @@ private slots:
         a.station.send(call_builder::all_ships_call(call_builder::AllShipsKind::Safety));
         QTRY_COMPARE_WITH_TIMEOUT(atA.size(), 1, 5000);
         QVERIFY(!atB.wait(500));
+    }
+
+    // A room member's message larger than any datagram is dropped and
+    // counted; the calls after it are heard.
+    void anOversizedMessageIsDropped()
+    {
+        StationFolder folder("[radio]\nmmsi=211000002\nmode=1\n");
+        BrokerStation b(folder, QStringLiteral("room1"));
+        const QString url = QStringLiteral("mqtt://127.0.0.1:%1").arg(Port);
+        QVERIFY(b.connectTo(url, "ben", "sea-2"));
+        MqttConnection hostile;
+        QSignalSpy up(&hostile, &MqttConnection::connected);
+        QString error;
+        QVERIFY(hostile.open({QUrl(url), "anna", "sea-1", {}}, &error) && up.wait(5000));
+        QSignalSpy dropped(&b.station.transport(), &DscTransport::datagramsDropped);
+        QSignalSpy logged(&b.station, &Station::callLogged);
+        QVERIFY(hostile.publish(MqttDscTransport::topic("room1"), QByteArray(4 << 20, 'A'), 1, dsc::ReceivePort));
+        const QByteArray call =
+            datagram_text(DscWriter::Full, sample_call("274111001", "211000002", "INDIVIDUAL", "ROUTINE", "TEST CALL"),
+                          QString(), KeyOrder::Standard)
+                .toLatin1();
+        QVERIFY(hostile.publish(MqttDscTransport::topic("room1"), call, 1, dsc::ReceivePort));
+        QTRY_COMPARE_WITH_TIMEOUT(logged.size(), 1, 5000);
+        QCOMPARE(dropped.size(), 1);
+        QCOMPARE(dropped.first().first().toULongLong(), quint64(1));
     }
 
     void thousandCallsArriveCompleteAndInOrder()

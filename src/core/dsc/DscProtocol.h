@@ -10,6 +10,9 @@ namespace dsc {
 
 // Every station receives DSC datagrams on this port, whatever the mode.
 inline constexpr quint16 ReceivePort = 8091;
+// The most a UDP datagram carries: no call through a classroom server is
+// taken that could not have come by UDP.
+inline constexpr int MaxDatagramBytes = 65507;
 // Destination host of local-mode datagrams.
 inline constexpr QLatin1StringView LocalHost{"localhost"};
 

@@ -1,5 +1,6 @@
 #include "MqttDscTransport.h"
 
+#include "core/Logging.h"
 #include "core/net/ClassroomTopics.h"
 #include "core/net/MqttConnection.h"
 #include "core/net/SocketError.h"
@@ -10,8 +11,14 @@ MqttDscTransport::MqttDscTransport(MqttConnection *connection, const QString &ro
 {
     connect(m_connection, &MqttConnection::messageReceived, this,
             [this](const QString &topic, const QByteArray &payload, quint16 port) {
-                if (m_receiving && topic == m_topic && port == m_receivePort)
-                    emit datagramReceived(payload);
+                if (!m_receiving || topic != m_topic || port != m_receivePort)
+                    return;
+                if (payload.size() > dsc::MaxDatagramBytes) {
+                    qCDebug(lcDsc) << "dropped a message of" << payload.size() << "bytes on" << topic;
+                    emit datagramsDropped(++m_dropped);
+                    return;
+                }
+                emit datagramReceived(payload);
             });
 }
 

@@ -30,4 +30,5 @@ private:
     QString m_topic;
     quint16 m_receivePort;
     bool m_receiving = false;
+    quint64 m_dropped = 0;
 };
