@@ -131,7 +131,7 @@ int runExercise(const Exercise &exercise, const ExerciseRunner::Options &options
     }
     const QString where = options.network.server.inUse()
                               ? QStringLiteral("the classroom server %1, room %2")
-                                    .arg(options.network.server.server, options.network.server.room)
+                                    .arg(options.network.server.serverText(), options.network.server.room)
                           : options.network.mode == 1 ? QStringLiteral("the classroom network")
                                                       : QStringLiteral("this PC");
     if (partner) {

@@ -74,7 +74,11 @@ void ClassroomMonitor::stop()
     m_voice->stop();
     stopRecording();
     m_server.reset();
-    m_serverTransport.reset();
+    if (m_serverTransport) {
+        // Its subscription goes too: a start after this one makes its own.
+        m_serverTransport->stopReceiving();
+        m_serverTransport.reset();
+    }
     if (m_connection)
         m_connection->close();
 }

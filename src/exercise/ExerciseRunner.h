@@ -14,9 +14,9 @@
 class ClassroomMonitor;
 
 // Plays an exercise: its simulated stations hear every call on the data
-// port (or the classroom server's) and answer by their rules; its injects go out at their times (the
-// speed shortens them); with a record, every call heard, every talk spurt
-// and every event goes into it. The practice partner is an exercise of one
+// port (or the classroom server's) and answer by their rules; its injects
+// go out at their times (the speed shortens them); with a record, every
+// call heard, every talk spurt and every event goes into it. The practice partner is an exercise of one
 // coast station and no end.
 //
 // It listens through a ClassroomMonitor: its own (started and stopped with

@@ -14,6 +14,11 @@ bool ClassroomServer::isRoom(const QString &room)
     return allowed.match(room).hasMatch();
 }
 
+QString ClassroomServer::serverText() const
+{
+    return QUrl(server.trimmed()).toString(QUrl::RemoveUserInfo);
+}
+
 QString ClassroomServer::problem() const
 {
     if (!inUse())
