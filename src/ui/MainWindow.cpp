@@ -71,6 +71,14 @@ MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
 
     watchTransport();
     connect(m_station.get(), &Station::transportChanged, this, &MainWindow::watchTransport);
+    connect(m_voice.get(), &VoiceEngine::classroomVoiceConnected, this, [this] {
+        m_voiceFault.clear();
+        showServerState();
+    });
+    connect(m_voice.get(), &VoiceEngine::classroomVoiceDisconnected, this, [this](const QString &reason) {
+        m_voiceFault = reason;
+        showServerState();
+    });
 
     // The client area is fixed; the menu bar sits above it.
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -172,6 +180,9 @@ void MainWindow::showServerState()
     case MqttConnection::State::Connected:
         text =
             QStringLiteral("Connected to %1, room %2").arg(server->serverText(), m_station->settings().classroom.room);
+        // Calls go, voice does not: said too.
+        if (!m_voiceFault.isEmpty())
+            text += QStringLiteral("; no voice: %1").arg(m_voiceFault);
         break;
     case MqttConnection::State::Connecting:
         text = QStringLiteral("Connecting to %1…").arg(server->serverText());
@@ -204,6 +215,7 @@ void MainWindow::showSettings()
     if (!(m_voiceServer == s.classroom) || m_voiceBasePort != s.basePort) {
         m_voiceServer = s.classroom;
         m_voiceBasePort = s.basePort;
+        m_voiceFault.clear();
         m_voice->useClassroomServer(s.classroom, s.basePort);
     }
     showServerState();

@@ -85,5 +85,7 @@ private:
     int m_voiceBasePort = 0;
     // The user was told the server is away; told again after it came back.
     bool m_serverFaultSaid = false;
+    // Why the voice's own connection to the server is down; empty while up.
+    QString m_voiceFault;
     bool m_shown = false;
 };
