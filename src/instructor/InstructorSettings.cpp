@@ -1,56 +1,67 @@
 #include "InstructorSettings.h"
 
 #include "core/config/IniFile.h"
+#include "core/config/SettingsKeys.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QSettings>
 
 namespace {
+
 bool is_mmsi(const QString &text)
 {
     static const QRegularExpression nineDigits(QStringLiteral("^[0-9]{9}$"));
     return nineDigits.match(text).hasMatch();
 }
+
+// The console's own keys beside the classroom server's, in the same section.
+const QString Classroom = settings_keys::Classroom;
+const QString Names = QStringLiteral("names");
+
 } // namespace
 
 InstructorSettings InstructorSettings::load(const QString &path)
 {
     InstructorSettings s;
-    QSettings ini(path, QSettings::IniFormat);
-    s.mode = ini.value(QStringLiteral("classroom/mode"), s.mode).toInt() == 0 ? 0 : 1;
-    const int data = ini.value(QStringLiteral("classroom/data_port"), s.dataPort).toInt();
+    const IniFile ini(path);
+    s.mode = ini.readInteger(Classroom, QStringLiteral("mode"), s.mode) == 0 ? 0 : 1;
+    const int data = ini.readInteger(Classroom, QStringLiteral("data_port"), s.dataPort);
     if (data >= 1 && data <= 65535)
         s.dataPort = data;
-    const int base = ini.value(QStringLiteral("classroom/base_port"), s.basePort).toInt();
+    const int base = ini.readInteger(Classroom, QStringLiteral("base_port"), s.basePort);
     if (base >= 1 && base <= 65535)
         s.basePort = base;
-    const QString coast = ini.value(QStringLiteral("classroom/coast_mmsi"), s.coastMmsi).toString();
+    const QString coast = ini.readString(Classroom, QStringLiteral("coast_mmsi"), s.coastMmsi);
     if (is_mmsi(coast))
         s.coastMmsi = coast;
-    ini.beginGroup(QStringLiteral("names"));
-    for (const QString &key : ini.childKeys())
-        if (is_mmsi(key))
-            s.names.insert(key, ini.value(key).toString().left(40));
-    ini.endGroup();
-    s.classroom = ClassroomServer::load(IniFile(path));
+    for (const QString &key : ini.keys(Names)) {
+        const QString name = ini.readString(Names, key, QString()).left(40);
+        if (is_mmsi(key) && !name.isEmpty())
+            s.names.insert(key, name);
+    }
+    s.classroom = ClassroomServer::load(ini);
     return s;
 }
 
 bool InstructorSettings::save(const QString &path) const
 {
-    QSettings ini(path, QSettings::IniFormat);
-    ini.setValue(QStringLiteral("classroom/mode"), mode);
-    ini.setValue(QStringLiteral("classroom/data_port"), dataPort);
-    ini.setValue(QStringLiteral("classroom/base_port"), basePort);
-    ini.setValue(QStringLiteral("classroom/coast_mmsi"), coastMmsi);
-    ini.remove(QStringLiteral("names"));
-    ini.beginGroup(QStringLiteral("names"));
+    // One replacement of the file, by the same reader and writer as the
+    // station's: every other line, the server's keys among them, stays.
+    IniFile ini(path);
+    QList<IniFile::Entry> entries{{Classroom, QStringLiteral("mode"), QString::number(mode)},
+                                  {Classroom, QStringLiteral("data_port"), QString::number(dataPort)},
+                                  {Classroom, QStringLiteral("base_port"), QString::number(basePort)},
+                                  {Classroom, QStringLiteral("coast_mmsi"), coastMmsi}};
+    // A name taken away is left empty, which reads as none.
+    for (const QString &key : ini.keys(Names))
+        if (!names.contains(key))
+            entries.append({Names, key, QString()});
     for (auto it = names.begin(); it != names.end(); ++it)
-        ini.setValue(it.key(), it.value());
-    ini.endGroup();
-    ini.sync();
-    if (!classroom.password.isEmpty()) // kept from other users, as the station's file
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return ini.status() == QSettings::NoError;
+        entries.append({Names, it.key(), it.value()});
+    ini.setOwnerOnly(!classroom.password.isEmpty());
+    try {
+        ini.write(entries);
+    } catch (const IniWriteError &) {
+        return false;
+    }
+    return true;
 }

@@ -19,6 +19,7 @@
 #include "exercise/Debrief.h"
 #include "instructor/ChannelActivityModel.h"
 #include "instructor/ExercisePage.h"
+#include "instructor/InstructorSettings.h"
 #include "instructor/InstructorWindow.h"
 #include "instructor/RosterModel.h"
 #include "instructor/TrafficModel.h"
@@ -73,14 +74,16 @@ private slots:
         if (!PrivateBroker::available())
             QSKIP("mosquitto, mosquitto_passwd or openssl is missing (scripts/setup-deps --tests)");
         PrivateBroker broker;
-        QVERIFY(broker.start(18881, {"teacher:chalk", "anna:sea-1"}));
+        // A password QSettings would write in its own escaped form.
+        const QString password = QStringLiteral("ch\\a\"lk");
+        QVERIFY(broker.start(18881, {"teacher:" + password, "anna:sea-1"}));
         const QString url = QStringLiteral("mqtt://127.0.0.1:18881");
         StationFolder folder("[radio]\nmmsi=274111001\n");
         {
             QFile ini(folder.path() + QStringLiteral("/instructor.ini"));
             QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write(QStringLiteral("[classroom]\nmode=1\nserver=%1\nroom=room1\nuser=teacher\npassword=chalk\n")
-                          .arg(url)
+            ini.write(QStringLiteral("[classroom]\nmode=1\nserver=%1\nroom=room1\nuser=teacher\npassword=%2\n")
+                          .arg(url, password)
                           .toUtf8());
         }
         InstructorWindow window(folder.environment());
@@ -122,6 +125,17 @@ private slots:
         QVERIFY(talker.transmitFile(dir.filePath("tone.wav")));
         const ChannelActivityModel &activity = *window.activity();
         QTRY_COMPARE_WITH_TIMEOUT(activity.talker("16"), QStringLiteral("274111001"), 5000);
+
+        // Naming a station writes the file again: the password stays as it was, for its owner only.
+        RosterModel &roster = *window.roster();
+        const int row = int(roster.mmsis().indexOf(QStringLiteral("274111001")));
+        QVERIFY(row >= 0);
+        QVERIFY(roster.setData(roster.index(row, RosterModel::Name), QStringLiteral("Blue Heron"), Qt::EditRole));
+        const InstructorSettings kept = InstructorSettings::load(window.settingsPath());
+        QCOMPARE(kept.classroom.password, password);
+        QCOMPARE(kept.names.value("274111001"), QStringLiteral("Blue Heron"));
+        QCOMPARE(QFile::permissions(window.settingsPath()),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     }
 
     void classroomAtAGlance()

@@ -304,6 +304,26 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     return withoutControls(unquote(value));
 }
 
+QStringList IniFile::keys(const QString &section) const
+{
+    const Document &doc = *snapshot().document;
+    QStringList out;
+    bool inside = false;
+    for (const Line &line : doc.lines) {
+        const QString name = sectionName(line.text);
+        if (!name.isNull()) {
+            if (inside)
+                break;
+            inside = sameName(name, section);
+            continue;
+        }
+        QString key;
+        if (inside && splitEntry(line.text, &key, nullptr))
+            out << key;
+    }
+    return out;
+}
+
 bool IniFile::parseInteger(const QString &text, int *value)
 {
     QString t = text.trimmed();

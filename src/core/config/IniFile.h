@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <stdexcept>
 
@@ -50,6 +51,8 @@ public:
     QString whyNotRead() const;
 
     QString readString(const QString &section, const QString &key, const QString &def) const;
+    // The keys of a section, in their order (the first section of that name).
+    QStringList keys(const QString &section) const;
     // Decimal (or $/0x hexadecimal) 32-bit integer; empty or malformed text gives def.
     int readInteger(const QString &section, const QString &key, int def) const;
 
