@@ -1,6 +1,7 @@
-// DSC through a classroom server, beside UDP: the delay from a station's
-// send to the row in its peer's log (p50/p99), and the call rate the broker
-// path sustains with every call arriving, complete and in order. A private
+// DSC through a classroom server, beside UDP: the delay from a trainee's
+// click (TEST, the MMSI typed, Transmit) to the row in the peer's log, and
+// from a station's send to it (p50/p99); and the call rate the broker path
+// sustains with every call arriving, complete and in order. A private
 // Mosquitto on 127.0.0.1 (QoS 1, passwords, no TLS; the TLS handshake is
 // paid once per connection; the broker keeps at most 10,000 messages queued
 // for a client, as the classroom guide sets it). Run headless where port
@@ -13,9 +14,16 @@
 #include "core/dsc/UdpDscTransport.h"
 #include "core/net/MqttConnection.h"
 #include "core/station/Station.h"
+#include "ui/MainWindow.h"
+#include "ui/Modal.h"
+#include "ui/dialogs/DestinationDialog.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -57,8 +65,8 @@ struct Pair
     }
 };
 
-// One call every 5 ms; the delay from send() to the row at the peer.
-std::vector<double> callToRow(Station &a, Station &b, int calls)
+// One call every 5 ms; the delay from send(i) to the row at the peer.
+std::vector<double> toRow(const std::function<void(int)> &send, Station &b, int calls)
 {
     std::vector<double> ms;
     QElapsedTimer clock;
@@ -69,7 +77,7 @@ std::vector<double> callToRow(Station &a, Station &b, int calls)
     for (int i = 0; i < calls; ++i) {
         const size_t before = ms.size();
         sentAt = clock.nsecsElapsed();
-        a.send(call_builder::routine_call(QStringLiteral("274111001"), callee(i), QStringLiteral("72")));
+        send(i);
         QElapsedTimer wait;
         wait.start();
         while (ms.size() == before && wait.elapsed() < 2000)
@@ -92,8 +100,18 @@ struct RateResult
 RateResult atRate(Station &a, Station &b, int perSecond)
 {
     RateResult r;
-    const int first = b.log().callCount();
     const int total = perSecond * 2;
+    // Counted as they are logged: the log itself keeps only its last rows.
+    int previous = -1;
+    const QMetaObject::Connection logged = QObject::connect(&b, &Station::callLogged, &b, [&](int row) {
+        // In order: each call comes after the one before it (a gap is a
+        // loss, which the count shows).
+        const int number = b.log().row(row).cell(LogColumn::To).mid(1).toInt();
+        if (number <= previous)
+            r.inOrder = false;
+        previous = number;
+        ++r.arrived;
+    });
     QElapsedTimer clock;
     clock.start();
     QTimer pace;
@@ -112,20 +130,48 @@ RateResult atRate(Station &a, Station &b, int perSecond)
     const qint64 lastSent = clock.elapsed();
     QElapsedTimer wait;
     wait.start();
-    while (b.log().callCount() - first < total && wait.elapsed() < 10000)
+    while (r.arrived < total && wait.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     r.drainMs = double(clock.elapsed() - lastSent);
-    r.arrived = b.log().callCount() - first;
-    // In order: each call comes after the one before it (a gap is a loss,
-    // counted by arrived).
-    int previous = -1;
-    for (int i = 0; i < r.arrived; ++i) {
-        const int number = b.log().row(first + i).cell(LogColumn::To).mid(1).toInt();
-        if (number <= previous)
-            r.inOrder = false;
-        previous = number;
-    }
+    QObject::disconnect(logged);
     return r;
+}
+
+std::vector<double> callToRow(Station &a, Station &b, int calls)
+{
+    return toRow(
+        [&a](int i) {
+            a.send(call_builder::routine_call(QStringLiteral("274111001"), callee(i), QStringLiteral("72")));
+        },
+        b, calls);
+}
+
+// A station's window in a folder of its own, with these settings.
+struct Window
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> form;
+    explicit Window(const QByteArray &ini)
+    {
+        QFile::copy(QStringLiteral(QUILLET_SOURCE_DIR "/resources/channels.ini"), dir.filePath("channels.ini"));
+        QDir(dir.path()).mkdir(QStringLiteral("example"));
+        QFile f(dir.filePath("quillet.ini"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(ini);
+        f.close();
+        StationEnvironment environment;
+        environment.setProgramFolder(dir.path());
+        environment.setStartFolder(dir.path());
+        form = std::make_unique<MainWindow>(environment);
+        form->show();
+    }
+};
+
+// The trainee presses TEST, types the MMSI and presses Transmit.
+std::vector<double> clickToRow(MainWindow &form, Station &b, int calls)
+{
+    QPushButton *test = form.findChild<QPushButton *>(QStringLiteral("spb_test"));
+    return toRow([test](int) { test->click(); }, b, calls);
 }
 
 void report(const char *path, const std::vector<double> &ms, int calls)
@@ -138,7 +184,19 @@ void report(const char *path, const std::vector<double> &ms, int calls)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    // The destination dialog answered as a trainee would; any message box
+    // (none is expected) is printed and answered.
+    modal::set_responder([](const modal::Request &r) {
+        if (auto *d = qobject_cast<DestinationDialog *>(r.dialog)) {
+            d->mmsiEdit->setText(QStringLiteral("211000002"));
+            d->transmitButton->click();
+            return d->result();
+        }
+        if (!r.dialog)
+            std::printf("  (message: %s)\n", qPrintable(r.text));
+        return r.dialog ? int(QDialog::Rejected) : int(QMessageBox::Ok);
+    });
     if (!PrivateBroker::available()) {
         std::printf("broker: mosquitto, mosquitto_passwd or openssl is missing (scripts/setup-deps --tests)\n");
         return 0;
@@ -166,7 +224,36 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const int calls = 1000;
+    const int calls = qEnvironmentVariableIntValue("QUILLET_BENCH_CALLS") > 0
+                          ? qEnvironmentVariableIntValue("QUILLET_BENCH_CALLS")
+                          : 1000;
+    std::printf("click → row at the peer, loopback, one call every 5 ms, %d calls\n", calls);
+    std::vector<double> clickBroker, clickUdp;
+    {
+        Window trainee(QStringLiteral("[radio]\nmmsi=274111001\n[classroom]\nserver=%1\nroom=bench\nuser=anna\n"
+                                      "password=sea-1\n")
+                           .arg(url.toString())
+                           .toUtf8());
+        QElapsedTimer wait;
+        wait.start();
+        MqttConnection *server = trainee.form->station().classroomConnection();
+        while (server->state() != MqttConnection::State::Connected && wait.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        clickBroker = clickToRow(*trainee.form, *viaBroker.b, calls);
+        report("classroom server (MQTT):", clickBroker, calls);
+    }
+    {
+        // Stand-alone mode: the call comes back to the window's own log
+        // through the network stack, as to a peer on the same PC.
+        Window trainee("[radio]\nmmsi=274111001\nmode=0\n");
+        if (trainee.form->station().transport().isReceiving()) {
+            clickUdp = clickToRow(*trainee.form, trainee.form->station(), calls);
+            report("UDP:", clickUdp, calls);
+        } else {
+            std::printf("  UDP: port 8091 is held\n");
+        }
+    }
+
     std::printf("send → row at the peer, loopback, one call every 5 ms, %d calls\n", calls);
     const std::vector<double> broker_ms = callToRow(*viaBroker.a, *viaBroker.b, calls);
     report("classroom server (MQTT):", broker_ms, calls);
@@ -185,7 +272,7 @@ int main(int argc, char *argv[])
 
     std::printf("calls a second through the classroom server, two seconds each, all to arrive in order\n");
     int sustained = 0;
-    for (int rate : {1000, 4000, 16000, 32000, 64000}) {
+    for (int rate : {1000, 4000, 16000, 32000, 64000, 128000}) {
         const RateResult r = atRate(*viaBroker.a, *viaBroker.b, rate);
         const bool whole = r.arrived == r.sent && r.inOrder;
         // Sustained: complete, in order, and not falling behind.
@@ -197,8 +284,10 @@ int main(int argc, char *argv[])
             break;
         sustained = rate;
     }
-    std::printf("broker call_p50_ms=%.2f call_p99_ms=%.2f udp_p50_ms=%.2f udp_p99_ms=%.2f sustained_calls_per_s=%d\n",
-                percentile(broker_ms, 0.5), percentile(broker_ms, 0.99), percentile(udp_ms, 0.5),
-                percentile(udp_ms, 0.99), sustained);
+    std::printf("broker click_p50_ms=%.2f click_p99_ms=%.2f udp_click_p50_ms=%.2f udp_click_p99_ms=%.2f "
+                "call_p50_ms=%.2f call_p99_ms=%.2f udp_p50_ms=%.2f udp_p99_ms=%.2f sustained_calls_per_s=%d\n",
+                percentile(clickBroker, 0.5), percentile(clickBroker, 0.99), percentile(clickUdp, 0.5),
+                percentile(clickUdp, 0.99), percentile(broker_ms, 0.5), percentile(broker_ms, 0.99),
+                percentile(udp_ms, 0.5), percentile(udp_ms, 0.99), sustained);
     return 0;
 }
