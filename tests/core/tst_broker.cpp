@@ -298,6 +298,12 @@ private slots:
         s.save(ini);
         QCOMPARE(permissions(path), mode_t(0600));
         QCOMPARE(ClassroomServer::load(IniFile(path)), s);
+        // Spaces around it, quotes around it: the password comes back as typed.
+        for (const QString &password : {QStringLiteral(" sea 1 "), QStringLiteral("\"sea\""), QStringLiteral("'s'")}) {
+            s.password = password;
+            s.save(ini);
+            QCOMPARE(ClassroomServer::load(IniFile(path)).password, password);
+        }
         QCOMPARE(IniFile(path).readString("radio", "mmsi", ""), QStringLiteral("274111001"));
     }
 

@@ -8,6 +8,18 @@
 
 namespace keys = settings_keys;
 
+namespace {
+// The INI layer trims values and takes off a pair of quotes around them: a
+// password that would lose a space or its quotes so is written quoted.
+QString kept(const QString &value)
+{
+    const bool quoted =
+        value.size() >= 2
+        && ((value.startsWith(u'"') && value.endsWith(u'"')) || (value.startsWith(u'\'') && value.endsWith(u'\'')));
+    return value != value.trimmed() || quoted ? u'"' + value + u'"' : value;
+}
+} // namespace
+
 bool ClassroomServer::isRoom(const QString &room)
 {
     static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9._-]{1,64}$"));
@@ -52,7 +64,7 @@ void ClassroomServer::save(IniFile &ini) const
     ini.setOwnerOnly(!password.isEmpty());
     ini.write({{keys::Classroom, keys::Server, server.trimmed()},
                {keys::Classroom, keys::Room, room.trimmed()},
-               {keys::Classroom, keys::User, user},
-               {keys::Classroom, keys::Password, password},
+               {keys::Classroom, keys::User, kept(user)},
+               {keys::Classroom, keys::Password, kept(password)},
                {keys::Classroom, keys::CaFile, caFile.trimmed()}});
 }
