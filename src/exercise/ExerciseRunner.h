@@ -16,8 +16,8 @@ class ClassroomMonitor;
 // Plays an exercise: its simulated stations hear every call on the data
 // port (or the classroom server's) and answer by their rules; its injects
 // go out at their times (the speed shortens them); with a record, every
-// call heard, every talk spurt and every event goes into it. The practice partner is an exercise of one
-// coast station and no end.
+// call heard, every talk spurt and every event goes into it. The practice
+// partner is an exercise of one coast station and no end.
 //
 // It listens through a ClassroomMonitor: its own (started and stopped with
 // the run, recording to recordPath) or one it is given, which stays the

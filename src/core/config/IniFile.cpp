@@ -154,6 +154,9 @@ QString unquote(const QString &value)
     return value;
 }
 
+// The permissions a file that holds a password keeps.
+constexpr mode_t OwnerOnlyMode = 0700;
+
 // Writes data to a temporary file beside path and renames it over path, so
 // the file is always the old or the new version. Every short or failed write
 // counts as a failure (a full disk must not leave a truncated file behind).
@@ -174,7 +177,7 @@ bool replaceFile(const QString &path, const QByteArray &data, bool ownerOnly)
         mode = 0666 & ~mask;
     }
     if (ownerOnly)
-        mode &= 0700;
+        mode &= OwnerOnlyMode;
     bool ok = ::fchmod(fd, mode) == 0;
     qsizetype done = 0;
     while (ok && done < data.size()) {
@@ -302,6 +305,14 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     QString k, value;
     splitEntry(doc.lines[pos.key].text, &k, &value);
     return withoutControls(unquote(value));
+}
+
+void IniFile::restrictToOwner() const
+{
+    const QByteArray target = QFile::encodeName(m_path); // a link is followed
+    struct stat st;
+    if (::stat(target.constData(), &st) == 0 && (st.st_mode & 07777 & ~OwnerOnlyMode))
+        ::chmod(target.constData(), st.st_mode & OwnerOnlyMode);
 }
 
 QStringList IniFile::keys(const QString &section) const

@@ -73,6 +73,9 @@ public:
     // From the next write on, the file is readable and writable by its owner
     // only (it holds a password); a file that already is stays so.
     void setOwnerOnly(bool ownerOnly) { m_ownerOnly = ownerOnly; }
+    // Takes the file from its group and others now, as a write with
+    // setOwnerOnly(true) would leave it (a password typed in by hand).
+    void restrictToOwner() const;
 
     // Removes temporary files of writes to path that a crash left behind,
     // those older than the given age.

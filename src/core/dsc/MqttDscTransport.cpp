@@ -1,6 +1,7 @@
 #include "MqttDscTransport.h"
 
 #include "core/Logging.h"
+#include "core/config/ClassroomServer.h"
 #include "core/net/ClassroomTopics.h"
 #include "core/net/MqttConnection.h"
 #include "core/net/SocketError.h"
@@ -24,7 +25,7 @@ MqttDscTransport::MqttDscTransport(MqttConnection *connection, const QString &ro
 
 QString MqttDscTransport::topic(const QString &room)
 {
-    return classroom_topics::dsc(room.isEmpty() ? QStringLiteral("default") : room);
+    return classroom_topics::dsc(room.isEmpty() ? ClassroomServer::defaultRoom() : room);
 }
 
 void MqttDscTransport::send(const DscDestination &to, const QString &text)

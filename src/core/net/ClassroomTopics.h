@@ -14,21 +14,27 @@ inline QString dsc(const QString &room)
     return QStringLiteral("quillet/%1/dsc").arg(room);
 }
 
+// What every voice topic of room begins with.
+inline QString voicePrefix(const QString &room)
+{
+    return QStringLiteral("quillet/%1/voice/").arg(room);
+}
+
 inline QString voice(const QString &room, int offset)
 {
-    return QStringLiteral("quillet/%1/voice/%2").arg(room).arg(offset);
+    return voicePrefix(room) + QString::number(offset);
 }
 
 // Every channel's voice of a room.
 inline QString allVoice(const QString &room)
 {
-    return QStringLiteral("quillet/%1/voice/+").arg(room);
+    return voicePrefix(room) + u'+';
 }
 
 // The offset a voice topic of room names, if it is one.
 inline std::optional<int> voiceOffset(const QString &room, const QString &topic)
 {
-    const QString prefix = QStringLiteral("quillet/%1/voice/").arg(room);
+    const QString prefix = voicePrefix(room);
     if (!topic.startsWith(prefix))
         return std::nullopt;
     bool ok = false;

@@ -77,6 +77,8 @@ private:
     State m_state = State::Closed;
     QString m_lastError;
     int m_pendingSubscriptions = 0;
-    bool m_refused = false;                     // the broker's last answer was a refusal
+    // A refusal or a TLS failure was said; the losses that follow it are not,
+    // until a connection works.
+    bool m_refused = false;
     QList<QPair<QString, int>> m_subscriptions; // on this object's thread
 };

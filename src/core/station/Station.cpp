@@ -11,7 +11,6 @@
 #include "core/net/SocketError.h"
 #include "core/text/Ascii.h"
 
-#include <QFile>
 #include <exception>
 
 Station::Station(StationEnvironment environment, std::unique_ptr<DscTransport> transport, QObject *parent)
@@ -91,16 +90,11 @@ QStringList Station::configureWith(const StationSettings &settings)
 QStringList Station::reloadSettings()
 {
     QStringList notices;
-    m_settings = StationSettings::load(IniFile(settingsPath()), &notices);
-    if (!m_settings.classroom.password.isEmpty()) {
-        // A password typed into the file by hand: others may not read it.
-        QFile file(settingsPath());
-        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                                | QFileDevice::ReadOther | QFileDevice::WriteOther
-                                                | QFileDevice::ExeOther;
-        if (file.permissions() & others)
-            file.setPermissions(file.permissions() & ~others);
-    }
+    const IniFile ini(settingsPath());
+    m_settings = StationSettings::load(ini, &notices);
+    // A password typed into the file by hand: others may not read it.
+    if (!m_settings.classroom.password.isEmpty())
+        ini.restrictToOwner();
     chooseTransport(&notices);
     return notices;
 }
