@@ -158,8 +158,15 @@ private slots:
             expected = ack_builder::distress_ack(row, Partner);
         // The answer's second datagram is the one for the receive port; on
         // this PC in the other order, through the server as on the network.
+        // Through a server the partner may answer the call's first datagram
+        // before the room hears its second, so only the partner's are compared.
+        QStringList answered;
+        for (const QByteArray &d : std::as_const(wire))
+            if (d.startsWith("TXMMSI=" + Partner.toLatin1()))
+                answered << QString::fromLatin1(d);
         const DscDestination to = dsc_destinations(expected.writer, throughServer ? 1 : 0, 8090).at(1);
-        QCOMPARE(QString::fromLatin1(wire.last()), datagram_text(expected.writer, expected.call, Partner, to.order));
+        QVERIFY(!answered.isEmpty());
+        QCOMPARE(answered.last(), datagram_text(expected.writer, expected.call, Partner, to.order));
 
         const LogRow &answer = trainee.log().row(trainee.log().lastLoggedRow());
         QCOMPARE(answer.cell(LogColumn::From), Partner);
