@@ -159,7 +159,8 @@ private slots:
         // The answer's second datagram is the one for the receive port; on
         // this PC in the other order, through the server as on the network.
         // Through a server the partner may answer the call's first datagram
-        // before the room hears its second, so only the partner's are compared.
+        // before the room hears its second: the station's own call can come
+        // after the answer, so the answer is picked out by its sender.
         QStringList answered;
         for (const QByteArray &d : std::as_const(wire))
             if (d.startsWith("TXMMSI=" + Partner.toLatin1()))
@@ -168,8 +169,12 @@ private slots:
         QVERIFY(!answered.isEmpty());
         QCOMPARE(answered.last(), datagram_text(expected.writer, expected.call, Partner, to.order));
 
-        const LogRow &answer = trainee.log().row(trainee.log().lastLoggedRow());
-        QCOMPARE(answer.cell(LogColumn::From), Partner);
+        int answerRow = -1;
+        for (const QList<QVariant> &each : std::as_const(logged))
+            if (trainee.log().cell(each.first().toInt(), LogColumn::From) == Partner)
+                answerRow = each.first().toInt();
+        QVERIFY(answerRow >= 0);
+        const LogRow &answer = trainee.log().row(answerRow);
         QCOMPARE(answer.cell(LogColumn::Information).trimmed(), information);
         if (information == QLatin1String("UNABLE"))
             QVERIFY(said.join(u'\n').contains(QStringLiteral("channel 06 is not one of its working channels")));
