@@ -6,7 +6,6 @@
 // talk with its talker and channel, and the recording holds them.
 #include "ModalScript.h"
 #include "PrivateBroker.h"
-#include "RunFor.h"
 #include "SoxTone.h"
 #include "StationFixture.h"
 #include "core/config/ClassroomServer.h"
@@ -103,7 +102,14 @@ private slots:
         trainee.startReceiving();
         QSignalSpy up(trainee.classroomConnection(), &MqttConnection::connected);
         QVERIFY(up.wait(5000));
-        run_for(300); // the console's subscriptions
+        // The console (and the coast station it plays) hears the room once
+        // the broker has taken its subscriptions.
+        MqttConnection *console = window.monitor().classroomConnection();
+        QVERIFY(console);
+        if (console->state() != MqttConnection::State::Connected) {
+            QSignalSpy consoleUp(console, &MqttConnection::connected);
+            QVERIFY(consoleUp.wait(5000));
+        }
         QSignalSpy logged(&trainee, &Station::callLogged);
         trainee.send(call_builder::individual_call("274111001", "002275300", call_builder::IndividualKind::Test));
         const TrafficModel &traffic = *window.trafficPage()->model();
