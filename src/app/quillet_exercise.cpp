@@ -130,8 +130,7 @@ int runExercise(const Exercise &exercise, const ExerciseRunner::Options &options
         return 1;
     }
     const QString where = options.network.server.inUse()
-                              ? QStringLiteral("the classroom server %1, room %2")
-                                    .arg(options.network.server.serverText(), options.network.server.room)
+                              ? QStringLiteral("the classroom server %1").arg(options.network.server.whereText())
                           : options.network.mode == 1 ? QStringLiteral("the classroom network")
                                                       : QStringLiteral("this PC");
     if (partner) {

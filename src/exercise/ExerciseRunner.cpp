@@ -18,8 +18,8 @@ ExerciseRunner::ExerciseRunner(Exercise exercise, Options options, StationEnviro
     if (m_ownMonitor && m_options.network.server.inUse()) {
         m_monitor->useClassroomServer(m_options.network.server, m_options.network.basePort);
         connect(m_monitor, &ClassroomMonitor::serverConnected, this, [this] {
-            emit said(QStringLiteral("connected to the classroom server %1, room %2")
-                          .arg(m_monitor->classroomConnection()->serverText(), m_monitor->classroomServer().room));
+            emit said(
+                QStringLiteral("connected to the classroom server %1").arg(m_monitor->classroomServer().whereText()));
         });
         connect(m_monitor, &ClassroomMonitor::serverDisconnected, this, &ExerciseRunner::said);
     }

@@ -81,13 +81,11 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     m_modeLabel->setObjectName(QStringLiteral("modeLabel"));
     m_modeLabel->setTextFormat(Qt::PlainText);
     m_modeLabel->setText(
-        m_settings.classroom.inUse() ? QStringLiteral(" SERVER MODE, %1, room %2 ")
-                                           .arg(m_settings.classroom.serverText(), m_settings.classroom.room)
-        : m_settings.mode == 1 ? QStringLiteral(" NETWORK MODE, data port %1 ").arg(m_settings.dataPort)
-                               : QStringLiteral(" THIS PC, data port %1 ").arg(m_settings.dataPort));
+        m_settings.classroom.inUse() ? QStringLiteral(" SERVER MODE, %1 ").arg(m_settings.classroom.whereText())
+        : m_settings.mode == 1       ? QStringLiteral(" NETWORK MODE, data port %1 ").arg(m_settings.dataPort)
+                                     : QStringLiteral(" THIS PC, data port %1 ").arg(m_settings.dataPort));
     connect(m_monitor, &ClassroomMonitor::serverConnected, this, [this] {
-        say(QStringLiteral("connected to the classroom server %1, room %2")
-                .arg(m_settings.classroom.serverText(), m_settings.classroom.room));
+        say(QStringLiteral("connected to the classroom server %1").arg(m_settings.classroom.whereText()));
     });
     connect(m_monitor, &ClassroomMonitor::serverDisconnected, this,
             [this](const QString &reason) { say(QStringLiteral("classroom server offline: %1").arg(reason)); });

@@ -178,8 +178,7 @@ void MainWindow::showServerState()
     QString text;
     switch (server->state()) {
     case MqttConnection::State::Connected:
-        text =
-            QStringLiteral("Connected to %1, room %2").arg(server->serverText(), m_station->settings().classroom.room);
+        text = QStringLiteral("Connected to %1").arg(m_station->settings().classroom.whereText());
         // Calls go, voice does not: said too.
         if (!m_voiceFault.isEmpty())
             text += QStringLiteral("; no voice: %1").arg(m_voiceFault);

@@ -15,6 +15,10 @@
 class PrivateBroker
 {
 public:
+    // Why a test that needs a broker is skipped.
+    static constexpr const char *Missing =
+        "mosquitto, mosquitto_passwd or openssl is missing (scripts/setup-deps --tests)";
+
     static bool available()
     {
         return !QStandardPaths::findExecutable(QStringLiteral("mosquitto")).isEmpty()

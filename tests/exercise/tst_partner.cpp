@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, channel);
         QFETCH(QString, information);
         if (throughServer && !m_haveBroker)
-            QSKIP("mosquitto, mosquitto_passwd or openssl is missing (scripts/setup-deps --tests)");
+            QSKIP(PrivateBroker::Missing);
         const QString url = QStringLiteral("mqtt://127.0.0.1:%1").arg(BrokerPort);
 
         StationFolder folder(throughServer ? QStringLiteral("[radio]\nmmsi=274111001\n[classroom]\nserver=%1\nroom=r1\n"

@@ -71,7 +71,7 @@ private slots:
     void consoleThroughAClassroomServer()
     {
         if (!PrivateBroker::available())
-            QSKIP("mosquitto, mosquitto_passwd or openssl is missing (scripts/setup-deps --tests)");
+            QSKIP(PrivateBroker::Missing);
         PrivateBroker broker;
         // A password QSettings would write in its own escaped form.
         const QString password = QStringLiteral("ch\\a\"lk");

@@ -44,7 +44,7 @@ private slots:
     void initTestCase()
     {
         if (!PrivateBroker::available())
-            QSKIP("mosquitto, mosquitto_passwd or openssl is missing (scripts/setup-deps --tests)");
+            QSKIP(PrivateBroker::Missing);
         QVERIFY(m_broker.start(Port, {"anna:sea-1", "ben:sea-2"}));
     }
 

@@ -102,7 +102,7 @@ private slots:
     void stationOnTheChannelHearsTheToneThroughAClassroomServer()
     {
         if (!PrivateBroker::available())
-            QSKIP("mosquitto, mosquitto_passwd or openssl is missing (scripts/setup-deps --tests)");
+            QSKIP(PrivateBroker::Missing);
         PrivateBroker broker;
         QVERIFY(broker.start(18851, {"anna:sea-1"}));
         QTemporaryDir dir;

@@ -31,6 +31,11 @@ QString ClassroomServer::serverText() const
     return QUrl(server.trimmed()).toString(QUrl::RemoveUserInfo);
 }
 
+QString ClassroomServer::whereText() const
+{
+    return QStringLiteral("%1, room %2").arg(serverText(), room);
+}
+
 QString ClassroomServer::problem() const
 {
     if (!inUse())

@@ -19,6 +19,8 @@ struct ClassroomServer
     bool inUse() const { return !server.trimmed().isEmpty(); }
     // The server as it may be shown: without a password written into it.
     QString serverText() const;
+    // "<server>, room <room>": where in the classroom a station is.
+    QString whereText() const;
     // What keeps these keys from being used, in words; empty when they can be.
     QString problem() const;
     // A room is a part of every topic: letters, digits, '-', '_' and '.'

@@ -128,9 +128,8 @@ void ClassroomServerDialog::testConnection()
     }
     testButton->setEnabled(false);
     resultLabel->setText(QStringLiteral("Connecting to %1…").arg(m_probe->serverText()));
-    connect(m_probe.get(), &MqttConnection::connected, this, [this, room = s.room] {
-        endTest(true, QStringLiteral("Connected to %1, room %2.").arg(m_probe->serverText(), room));
-    });
+    connect(m_probe.get(), &MqttConnection::connected, this,
+            [this, where = s.whereText()] { endTest(true, QStringLiteral("Connected to %1.").arg(where)); });
     connect(m_probe.get(), &MqttConnection::disconnected, this,
             [this](const QString &reason) { endTest(false, reason); });
     m_testTimeout.start(TestTimeoutMs);
