@@ -7,8 +7,11 @@
 // beside the machine's floor and, where Mosquitto is installed, through a
 // private classroom server on loopback; its last line is for scripts. Run headless;
 // QUILLET_BENCH_RUNS sets the mouth-to-ear runs (5).
+#include "ClickMicrophone.h"
+#include "MonotonicClock.h"
 #include "PrivateBroker.h"
 #include "RunFor.h"
+#include "TwoStationRig.h"
 #include "core/config/AudioDeviceChoice.h"
 #include "core/config/ClassroomServer.h"
 #include "voice/AudioDevices.h"
@@ -29,6 +32,8 @@
 #include <QMediaDevices>
 #include <QNetworkDatagram>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUdpSocket>
@@ -230,16 +235,15 @@ void stationCpu()
                 talkerOnly, both - talkerOnly, both, talkerOnly);
 }
 
-// Notes when each click reaches it, to the sample: a chunk's samples are
-// dated back from the moment the chunk came.
+// Notes when each click reaches it, to the sample (monotonic ns): a
+// chunk's samples are dated back from the moment the chunk came.
 class ClickDetector : public AudioStage
 {
 public:
-    explicit ClickDetector(const QElapsedTimer &clock) : m_clock(clock) {}
     std::vector<qint64> onsets; // ns on the clock
     void write(const AudioChunk &chunk) override
     {
-        const qint64 now = m_clock.nsecsElapsed();
+        const qint64 now = monotonic_ns();
         const int channels = std::max(1, chunk.format.channels);
         const qsizetype frames = chunk.data.size() / (2 * channels);
         const qint16 *s = reinterpret_cast<const qint16 *>(chunk.data.constData());
@@ -255,9 +259,6 @@ public:
 protected:
     bool doOpen() override { return true; }
     void doClose() override {}
-
-private:
-    const QElapsedTimer &m_clock;
 };
 
 QString pactl(const QStringList &args)
@@ -275,74 +276,6 @@ int deviceIndex(const QList<QAudioDevice> &devices, const QByteArray &id)
             return i;
     return -1;
 }
-
-// A microphone made of a pipe, written in real time by a thread of its
-// own: silence, and a 20 ms click of 1 kHz whenever asked for.
-class ClickMicrophone
-{
-public:
-    struct Click
-    {
-        qint64 at; // ns on the clock, as it went into the pipe
-        bool first;
-    };
-
-    ClickMicrophone(const QString &fifo, const QElapsedTimer &clock) : m_clock(clock)
-    {
-        m_thread = std::thread([this, fifo] { writeLoop(fifo); });
-    }
-    ~ClickMicrophone()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    void click(bool first) { m_request = first ? 2 : 1; }
-    std::vector<Click> clicks()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_clicks;
-    }
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_clicks.clear();
-    }
-
-private:
-    void writeLoop(const QString &fifo)
-    {
-        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
-        std::vector<qint16> chunk(160); // 10 ms at 16000 Hz
-        int clicking = 0;
-        for (qint64 n = 0; !m_stop; ++n) {
-            if (const int request = m_request.exchange(0)) {
-                clicking = 2;
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_clicks.push_back({m_clock.nsecsElapsed(), request == 2});
-            }
-            for (int i = 0; i < 160; ++i)
-                chunk[i] =
-                    clicking ? qint16(20000 * std::sin((i + 160 * (2 - clicking)) * 2 * M_PI * 1000 / 16000)) : 0;
-            clicking = std::max(0, clicking - 1);
-            if (::write(fd, chunk.data(), chunk.size() * 2) < 0)
-                break;
-            // Paced in real time: the pipe passes data as fast as it is written.
-            const qint64 due = m_start + (n + 1) * 10000000;
-            const qint64 now = m_clock.nsecsElapsed();
-            if (due > now)
-                std::this_thread::sleep_for(std::chrono::nanoseconds(due - now));
-        }
-        ::close(fd);
-    }
-
-    const QElapsedTimer &m_clock;
-    const qint64 m_start = m_clock.nsecsElapsed();
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
-    std::atomic<int> m_request{0};
-    std::mutex m_mutex;
-    std::vector<Click> m_clicks;
-};
 
 // The machine's floor: the click microphone read in 10 ms pieces, sent as
 // raw PCM over UDP on loopback and written straight to a push-mode sink
@@ -396,7 +329,7 @@ private:
 struct PathFigures
 {
     std::vector<double> all, first, runP50;
-    size_t found = 0, sent = 0;
+    size_t found = 0, sent = 0, lostFirst = 0;
 };
 
 // Matches each click to the first onset after it at the ear; the
@@ -414,8 +347,10 @@ void score(const std::vector<ClickMicrophone::Click> &clicks, const std::vector<
     for (const ClickMicrophone::Click &c : clicks) {
         ++figures.sent;
         const auto ear = std::lower_bound(atEar.begin(), atEar.end(), c.at);
-        if (ear == atEar.end() || *ear - c.at > 350000000)
+        if (ear == atEar.end() || *ear - c.at > 350000000) {
+            figures.lostFirst += c.first;
             continue;
+        }
         ++figures.found;
         const double ms = (*ear - c.at) / 1e6 - own;
         run.push_back(ms);
@@ -424,6 +359,140 @@ void score(const std::vector<ClickMicrophone::Click> &clicks, const std::vector<
             figures.first.push_back(ms);
     }
     figures.runP50.push_back(percentile(run, 0.5));
+}
+
+QString runList(const PathFigures &f)
+{
+    QStringList out;
+    for (double p : f.runP50)
+        out << QString::number(p, 'f', 0);
+    return out.join(QLatin1Char(' '));
+}
+
+// Mouth to ear as trainees hear it: two station programs, each on a PC of
+// its own (a network namespace) with a sound server of its own, talking
+// over UDP in network mode. Each run has four transmissions: the trainee
+// presses push-to-talk, starts speaking 0.3 s later (a 10 ms click, then
+// one every 0.5 s) and lets go after 4 s; 2 to 3 s pass between them. The
+// floor runs on the same hosts and sound servers, raw PCM over UDP. With
+// Mosquitto, the same again through a classroom server on a third host.
+// The CPU of each station program: B idle for 10 s, and while A talks, A
+// talking and B listening. QUILLET_BENCH_ONLY=two-station runs this alone.
+void twoStationMouthToEar(int runs)
+{
+    const QString why = TwoStationRig::unavailable();
+    if (!why.isEmpty()) {
+        std::printf("two-station mouth to ear: not measured (%s)\n", qPrintable(why));
+        return;
+    }
+    QRandomGenerator random(20);
+    // CPU seconds of A and B while A talks, and the seconds talked.
+    double talkerCpu = 0, listenerCpu = 0, talked = 0;
+    auto transmissions = [&](TwoStationRig &rig, bool station) {
+        for (int t = 0; t < 4; ++t) {
+            const double a = rig.stationCpu(0), b = rig.stationCpu(1);
+            QElapsedTimer pressed;
+            pressed.start();
+            if (station && !rig.talk())
+                std::printf("  push-to-talk was not taken\n");
+            for (int c = 0; c < 8; ++c) {
+                run_for(c == 0 ? 300 : 500);
+                rig.mouth().click(c == 0, 1);
+            }
+            run_for(200);
+            if (station) {
+                rig.release();
+                talkerCpu += rig.stationCpu(0) - a;
+                listenerCpu += rig.stationCpu(1) - b;
+                talked += pressed.elapsed() / 1000.0;
+            }
+            run_for(2000 + int(random.bounded(1000)));
+        }
+    };
+    auto collect = [](TwoStationRig &rig, PathFigures &figures) {
+        run_for(400);
+        if (qEnvironmentVariableIsSet("QUILLET_RIG_TRACE")) {
+            for (const ClickMicrophone::Click &c : rig.mouth().clicks()) {
+                const auto ear = std::lower_bound(rig.ear().onsets.begin(), rig.ear().onsets.end(), c.at);
+                std::printf("click %.1f%s ear %.1f\n", c.at / 1e6, c.first ? " first" : "",
+                            ear == rig.ear().onsets.end() ? 0 : *ear / 1e6);
+            }
+            std::printf("%s\n", rig.stationErrors().constData());
+        }
+        // From the click going into A's microphone to B's loudspeaker as
+        // recorded: no capture delay of a tap is taken off, the floor is the same.
+        score(rig.mouth().clicks(), rig.ear().onsets, {}, figures);
+        rig.mouth().clear();
+        rig.ear().clear();
+    };
+    PathFigures station, floor, viaServer;
+    struct Cpu
+    {
+        double idle = 0, listening = 0, talking = 0;
+    } cpu;
+    for (const bool viaBroker : {false, true}) {
+        if (viaBroker
+            && (QStandardPaths::findExecutable(QStringLiteral("mosquitto")).isEmpty()
+                || qEnvironmentVariableIsSet("QUILLET_BENCH_NO_SERVER")))
+            break;
+        TwoStationRig rig(QStringLiteral("qvb"), QStringLiteral("10.234.0"));
+        QString problem;
+        // The station's real window, headless; QUILLET_BENCH_HEADLESS: its voice engine alone.
+        if (!rig.start(QStringLiteral(QUILLET_VOICE_STATION), viaBroker, &problem,
+                       qEnvironmentVariableIsSet("QUILLET_BENCH_HEADLESS") ? QString()
+                                                                           : QStringLiteral(QUILLET_STATION_PROBE))) {
+            std::printf("two-station mouth to ear%s: not measured (%s)\n", viaBroker ? " through a server" : "",
+                        qPrintable(problem));
+            continue;
+        }
+        run_for(3000); // the loudspeaker idle before the first transmission
+        if (!viaBroker) {
+            const double idleBefore = rig.stationCpu(1);
+            run_for(10000);
+            cpu.idle = (rig.stationCpu(1) - idleBefore) / 10 * 100;
+        }
+        for (int r = 0; r < runs; ++r) {
+            transmissions(rig, true);
+            if (!viaBroker) {
+                cpu.talking = talkerCpu / talked * 100;
+                cpu.listening = listenerCpu / talked * 100;
+            }
+            collect(rig, viaBroker ? viaServer : station);
+            if (viaBroker)
+                continue;
+            if (!rig.startFloor()) {
+                std::printf("  the floor path did not start\n");
+                continue;
+            }
+            run_for(1000);
+            transmissions(rig, false);
+            rig.stopFloor();
+            collect(rig, floor);
+        }
+        if (qEnvironmentVariableIsSet("QUILLET_BENCH_VERBOSE"))
+            std::printf("%s\n", rig.stationErrors().constData());
+    }
+    auto line = [](const char *name, const PathFigures &f) {
+        std::printf("  %s: p50 %.0f ms, p99 %.0f ms, first word of a transmission: p50 %.0f ms, worst %.0f ms; "
+                    "clicks lost %zu/%zu (%zu of them the first of a transmission); each run's p50: %s ms\n",
+                    name, percentile(f.all, 0.5), percentile(f.all, 0.99), percentile(f.first, 0.5),
+                    percentile(f.first, 1), f.sent - f.found, f.sent, f.lostFirst, qPrintable(runList(f)));
+    };
+    std::printf("mouth to ear between two station programs (a network namespace and a sound server each), %d runs "
+                "of 4 transmissions (from the click into the microphone's pipe to the loudspeaker's monitor)\n",
+                runs);
+    line("station over UDP", station);
+    if (viaServer.sent)
+        line("through a classroom server", viaServer);
+    std::printf("  floor (raw PCM over UDP, no codec): p50 %.0f ms, p99 %.0f ms; clicks lost %zu/%zu; each run's "
+                "p50: %s ms\n",
+                percentile(floor.all, 0.5), percentile(floor.all, 0.99), floor.sent - floor.found, floor.sent,
+                qPrintable(runList(floor)));
+    std::printf("  station program CPU (one core = 100%%): idle %.2f%%, listening %.2f%%, talking %.2f%%\n", cpu.idle,
+                cpu.listening, cpu.talking);
+    std::printf("voice two-station p50_ms=%.0f p99_ms=%.0f first_ms=%.0f lost=%zu/%zu floor_p50_ms=%.0f runs=%d\n",
+                percentile(station.all, 0.5), percentile(station.all, 0.99), percentile(station.first, 1),
+                station.sent - station.found, station.sent, percentile(floor.all, 0.5), runs);
 }
 
 // Mouth to ear through the sound server, over several runs. Each run has
@@ -466,11 +535,9 @@ void mouthToEar(int runs)
         server = {QStringLiteral("mqtt://127.0.0.1:18892"), QStringLiteral("bench"), QStringLiteral("bench"),
                   QStringLiteral("bench"), QString()};
 
-    QElapsedTimer clock;
-    clock.start();
     PathFigures station, floor, viaServer;
     {
-        ClickMicrophone clicker(fifo, clock);
+        ClickMicrophone clicker(fifo);
         AudioDeviceChoice talkerDevices, listenerDevices;
         talkerDevices.waveIn = mic;
         talkerDevices.recording = {format_tag::Pcm, 16000, 1, 16};
@@ -491,7 +558,7 @@ void mouthToEar(int runs)
         }
         // The measurement's own taps: the microphone heard directly, and the loudspeaker's monitor.
         MicrophoneInput direct, heard;
-        ClickDetector atMic(clock), atEar(clock);
+        ClickDetector atMic, atEar;
         direct.setDeviceId(mic);
         direct.setPcmFormat({format_tag::Pcm, 16000, 1, 16});
         direct.setConsumer(&atMic);
@@ -544,12 +611,6 @@ void mouthToEar(int runs)
     }
     unload();
 
-    auto runList = [](const PathFigures &f) {
-        QStringList out;
-        for (double p : f.runP50)
-            out << QString::number(p, 'f', 0);
-        return out.join(QLatin1Char(' '));
-    };
     if (qEnvironmentVariableIsSet("QUILLET_BENCH_VERBOSE"))
         for (double d : station.all)
             std::printf("  %.0f ms\n", d);
@@ -584,12 +645,19 @@ void mouthToEar(int runs)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    const int runs =
+        qEnvironmentVariableIntValue("QUILLET_BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("QUILLET_BENCH_RUNS") : 5;
+    // QUILLET_BENCH_ONLY=two-station: that part alone.
+    if (qEnvironmentVariable("QUILLET_BENCH_ONLY") == QLatin1String("two-station")) {
+        twoStationMouthToEar(runs);
+        return 0;
+    }
     codecSpeed();
     takeoverFlood();
     softwareLatency();
     stationCpu();
-    mouthToEar(qEnvironmentVariableIntValue("QUILLET_BENCH_RUNS") > 0
-                   ? qEnvironmentVariableIntValue("QUILLET_BENCH_RUNS")
-                   : 5);
+    mouthToEar(runs);
+    // Last: its line closes the output, for scripts.
+    twoStationMouthToEar(runs);
     return 0;
 }

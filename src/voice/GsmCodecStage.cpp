@@ -2,11 +2,21 @@
 
 #include "GsmCodec.h"
 #include "SpeexResampler.h"
+#include "VoiceLogging.h"
+
+#include <QDeadlineTimer>
 
 #include <cstring>
 
 namespace {
 constexpr int CodecRate = PlayoutQueue::Rate;
+// Above this a sample is voice for the timing trace.
+constexpr int LoudSample = 4000;
+
+QString monotonicMs()
+{
+    return QString::number(double(QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs()) / 1e6, 'f', 1);
+}
 } // namespace
 
 GsmCodecStage::GsmCodecStage(Mode mode, QObject *parent) : AudioStage(parent), m_mode(mode) {}
@@ -40,6 +50,11 @@ void GsmCodecStage::write(const AudioChunk &chunk)
     const bool newTalker = !m_playout.isTalking() || m_playout.stream() != chunk.stream;
     const qint64 now = m_clock.elapsed();
     m_playout.put(chunk.stream, chunk.sequence, chunk.data, now);
+    // Stage timestamps (monotonic ms): a spurt's first frame, and each loud one.
+    if (lcVoice().isDebugEnabled() && (newTalker || m_playout.lastPeak() > LoudSample))
+        qCDebug(lcVoice).noquote() << "timing:" << monotonicMs() << (newTalker ? "spurt begins," : "voice,") << "frame"
+                                   << chunk.sequence << "queued" << m_playout.depth() << "samples, jitter"
+                                   << m_playout.jitterMs() << "ms";
     if (newTalker)
         m_out.clear(); // nothing of the last talker waits at the output rate
     // Voice is arriving: said per piece as it comes, so the indicator works
@@ -97,6 +112,13 @@ qint64 GsmCodecStage::pull(char *data, qint64 maxBytes, const StreamFormat &form
         m_outResampler->process(m_taken.constData(), int(m_taken.size()), m_out);
     }
     const qint64 take = qMin<qint64>(frames, m_out.size());
+    if (lcVoice().isDebugEnabled())
+        for (qint64 f = 0; f < take; ++f)
+            if (std::abs(m_out[f]) > LoudSample) {
+                qCDebug(lcVoice).noquote() << "timing:" << monotonicMs() << "voice to the loudspeaker, queue left"
+                                           << m_playout.depth() << "samples";
+                break;
+            }
     for (qint64 f = 0; f < take; ++f)
         for (int c = 0; c < channels; ++c)
             out[f * channels + c] = m_out[f];

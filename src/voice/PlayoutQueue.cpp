@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 constexpr int StepSamples = PlayoutQueue::Rate / 100; // 10 ms
@@ -11,8 +12,8 @@ constexpr int StepSamples = PlayoutQueue::Rate / 100; // 10 ms
 // mid-spurt, or a long outage), not a gap to conceal.
 constexpr qint32 MaxAheadFrames = 50;
 constexpr int FrameMs = 20;
-// More slack than the jitter asks for by this much goes at once.
-constexpr int BigExcessSamples = PlayoutQueue::Rate * 40 / 1000;
+// Below this a 10 ms step is a pause: cutting it out is not heard.
+constexpr int QuietLevel = 300;
 } // namespace
 
 PlayoutQueue::PlayoutQueue()
@@ -79,6 +80,9 @@ void PlayoutQueue::decode(const QByteArray &piece)
     m_queue.resize(at + samples);
     codec.decode(piece, m_queue.data() + at);
     std::copy(m_queue.end() - FrameSamples, m_queue.end(), m_last.begin());
+    m_lastPeak = 0;
+    for (qsizetype i = at; i < m_queue.size(); ++i)
+        m_lastPeak = std::max(m_lastPeak, std::abs(int(m_queue[i])));
     m_counters.decoded += quint64(samples / FrameSamples);
     m_next += quint32(samples / FrameSamples);
 }
@@ -90,9 +94,53 @@ void PlayoutQueue::drain()
         m_held.erase(it);
         decode(piece);
     }
-    // Whatever piled up (a burst after an outage) beyond the bound goes.
+    // Whatever piled up (a burst after an outage) beyond the bound goes:
+    // pauses first, the oldest voice only when there is no pause to take.
     if (depth() > MaxDepthSamples)
+        trim(depth() - MaxDepthSamples, Trim::QuietOnly);
+    if (depth() > MaxDepthSamples) {
+        m_counters.dropped += quint64(depth() - MaxDepthSamples);
         m_queue.remove(0, depth() - MaxDepthSamples);
+    }
+}
+
+int PlayoutQueue::trim(int count, Trim how)
+{
+    const int steps = std::min(count, depth()) / StepSamples;
+    if (steps <= 0)
+        return 0;
+    struct Step
+    {
+        int index;
+        int peak;
+    };
+    std::vector<Step> candidates;
+    for (int i = 0; (i + 1) * StepSamples <= depth(); ++i) {
+        const auto begin = m_queue.constBegin() + qsizetype(i) * StepSamples;
+        int peak = 0;
+        for (auto it = begin; it != begin + StepSamples; ++it)
+            peak = std::max(peak, std::abs(int(*it)));
+        if (how == Trim::Quietest || peak < QuietLevel)
+            candidates.push_back({i, peak});
+    }
+    // Pauses go oldest first; otherwise the quietest steps, where a cut is least heard.
+    if (how == Trim::Quietest)
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Step &a, const Step &b) { return a.peak < b.peak; });
+    candidates.resize(std::min(candidates.size(), size_t(steps)));
+    if (candidates.empty())
+        return 0;
+    std::vector<bool> cut(size_t(depth() / StepSamples + 1), false);
+    for (const Step &c : candidates)
+        cut[size_t(c.index)] = true;
+    QVector<qint16> kept;
+    kept.reserve(m_queue.size());
+    for (qsizetype i = 0; i < m_queue.size(); ++i)
+        if (!cut[size_t(i / StepSamples)])
+            kept.append(m_queue[i]);
+    const int removed = int(m_queue.size() - kept.size());
+    m_queue = std::move(kept);
+    return removed;
 }
 
 void PlayoutQueue::concealUpTo(quint32 frame)
@@ -150,15 +198,16 @@ void PlayoutQueue::observe(int count)
         w->taken += count;
     }
     if (m_quarter.taken >= Rate / 4) {
-        if (!m_quarter.trouble && m_quarter.lowest > keep + BigExcessSamples) {
-            m_queue.remove(0, std::min(m_quarter.lowest - keep, depth()));
+        // Slack beyond what the jitter asks for leaves with the next pause.
+        if (!m_quarter.trouble && m_quarter.lowest >= keep + StepSamples
+            && trim(m_quarter.lowest - keep, Trim::QuietOnly) > 0)
             m_second = {};
-        }
         m_quarter = {};
     }
     if (m_second.taken >= Rate) {
-        if (!m_second.trouble && m_second.lowest > keep)
-            m_queue.remove(0, std::min({m_second.lowest - keep, StepSamples, depth()}));
+        // A talk without pauses: 10 ms a second at most, where it is quietest.
+        if (!m_second.trouble && m_second.lowest >= keep + StepSamples)
+            trim(StepSamples, Trim::Quietest);
         m_second = {};
     }
 }

@@ -14,15 +14,16 @@ class GsmCodec;
 // into a short queue the loudspeaker takes from.
 //
 // The queue starts a spurt with no slack at all, so the first words come
-// as fast as the steady state. Slack for jitter grows only when the
-// network asks for it: when the queue runs dry the loudspeaker gets
+// as fast as the steady state. Slack grows only when the network or the
+// loudspeaker asks for it: when the queue runs dry (a late packet, or a
+// sound server that takes a whole buffer at once) the loudspeaker gets
 // silence and the frames after it queue that much later; a frame that
-// comes after its turn was concealed adds 10 ms. It shrinks back, 10 ms a
-// second at most, while a whole second went by without trouble and the
-// queue never ran below twice the measured jitter (and 10 ms). Far more
-// than that (a loudspeaker that started late, a burst after an outage) goes
-// at once after a quarter of a second without trouble. It never holds more
-// than MaxDepth.
+// comes after its turn was concealed adds 10 ms. Slack beyond twice the
+// measured jitter (and 10 ms) leaves again after a quarter of a second
+// without trouble, cut out of the pauses between words, so no word is ever
+// cut short to catch up; a talk without pauses loses 10 ms a second at
+// most, where it is quietest. Beyond MaxDepth (a burst after an outage)
+// pauses go first, and the oldest voice only when there is none.
 //
 // A frame missing while later ones are here is concealed when its turn
 // comes: the last frame repeated at half level, then silence.
@@ -53,12 +54,15 @@ public:
     int depth() const { return int(m_queue.size()); }
     // Interarrival jitter of this spurt (the RTP estimate), in ms.
     double jitterMs() const { return m_jitter; }
+    // The loudest sample of the last frame decoded.
+    int lastPeak() const { return m_lastPeak; }
 
     struct Counters
     {
         quint64 decoded = 0;   // frames
         quint64 concealed = 0; // frames
         quint64 late = 0;      // frames that came after their turn
+        quint64 dropped = 0;   // samples of voice cut beyond MaxDepth
     };
     const Counters &counters() const { return m_counters; }
 
@@ -68,6 +72,10 @@ private:
     void concealUpTo(quint32 frame);
     void decode(const QByteArray &piece);
     void observe(int count);
+    enum class Trim { QuietOnly, Quietest };
+    // Cuts up to count samples out of the queue in 10 ms steps: pauses
+    // only, oldest first, or the quietest steps. Returns the samples cut.
+    int trim(int count, Trim how);
 
     std::unique_ptr<GsmCodec> m_plain;
     std::unique_ptr<GsmCodec> m_wav49;
@@ -78,6 +86,7 @@ private:
     quint16 m_stream = 0;
     quint32 m_next = 0; // the frame whose turn comes next
     int m_starved = 0;  // samples of silence in a row
+    int m_lastPeak = 0;
     double m_jitter = 0;
     bool m_haveTransit = false;
     qint64 m_lastTransit = 0;

@@ -1,6 +1,9 @@
 #include "SpeakerOutput.h"
 
 #include "AudioDevices.h"
+#include "VoiceLogging.h"
+
+#include <QDeadlineTimer>
 
 #include <QAudioSink>
 #include <QIODevice>
@@ -54,7 +57,35 @@ void SpeakerOutput::topUp()
     const qint64 got = source && source->isActive() ? source->pull(m_piece.data(), room, m_format) : 0;
     if (got < room)
         std::fill(m_piece.begin() + got, m_piece.end(), 0);
+    const qint64 queued = m_sink->bufferSize() - room;
     m_io->write(m_piece.constData(), room);
+    if (lcVoice().isDebugEnabled())
+        trace(queued);
+}
+
+void SpeakerOutput::trace(qint64 queued)
+{
+    // Stage timestamps (monotonic ms) for a look at where voice waits: when
+    // voice goes to the sound server and how full its buffer was, and how
+    // often a second the server had played it dry.
+    const double now = double(QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs()) / 1e6;
+    ++m_traceTopUps;
+    m_traceDry += queued <= 0;
+    if (now - m_traceSince >= 1000) {
+        qCDebug(lcVoice).noquote() << "timing:" << QString::number(now, 'f', 1) << "loudspeaker: top-ups"
+                                   << m_traceTopUps << "found dry" << m_traceDry;
+        m_traceTopUps = m_traceDry = 0;
+        m_traceSince = now;
+    }
+    if (m_format.bitsPerSample != 16)
+        return;
+    const auto *s = reinterpret_cast<const qint16 *>(m_piece.constData());
+    for (qsizetype i = 0; i < m_piece.size() / 2; ++i)
+        if (std::abs(s[i]) > 4000) {
+            qCDebug(lcVoice).noquote() << "timing:" << QString::number(now, 'f', 1) << "voice to the sound server, "
+                                       << queued << "of" << m_sink->bufferSize() << "bytes still to play";
+            return;
+        }
 }
 
 void SpeakerOutput::doClose()

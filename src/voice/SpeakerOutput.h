@@ -32,6 +32,7 @@ protected:
 
 private:
     void topUp();
+    void trace(qint64 queued);
 
     int m_deviceId = -1;
     int m_bufferMs = 20;
@@ -40,4 +41,6 @@ private:
     QIODevice *m_io = nullptr;
     QTimer *m_timer = nullptr;
     QByteArray m_piece;
+    int m_traceTopUps = 0, m_traceDry = 0;
+    double m_traceSince = 0;
 };

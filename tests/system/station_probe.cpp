@@ -19,6 +19,9 @@
 //                          (KIND position, poll, test), sent by the station
 //   online                 until the classroom server has taken the station
 //                          (the station is ready only then)
+//   commands               push-to-talk from standard input until its end or
+//                          "quit": "ptt-down" answers "talking", "ptt-up"
+//                          answers "stopped" (a line each on standard output)
 //
 //   station_probe --measure FILE.raw FREQ   prints the amplitude of FREQ and
 //                 the level of a raw 16-bit mono 16000 Hz recording, and the
@@ -45,8 +48,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -144,6 +149,7 @@ int main(int argc, char *argv[])
 
     QStringList steps = args;
     bool pausing = false; // calls that come during a pause wait for its end
+    bool commanded = false;
     auto sayReady = [&ready] {
         QFile fifo(ready);
         if (!ready.isEmpty() && fifo.open(QIODevice::WriteOnly))
@@ -181,6 +187,30 @@ int main(int argc, char *argv[])
                 return;
             } else if (kind == "channel") {
                 form.station().channelSelector().select(step.value(1).toInt());
+            } else if (kind == "commands") {
+                if (commanded)
+                    return;
+                commanded = true;
+                auto *notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
+                QObject::connect(notifier, &QSocketNotifier::activated, &app, [&form, &app, notifier] {
+                    char line[64] = {};
+                    const ssize_t got = ::read(STDIN_FILENO, line, sizeof line - 1);
+                    const QByteArray command = got > 0 ? QByteArray(line, int(got)).trimmed() : "quit";
+                    for (const QByteArray &c : command.split('\n')) {
+                        if (c.trimmed() == "ptt-down") {
+                            form.radioPage()->pushToTalkPressed();
+                            std::printf("talking\n");
+                        } else if (c.trimmed() == "ptt-up") {
+                            form.radioPage()->pushToTalkReleased();
+                            std::printf("stopped\n");
+                        } else if (c.trimmed() == "quit") {
+                            notifier->setEnabled(false);
+                            app.exit(0);
+                        }
+                    }
+                    std::fflush(stdout);
+                });
+                return;
             } else if (kind == "ptt-down") {
                 form.radioPage()->pushToTalkPressed();
             } else if (kind == "ptt-up") {

@@ -1,0 +1,204 @@
+// A station's radio audio without its window, for voice measured between
+// two programs: the station's own VoiceEngine on the default devices of
+// the sound server in PULSE_SERVER, set up as the window sets it up (the
+// default recording format, the receiver open from the start, push-to-talk
+// closing it), driven by lines on standard input.
+//
+//   voice_station station --rx PORT --tx PORT [--to ADDRESS] [--talker MMSI]
+//                 [--server URL --room ROOM --user USER --password-file FILE]
+//                 [--base-port PORT]
+//       commands: talk, stop, quit; answers: ready, talking, stopped
+//       (a classroom server: ready once its voice connection is up)
+//
+//   voice_station floor-send ADDRESS PORT   the default microphone as raw
+//                 16 kHz PCM in 10 ms datagrams, no codec
+//   voice_station floor-play PORT           such datagrams straight to the
+//                 default loudspeaker, as short a buffer as plays
+//       command: quit
+//
+// Each answer goes out on its own line as soon as the engine has done it.
+#include "core/config/AudioDeviceChoice.h"
+#include "core/config/ClassroomServer.h"
+#include "voice/VoiceEngine.h"
+#include "voice/VoiceReceiver.h"
+#include "voice/VoiceSender.h"
+
+#include <QAudioSink>
+#include <QAudioSource>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMediaDevices>
+#include <QNetworkDatagram>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QUdpSocket>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+void say(const char *line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+QAudioFormat floorFormat()
+{
+    QAudioFormat format;
+    format.setSampleRate(16000);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+// Calls handle with every line that comes on standard input; quits at its end.
+void readCommands(QCoreApplication &app, const std::function<void(const QByteArray &)> &handle)
+{
+    auto *notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
+    auto pending = std::make_shared<QByteArray>();
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app, handle, pending, notifier] {
+        char buffer[256];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            notifier->setEnabled(false);
+            app.quit();
+            return;
+        }
+        pending->append(buffer, got);
+        for (qsizetype end = pending->indexOf('\n'); end >= 0; end = pending->indexOf('\n')) {
+            const QByteArray line = pending->left(end).trimmed();
+            pending->remove(0, end + 1);
+            if (line == "quit")
+                app.quit();
+            else
+                handle(line);
+        }
+    });
+}
+
+QString option(QStringList &args, const char *name)
+{
+    const qsizetype i = args.indexOf(QLatin1String(name));
+    if (i < 0 || i + 1 >= args.size())
+        return QString();
+    const QString value = args[i + 1];
+    args.remove(i, 2);
+    return value;
+}
+
+int station(QCoreApplication &app, QStringList args)
+{
+    const quint16 rx = quint16(option(args, "--rx").toUInt()), tx = quint16(option(args, "--tx").toUInt());
+    const QString to = option(args, "--to"), talker = option(args, "--talker");
+    ClassroomServer server;
+    server.server = option(args, "--server");
+    if (const QString room = option(args, "--room"); !room.isEmpty())
+        server.room = room;
+    server.user = option(args, "--user");
+    const QString passwordFile = option(args, "--password-file");
+    if (!passwordFile.isEmpty()) {
+        QFile f(passwordFile);
+        if (f.open(QIODevice::ReadOnly))
+            server.password = QString::fromUtf8(f.readAll()).trimmed();
+    }
+    const int basePort = option(args, "--base-port").toInt();
+
+    VoiceEngine engine;
+    // The window's own start: the default devices, the default recording format.
+    engine.applyDeviceChoice(AudioDeviceChoice{}, 1);
+    engine.setTalker(talker.toUInt());
+    engine.setPorts(rx, tx);
+    if (!to.isEmpty())
+        engine.setTransmitDestination(QHostAddress(to));
+    if (server.inUse()) {
+        QObject::connect(&engine, &VoiceEngine::classroomVoiceConnected, &app, [] { say("ready"); });
+        engine.useClassroomServer(server, basePort > 0 ? basePort : 17000);
+    }
+    if (!engine.openReceiver()) {
+        std::fprintf(stderr, "voice_station: the receiver did not open on port %u\n", rx);
+        return 1;
+    }
+    if (!server.inUse())
+        say("ready");
+    readCommands(app, [&engine](const QByteArray &command) {
+        if (command == "talk")
+            say(engine.startTalking() == VoiceEngine::Talk::Started ? "talking" : "no microphone");
+        else if (command == "stop") {
+            engine.stopTalking();
+            say("stopped");
+        }
+    });
+    const int code = app.exec();
+    engine.closeAll();
+    std::fprintf(stderr, "voice_station: sent %llu, received %d, dropped %llu, refused %llu\n",
+                 (unsigned long long)engine.sender().packetsSent(), engine.receiver().packetsReceived(),
+                 (unsigned long long)engine.receiver().packetsDropped(),
+                 (unsigned long long)engine.receiver().packetsRefused());
+    return code;
+}
+
+int floorSend(QCoreApplication &app, const QHostAddress &to, quint16 port)
+{
+    QAudioSource source(QMediaDevices::defaultAudioInput(), floorFormat());
+    source.setBufferSize(floorFormat().bytesForDuration(10000));
+    QIODevice *in = source.start();
+    if (!in)
+        return 1;
+    QUdpSocket socket;
+    QTimer poll;
+    QByteArray pending;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        pending += in->readAll();
+        qsizetype at = 0;
+        for (; pending.size() - at >= 320; at += 320)
+            socket.writeDatagram(pending.mid(at, 320), to, port);
+        pending.remove(0, at);
+    });
+    poll.setTimerType(Qt::PreciseTimer);
+    poll.start(2);
+    say("ready");
+    readCommands(app, [](const QByteArray &) {});
+    const int code = app.exec();
+    source.stop();
+    return code;
+}
+
+int floorPlay(QCoreApplication &app, quint16 port)
+{
+    QUdpSocket socket;
+    if (!socket.bind(QHostAddress::AnyIPv4, port))
+        return 1;
+    QAudioSink sink(QMediaDevices::defaultAudioOutput(), floorFormat());
+    sink.setBufferSize(floorFormat().bytesForDuration(20000));
+    QIODevice *out = sink.start();
+    if (!out)
+        return 1;
+    QObject::connect(&socket, &QUdpSocket::readyRead, &app, [&] {
+        while (socket.hasPendingDatagrams())
+            out->write(socket.receiveDatagram().data());
+    });
+    say("ready");
+    readCommands(app, [](const QByteArray &) {});
+    const int code = app.exec();
+    sink.stop();
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const QString mode = args.value(0);
+    if (mode == QLatin1String("station"))
+        return station(app, args.mid(1));
+    if (mode == QLatin1String("floor-send") && args.size() == 3)
+        return floorSend(app, QHostAddress(args[1]), quint16(args[2].toUInt()));
+    if (mode == QLatin1String("floor-play") && args.size() == 2)
+        return floorPlay(app, quint16(args[1].toUInt()));
+    std::fprintf(stderr, "usage: voice_station station|floor-send|floor-play ...\n");
+    return 2;
+}
