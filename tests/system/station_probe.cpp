@@ -26,6 +26,7 @@
 //   station_probe --measure FILE.raw FREQ   prints the amplitude of FREQ and
 //                 the level of a raw 16-bit mono 16000 Hz recording, and the
 //                 amplitude of FREQ in its loudest quarter second (peak)
+#include "TakeOption.h"
 #include "Tone.h"
 #include "core/dsc/CallBuilder.h"
 #include "core/net/MqttConnection.h"
@@ -111,17 +112,9 @@ int main(int argc, char *argv[])
     }
     StationEnvironment environment;
     environment.setProgramFolder(args.takeFirst());
-    auto option = [&args](const char *name) {
-        const qsizetype i = args.indexOf(QLatin1String(name));
-        if (i < 0 || i + 1 >= args.size())
-            return QString();
-        const QString value = args[i + 1];
-        args.remove(i, 2);
-        return value;
-    };
-    const QString ready = option("--ready");
-    const QString timeout = option("--timeout-ms");
-    const QString clock = option("--clock");
+    const QString ready = take_option(args, "--ready");
+    const QString timeout = take_option(args, "--timeout-ms");
+    const QString clock = take_option(args, "--clock");
     if (!clock.isEmpty())
         environment.setClock([clock] { return QDateTime(QDate::currentDate(), QTime::fromString(clock, "HH:mm")); });
     if (args.removeAll(QStringLiteral("--fixed-draws"))) {

@@ -17,6 +17,7 @@
 //       command: quit
 //
 // Each answer goes out on its own line as soon as the engine has done it.
+#include "TakeOption.h"
 #include "core/config/AudioDeviceChoice.h"
 #include "core/config/ClassroomServer.h"
 #include "voice/VoiceEngine.h"
@@ -78,32 +79,22 @@ void readCommands(QCoreApplication &app, const std::function<void(const QByteArr
     });
 }
 
-QString option(QStringList &args, const char *name)
-{
-    const qsizetype i = args.indexOf(QLatin1String(name));
-    if (i < 0 || i + 1 >= args.size())
-        return QString();
-    const QString value = args[i + 1];
-    args.remove(i, 2);
-    return value;
-}
-
 int station(QCoreApplication &app, QStringList args)
 {
-    const quint16 rx = quint16(option(args, "--rx").toUInt()), tx = quint16(option(args, "--tx").toUInt());
-    const QString to = option(args, "--to"), talker = option(args, "--talker");
+    const quint16 rx = quint16(take_option(args, "--rx").toUInt()), tx = quint16(take_option(args, "--tx").toUInt());
+    const QString to = take_option(args, "--to"), talker = take_option(args, "--talker");
     ClassroomServer server;
-    server.server = option(args, "--server");
-    if (const QString room = option(args, "--room"); !room.isEmpty())
+    server.server = take_option(args, "--server");
+    if (const QString room = take_option(args, "--room"); !room.isEmpty())
         server.room = room;
-    server.user = option(args, "--user");
-    const QString passwordFile = option(args, "--password-file");
+    server.user = take_option(args, "--user");
+    const QString passwordFile = take_option(args, "--password-file");
     if (!passwordFile.isEmpty()) {
         QFile f(passwordFile);
         if (f.open(QIODevice::ReadOnly))
             server.password = QString::fromUtf8(f.readAll()).trimmed();
     }
-    const int basePort = option(args, "--base-port").toInt();
+    const int basePort = take_option(args, "--base-port").toInt();
 
     VoiceEngine engine;
     // The window's own start: the default devices, the default recording format.
