@@ -3,14 +3,14 @@
 #include "AudioDevices.h"
 #include "VoiceLogging.h"
 
-#include <QDeadlineTimer>
-
 #include <QAudioSink>
+#include <QDeadlineTimer>
 #include <QIODevice>
 #include <QTimer>
 
 namespace {
-// Often enough that a 20 ms buffer never runs dry.
+// Often enough that our own lateness never runs a 20 ms buffer dry; the
+// sound server still finds it dry now and then (PlayoutQueue copes).
 constexpr int TopUpMilliseconds = 5;
 } // namespace
 
