@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -51,7 +52,10 @@ void GsmCodecStage::write(const AudioChunk &chunk)
     const qint64 now = m_clock.elapsed();
     m_playout.put(chunk.stream, chunk.sequence, chunk.data, now);
     // Stage timestamps (monotonic ms): a spurt's first frame, and each loud one.
-    if (lcVoice().isDebugEnabled() && (newTalker || m_playout.lastPeak() > LoudSample))
+    if (lcVoice().isDebugEnabled()
+        && (newTalker || std::any_of(m_playout.lastFrame().cbegin(), m_playout.lastFrame().cend(), [](qint16 s) {
+                return std::abs(s) > LoudSample;
+            })))
         qCDebug(lcVoice).noquote() << "timing:" << monotonicMs() << (newTalker ? "spurt begins," : "voice,") << "frame"
                                    << chunk.sequence << "queued" << m_playout.depth() << "samples, jitter"
                                    << m_playout.jitterMs() << "ms";

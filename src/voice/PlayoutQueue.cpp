@@ -80,9 +80,6 @@ void PlayoutQueue::decode(const QByteArray &piece)
     m_queue.resize(at + samples);
     codec.decode(piece, m_queue.data() + at);
     std::copy(m_queue.end() - FrameSamples, m_queue.end(), m_last.begin());
-    m_lastPeak = 0;
-    for (qsizetype i = at; i < m_queue.size(); ++i)
-        m_lastPeak = std::max(m_lastPeak, std::abs(int(m_queue[i])));
     m_counters.decoded += quint64(samples / FrameSamples);
     m_next += quint32(samples / FrameSamples);
 }

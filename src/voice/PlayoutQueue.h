@@ -54,8 +54,8 @@ public:
     int depth() const { return int(m_queue.size()); }
     // Interarrival jitter of this spurt (the RTP estimate), in ms.
     double jitterMs() const { return m_jitter; }
-    // The loudest sample of the last frame decoded.
-    int lastPeak() const { return m_lastPeak; }
+    // The last frame decoded (160 samples).
+    const QVector<qint16> &lastFrame() const { return m_last; }
 
     struct Counters
     {
@@ -86,7 +86,6 @@ private:
     quint16 m_stream = 0;
     quint32 m_next = 0; // the frame whose turn comes next
     int m_starved = 0;  // samples of silence in a row
-    int m_lastPeak = 0;
     double m_jitter = 0;
     bool m_haveTransit = false;
     qint64 m_lastTransit = 0;

@@ -79,7 +79,7 @@ public:
             pactl.start(QStringLiteral("pactl"), {QStringLiteral("--server=") + address(), QStringLiteral("list"),
                                                   QStringLiteral("short"), QStringLiteral("sources")});
             pactl.waitForFinished(3000);
-            // index, name, driver, sample spec, state
+            // pactl's columns: index, name, driver, sample format, state
             for (const QByteArray &line : pactl.readAllStandardOutput().split('\n')) {
                 const QList<QByteArray> fields = line.split('\t');
                 if (fields.value(1) == source.toUtf8() && fields.value(4) == "RUNNING")

@@ -26,6 +26,7 @@
 //   station_probe --measure FILE.raw FREQ   prints the amplitude of FREQ and
 //                 the level of a raw 16-bit mono 16000 Hz recording, and the
 //                 amplitude of FREQ in its loudest quarter second (peak)
+#include "StdinCommands.h"
 #include "TakeOption.h"
 #include "Tone.h"
 #include "core/dsc/CallBuilder.h"
@@ -49,10 +50,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -184,22 +183,13 @@ int main(int argc, char *argv[])
                 if (commanded)
                     return;
                 commanded = true;
-                auto *notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
-                QObject::connect(notifier, &QSocketNotifier::activated, &app, [&form, &app, notifier] {
-                    char line[64] = {};
-                    const ssize_t got = ::read(STDIN_FILENO, line, sizeof line - 1);
-                    const QByteArray command = got > 0 ? QByteArray(line, int(got)).trimmed() : "quit";
-                    for (const QByteArray &c : command.split('\n')) {
-                        if (c.trimmed() == "ptt-down") {
-                            form.radioPage()->pushToTalkPressed();
-                            std::printf("talking\n");
-                        } else if (c.trimmed() == "ptt-up") {
-                            form.radioPage()->pushToTalkReleased();
-                            std::printf("stopped\n");
-                        } else if (c.trimmed() == "quit") {
-                            notifier->setEnabled(false);
-                            app.exit(0);
-                        }
+                read_stdin_commands(app, [&form](const QByteArray &command) {
+                    if (command == "ptt-down") {
+                        form.radioPage()->pushToTalkPressed();
+                        std::printf("talking\n");
+                    } else if (command == "ptt-up") {
+                        form.radioPage()->pushToTalkReleased();
+                        std::printf("stopped\n");
                     }
                     std::fflush(stdout);
                 });

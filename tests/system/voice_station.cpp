@@ -4,9 +4,8 @@
 // default recording format, the receiver open from the start, push-to-talk
 // closing it), driven by lines on standard input.
 //
-//   voice_station station --rx PORT --tx PORT [--to ADDRESS] [--talker MMSI]
-//                 [--server URL --room ROOM --user USER --password-file FILE]
-//                 [--base-port PORT]
+//   voice_station station --rx PORT --tx PORT [--talker MMSI]
+//                 [--server URL --room ROOM]   (anonymous, base port 17000)
 //       commands: talk, stop, quit; answers: ready, talking, stopped
 //       (a classroom server: ready once its voice connection is up)
 //
@@ -17,6 +16,7 @@
 //       command: quit
 //
 // Each answer goes out on its own line as soon as the engine has done it.
+#include "StdinCommands.h"
 #include "TakeOption.h"
 #include "core/config/AudioDeviceChoice.h"
 #include "core/config/ClassroomServer.h"
@@ -27,15 +27,11 @@
 #include <QAudioSink>
 #include <QAudioSource>
 #include <QCoreApplication>
-#include <QFile>
 #include <QMediaDevices>
 #include <QNetworkDatagram>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <QUdpSocket>
 #include <cstdio>
-#include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -54,58 +50,23 @@ QAudioFormat floorFormat()
     return format;
 }
 
-// Calls handle with every line that comes on standard input; quits at its end.
-void readCommands(QCoreApplication &app, const std::function<void(const QByteArray &)> &handle)
-{
-    auto *notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
-    auto pending = std::make_shared<QByteArray>();
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app, handle, pending, notifier] {
-        char buffer[256];
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got <= 0) {
-            notifier->setEnabled(false);
-            app.quit();
-            return;
-        }
-        pending->append(buffer, got);
-        for (qsizetype end = pending->indexOf('\n'); end >= 0; end = pending->indexOf('\n')) {
-            const QByteArray line = pending->left(end).trimmed();
-            pending->remove(0, end + 1);
-            if (line == "quit")
-                app.quit();
-            else
-                handle(line);
-        }
-    });
-}
-
 int station(QCoreApplication &app, QStringList args)
 {
     const quint16 rx = quint16(take_option(args, "--rx").toUInt()), tx = quint16(take_option(args, "--tx").toUInt());
-    const QString to = take_option(args, "--to"), talker = take_option(args, "--talker");
+    const QString talker = take_option(args, "--talker");
     ClassroomServer server;
     server.server = take_option(args, "--server");
     if (const QString room = take_option(args, "--room"); !room.isEmpty())
         server.room = room;
-    server.user = take_option(args, "--user");
-    const QString passwordFile = take_option(args, "--password-file");
-    if (!passwordFile.isEmpty()) {
-        QFile f(passwordFile);
-        if (f.open(QIODevice::ReadOnly))
-            server.password = QString::fromUtf8(f.readAll()).trimmed();
-    }
-    const int basePort = take_option(args, "--base-port").toInt();
 
     VoiceEngine engine;
     // The window's own start: the default devices, the default recording format.
     engine.applyDeviceChoice(AudioDeviceChoice{}, 1);
     engine.setTalker(talker.toUInt());
     engine.setPorts(rx, tx);
-    if (!to.isEmpty())
-        engine.setTransmitDestination(QHostAddress(to));
     if (server.inUse()) {
         QObject::connect(&engine, &VoiceEngine::classroomVoiceConnected, &app, [] { say("ready"); });
-        engine.useClassroomServer(server, basePort > 0 ? basePort : 17000);
+        engine.useClassroomServer(server, 17000);
     }
     if (!engine.openReceiver()) {
         std::fprintf(stderr, "voice_station: the receiver did not open on port %u\n", rx);
@@ -113,7 +74,7 @@ int station(QCoreApplication &app, QStringList args)
     }
     if (!server.inUse())
         say("ready");
-    readCommands(app, [&engine](const QByteArray &command) {
+    read_stdin_commands(app, [&engine](const QByteArray &command) {
         if (command == "talk")
             say(engine.startTalking() == VoiceEngine::Talk::Started ? "talking" : "no microphone");
         else if (command == "stop") {
@@ -150,7 +111,7 @@ int floorSend(QCoreApplication &app, const QHostAddress &to, quint16 port)
     poll.setTimerType(Qt::PreciseTimer);
     poll.start(2);
     say("ready");
-    readCommands(app, [](const QByteArray &) {});
+    read_stdin_commands(app, [](const QByteArray &) {});
     const int code = app.exec();
     source.stop();
     return code;
@@ -171,7 +132,7 @@ int floorPlay(QCoreApplication &app, quint16 port)
             out->write(socket.receiveDatagram().data());
     });
     say("ready");
-    readCommands(app, [](const QByteArray &) {});
+    read_stdin_commands(app, [](const QByteArray &) {});
     const int code = app.exec();
     sink.stop();
     return code;
