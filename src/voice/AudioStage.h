@@ -31,6 +31,9 @@ public:
     // Output stages pull PCM of format from their producer; on the audio
     // thread. Returns the bytes written to data (the rest is silence).
     virtual qint64 pull(char *data, qint64 maxBytes, const StreamFormat &format);
+    // False while a pulling stage would get only silence until the next
+    // dataAvailable(); on the audio thread.
+    virtual bool hasSound() const { return true; }
 
 signals:
     // A block of data went on to the next stage.

@@ -93,6 +93,11 @@ void GsmCodecStage::encode(const AudioChunk &chunk)
     m_frame.remove(0, used);
 }
 
+bool GsmCodecStage::hasSound() const
+{
+    return m_playout.isTalking() || m_playout.depth() > 0 || !m_out.isEmpty();
+}
+
 qint64 GsmCodecStage::pull(char *data, qint64 maxBytes, const StreamFormat &format)
 {
     if (m_mode != Decode || !isActive() || format.bitsPerSample != 16 || format.channels < 1)
@@ -100,11 +105,14 @@ qint64 GsmCodecStage::pull(char *data, qint64 maxBytes, const StreamFormat &form
     const int channels = format.channels;
     const qint64 frames = maxBytes / (2 * channels);
     qint16 *out = reinterpret_cast<qint16 *>(data);
-    if (!m_playout.isTalking() && m_playout.depth() == 0 && m_out.isEmpty()) {
+    if (!hasSound()) {
         std::memset(out, 0, size_t(frames * channels * 2));
         return frames * channels * 2;
     }
-    if (!m_outResampler || m_outResampler->outRate() != format.sampleRate)
+    // At the codec's own rate the queue's samples go straight out (a
+    // resampler would only add its filter's delay).
+    const bool resample = format.sampleRate != CodecRate;
+    if (resample && (!m_outResampler || m_outResampler->outRate() != format.sampleRate))
         m_outResampler = std::make_unique<SpeexResampler>(CodecRate, format.sampleRate, 3);
     // Take from the queue only what this pull needs: the rest stays there,
     // where it counts as slack.
@@ -113,7 +121,10 @@ qint64 GsmCodecStage::pull(char *data, qint64 maxBytes, const StreamFormat &form
         const int need = int(std::max<qint64>(8, (missing * CodecRate + format.sampleRate - 1) / format.sampleRate));
         m_taken.clear();
         m_playout.take(need, m_taken);
-        m_outResampler->process(m_taken.constData(), int(m_taken.size()), m_out);
+        if (resample)
+            m_outResampler->process(m_taken.constData(), int(m_taken.size()), m_out);
+        else
+            m_out += m_taken;
     }
     const qint64 take = qMin<qint64>(frames, m_out.size());
     if (lcVoice().isDebugEnabled())

@@ -35,6 +35,7 @@ public:
 
     void write(const AudioChunk &chunk) override;
     qint64 pull(char *data, qint64 maxBytes, const StreamFormat &format) override;
+    bool hasSound() const override;
 
     // The decoder's queue, for a look at its figures.
     const PlayoutQueue &playout() const { return m_playout; }

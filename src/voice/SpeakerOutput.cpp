@@ -3,53 +3,66 @@
 #include "AudioDevices.h"
 #include "VoiceLogging.h"
 
-#include <QAudioSink>
+#include "PulsePlayback.h"
+
 #include <QDeadlineTimer>
-#include <QIODevice>
-#include <QTimer>
 
 namespace {
-// Often enough that our own lateness never runs a 20 ms buffer dry; the
-// sound server still finds it dry now and then (PlayoutQueue copes).
-constexpr int TopUpMilliseconds = 5;
+// The radio's own rate; the sound server converts to the device's.
+constexpr int PlayRate = 8000;
+// Silence this long pauses the stream.
+constexpr int PauseAfterMilliseconds = 500;
 } // namespace
 
 SpeakerOutput::SpeakerOutput(QObject *parent) : AudioStage(parent) {}
+
+SpeakerOutput::~SpeakerOutput() = default;
 
 bool SpeakerOutput::doOpen()
 {
     const QAudioDevice dev = audio_devices::find(m_deviceId, false);
     if (dev.isNull())
         return false;
-    QAudioFormat format = dev.preferredFormat();
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!dev.isFormatSupported(format))
-        format = dev.preferredFormat();
-    m_format = {format_tag::Pcm, format.sampleRate(), format.channelCount(), 16};
-    m_sink = new QAudioSink(dev, format, this);
-    // Left to itself the sound system may buffer seconds; the radio wants a short delay.
-    m_sink->setBufferSize(format.bytesForDuration(qint64(m_bufferMs) * 1000));
-    m_io = m_sink->start();
-    if (!m_io || m_sink->error() != QAudio::NoError) {
-        delete m_sink;
-        m_sink = nullptr;
-        m_io = nullptr;
+    m_format = {format_tag::Pcm, PlayRate, 1, 16};
+    m_playback = std::make_unique<PulsePlayback>();
+    PulsePlayback::Request request;
+    request.sink = dev.id();
+    request.rate = PlayRate;
+    request.targetMs = m_bufferMs;
+    request.requestMs = std::max(5, m_bufferMs / 3);
+    // The server's thread only hands over; the work is done on ours.
+    request.wantMore = [this] {
+        if (!m_topUpPosted.exchange(true))
+            QMetaObject::invokeMethod(this, &SpeakerOutput::topUp, Qt::QueuedConnection);
+    };
+    if (!m_playback->open(request)) {
+        qCWarning(lcVoice) << "loudspeaker:" << m_playback->errorString();
+        m_playback.reset();
         return false;
     }
-    m_timer = new QTimer(this);
-    m_timer->setTimerType(Qt::PreciseTimer);
-    connect(m_timer, &QTimer::timeout, this, &SpeakerOutput::topUp);
-    m_timer->start(TopUpMilliseconds);
+    m_silentBytes = 0;
+    if (AudioStage *source = producer())
+        m_wakeOn = connect(source, &AudioStage::dataAvailable, this, &SpeakerOutput::wake);
     topUp();
     return true;
 }
 
+void SpeakerOutput::wake()
+{
+    m_silentBytes = 0;
+    if (m_playback && m_playback->isPaused()) {
+        m_playback->setPaused(false);
+        topUp();
+    }
+}
+
 void SpeakerOutput::topUp()
 {
-    if (!m_sink || !m_io)
+    m_topUpPosted = false;
+    if (!m_playback)
         return;
     const qint64 frame = m_format.bytesPerFrame();
-    const qint64 room = m_sink->bytesFree() / frame * frame;
+    const qint64 room = m_playback->writableBytes() / frame * frame;
     if (room <= 0)
         return;
     m_piece.resize(room);
@@ -57,8 +70,11 @@ void SpeakerOutput::topUp()
     const qint64 got = source && source->isActive() ? source->pull(m_piece.data(), room, m_format) : 0;
     if (got < room)
         std::fill(m_piece.begin() + got, m_piece.end(), 0);
-    const qint64 queued = m_sink->bufferSize() - room;
-    m_io->write(m_piece.constData(), room);
+    m_silentBytes = source && source->hasSound() ? 0 : m_silentBytes + room;
+    if (m_silentBytes >= qint64(PlayRate) * PauseAfterMilliseconds / 1000 * frame)
+        m_playback->setPaused(true);
+    const qint64 queued = m_playback->targetBytes() - room;
+    m_playback->write(m_piece.constData(), room);
     if (lcVoice().isDebugEnabled())
         trace(queued);
 }
@@ -83,19 +99,14 @@ void SpeakerOutput::trace(qint64 queued)
     for (qsizetype i = 0; i < m_piece.size() / 2; ++i)
         if (std::abs(s[i]) > 4000) {
             qCDebug(lcVoice).noquote() << "timing:" << QString::number(now, 'f', 1) << "voice to the sound server, "
-                                       << queued << "of" << m_sink->bufferSize() << "bytes still to play";
+                                       << queued << "of" << m_playback->targetBytes()
+                                       << "bytes still to play";
             return;
         }
 }
 
 void SpeakerOutput::doClose()
 {
-    delete m_timer;
-    m_timer = nullptr;
-    if (m_sink) {
-        m_sink->stop();
-        delete m_sink;
-    }
-    m_sink = nullptr;
-    m_io = nullptr;
+    disconnect(m_wakeOn);
+    m_playback.reset();
 }

@@ -1,27 +1,30 @@
 #pragma once
 
 #include <QByteArray>
+#include <atomic>
+#include <memory>
 
 #include "AudioStage.h"
 
-class QAudioSink;
-class QIODevice;
-class QTimer;
+class PulsePlayback;
 
 // The playback device. It keeps the sound server's buffer short and full:
-// every few milliseconds it asks the stage that feeds it for as much
-// 16-bit PCM as the buffer has room for (silence where the producer has
-// none) and writes it (push mode; Qt's pull mode does not start on
-// PulseAudio with a buffer this short).
+// whenever the server asks for more it takes as much 8000 Hz 16-bit PCM
+// as there is room for from the stage that feeds it (silence where the
+// producer has none); the server converts to the device's own rate.
+// With nothing to play for a while the stream pauses, so an idle station
+// costs nothing, and the first data to come wakes it at once.
 class SpeakerOutput : public AudioStage
 {
     Q_OBJECT
 public:
     explicit SpeakerOutput(QObject *parent = nullptr);
+    ~SpeakerOutput() override;
 
     int deviceId() const { return m_deviceId; }
     void setDeviceId(int id) { m_deviceId = id; }
-    // The sound server's buffer, used from the next opening.
+    // The delay the sound server keeps (its buffer and the device's),
+    // used from the next opening.
     void setBufferMilliseconds(int ms) { m_bufferMs = ms; }
     // The format the device plays, once open.
     StreamFormat playingFormat() const { return m_format; }
@@ -32,15 +35,17 @@ protected:
 
 private:
     void topUp();
+    void wake();
     void trace(qint64 queued);
 
     int m_deviceId = -1;
-    int m_bufferMs = 20;
+    int m_bufferMs = 30;
     StreamFormat m_format;
-    QAudioSink *m_sink = nullptr;
-    QIODevice *m_io = nullptr;
-    QTimer *m_timer = nullptr;
+    std::unique_ptr<PulsePlayback> m_playback;
+    std::atomic<bool> m_topUpPosted{false};
     QByteArray m_piece;
+    qint64 m_silentBytes = 0;
+    QMetaObject::Connection m_wakeOn;
     int m_traceTopUps = 0, m_traceDry = 0;
     double m_traceSince = 0;
 };
