@@ -45,7 +45,8 @@ bool PulsePlayback::open(const Request &request)
         return fail("sound server");
     pa_context_set_state_callback(
         m_context, [](pa_context *, void *loop) { signalLoop(static_cast<pa_threaded_mainloop *>(loop)); }, m_loop);
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 || pa_threaded_mainloop_start(m_loop) < 0)
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
+        || pa_threaded_mainloop_start(m_loop) < 0)
         return fail("sound server");
     for (;;) {
         const pa_context_state_t state = pa_context_get_state(m_context);
@@ -82,7 +83,8 @@ bool PulsePlayback::open(const Request &request)
     attr.fragsize = uint32_t(-1);
     const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_UNMUTED);
     if (pa_stream_connect_playback(m_stream, request.sink.isEmpty() ? nullptr : request.sink.constData(), &attr, flags,
-                                   nullptr, nullptr) < 0)
+                                   nullptr, nullptr)
+        < 0)
         return fail("playback stream");
     for (;;) {
         const pa_stream_state_t state = pa_stream_get_state(m_stream);

@@ -99,8 +99,7 @@ void SpeakerOutput::trace(qint64 queued)
     for (qsizetype i = 0; i < m_piece.size() / 2; ++i)
         if (std::abs(s[i]) > 4000) {
             qCDebug(lcVoice).noquote() << "timing:" << QString::number(now, 'f', 1) << "voice to the sound server, "
-                                       << queued << "of" << m_playback->targetBytes()
-                                       << "bytes still to play";
+                                       << queued << "of" << m_playback->targetBytes() << "bytes still to play";
             return;
         }
 }
