@@ -91,16 +91,24 @@ void Debrief::evaluate(const QList<Expectation> &expectations, const QList<Recor
             } else if (station.isEmpty()) {
                 r.why = QStringLiteral("no trainee station was heard");
             } else {
+                QString proposed; // the channel of the right call on the wrong channel
                 for (const RecordedCall &c : std::as_const(m_calls)) {
                     if (c.simulated || c.from != station || c.kind != x.kind || c.atMs < from || c.atMs > until)
                         continue;
-                    if ((!x.to.isEmpty() && c.to != x.to) || (!x.channel.isEmpty() && c.channel != x.channel))
+                    if (!x.to.isEmpty() && c.to != x.to)
                         continue;
+                    if (!x.channel.isEmpty() && c.channel != x.channel) {
+                        if (proposed.isEmpty())
+                            proposed = c.channel;
+                        continue;
+                    }
                     r.met = true;
                     r.responseSeconds = double(c.atMs - from) * m_speed / 1000;
                     break;
                 }
-                if (!r.met)
+                if (!r.met && !proposed.isEmpty())
+                    r.why = QStringLiteral("proposed %1, expected %2").arg(proposed, x.channel);
+                else if (!r.met)
                     r.why = QStringLiteral("no %1 within %2 s").arg(x.kind, decimal(double(x.withinMs) / 1000));
             }
             m_results.append(r);

@@ -86,6 +86,12 @@ void GsmCodecStage::encode(const AudioChunk &chunk)
     const StreamFormat gsm{format_tag::Gsm610, CodecRate, 1, 0};
     qsizetype used = 0;
     while (m_frame.size() - used >= GsmCodec::FrameSamples) {
+        if (lcVoice().isDebugEnabled()) {
+            const auto begin = m_frame.constBegin() + used;
+            if (std::any_of(begin, begin + GsmCodec::FrameSamples, [](qint16 s) { return std::abs(s) > LoudSample; }))
+                qCDebug(lcVoice).noquote() << "timing:" << monotonicMs() << "voice captured and encoded,"
+                                           << chunk.data.size() << "bytes from the microphone";
+        }
         passOn({m_gsm->encode(m_frame.constData() + used), gsm});
         emit dataAvailable(GsmCodec::FrameBytes);
         used += GsmCodec::FrameSamples;

@@ -4,6 +4,9 @@
 #include "Tone.h"
 #include "WavSamples.h"
 #include "core/dsc/AckBuilder.h"
+#include "core/dsc/CallBuilder.h"
+#include "core/dsc/DscProtocol.h"
+#include "exercise/CoastStationRules.h"
 #include "core/station/Station.h"
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
@@ -45,6 +48,35 @@ private slots:
             const ExerciseFile file = ExerciseFile::load(folder.filePath(name));
             QVERIFY2(file.ok(), qPrintable(file.problemText()));
             QVERIFY(!file.exercise().stations.isEmpty() && !file.exercise().expectations.isEmpty());
+        }
+    }
+
+    // Every routine call a lesson expects must be one a trainee can compose
+    // (a channel the station offers) and one its partner accepts.
+    void shippedLessonsCanBePassed()
+    {
+        QStringList composable;
+        for (QLatin1StringView c : dsc::RoutineCallChannels)
+            composable << dsc::channel_code(c);
+        StationFolder folder;
+        Station station(folder.environment());
+        station.configure();
+        const QDir dir(QStringLiteral(QUILLET_SOURCE_DIR "/exercises"));
+        for (const QString &name : dir.entryList({QStringLiteral("*.toml")})) {
+            const Exercise exercise = ExerciseFile::load(dir.filePath(name)).exercise();
+            for (const Expectation &x : exercise.expectations) {
+                if (x.channel.isEmpty())
+                    continue;
+                const QString where = name + u' ' + x.id + u' ' + x.channel;
+                QVERIFY2(composable.contains(x.channel), qPrintable(where + " cannot be proposed"));
+                for (const SimulatedStationProfile &s : exercise.stations)
+                    if (s.mmsi == x.to || s.name == x.to) {
+                        const QStringList working = s.workingChannels.isEmpty()
+                                                        ? coast_station_rules::default_working_channels(station)
+                                                        : s.workingChannels;
+                        QVERIFY2(working.contains(x.channel), qPrintable(where + " is refused by " + s.name));
+                    }
+            }
         }
     }
 
@@ -121,6 +153,8 @@ private slots:
               "within = \"30s\"\n"
               "[[expect]]\nid = \"pa\"\ntext = \"poll answered\"\nkind = \"polling_ack\"\nafter = \"p\"\nwithin = "
               "\"30s\"\n"
+              "[[expect]]\nid = \"rc\"\ntext = \"routine on 84\"\nkind = \"routine\"\nto = \"Coast\"\nchannel = "
+              "\"84\"\nwithin = \"30s\"\n"
               "[exercise.x]\n");
         // A stray table is a problem too; without it the file is fine.
         QVERIFY(!ExerciseFile::parse(exerciseText, dir.filePath("x.toml")).ok());
@@ -136,6 +170,8 @@ private slots:
             if (trainee.log().row(row).cell(LogColumn::Information).trimmed() == QLatin1String("TEST CALL")) {
                 const OutgoingCall ack = ack_builder::test_ack(trainee.log().row(row), trainee.settings().stationMmsi);
                 trainee.acknowledge(row, AckKind::Test, &ack);
+                // The right call on the wrong channel.
+                trainee.send(call_builder::routine_call(trainee.settings().stationMmsi.str(), "002275300", "23"));
             }
         });
 
@@ -152,12 +188,13 @@ private slots:
         QStringList kinds;
         for (const RecordedCall &c : debrief.calls())
             kinds << c.kind + (c.simulated ? QStringLiteral("*") : QString());
-        QCOMPARE(kinds, (QStringList{"test*", "test_ack", "polling*"}));
+        QCOMPARE(kinds, (QStringList{"test*", "test_ack", "routine", "polling*"}));
         QCOMPARE(debrief.calls().at(1).source, QStringLiteral("127.0.0.1"));
         QCOMPARE(debrief.trainees(), QStringList{"274111001"});
-        QCOMPARE(debrief.results().size(), 2);
+        QCOMPARE(debrief.results().size(), 3);
         const Debrief::Result &met = debrief.results().at(0), &missed = debrief.results().at(1);
         QVERIFY(met.met && !missed.met);
+        QCOMPARE(debrief.results().at(2).why, QStringLiteral("proposed 23, expected 84"));
         QCOMPARE(met.station, QStringLiteral("274111001"));
         // Answered at once on the wire; in exercise time, at ten times the speed.
         QVERIFY2(met.responseSeconds >= 0 && met.responseSeconds < 5, qPrintable(QString::number(met.responseSeconds)));
@@ -165,7 +202,7 @@ private slots:
         const QString csv = debrief.csv();
         QVERIFY(csv.contains(QStringLiteral("expectation,,,,002275300,,,,,,,,,test answered,274111001,met,")));
         QVERIFY(csv.contains(QStringLiteral("expectation,,,,,,,,,,,,,poll answered,274111001,missed,")));
-        QCOMPARE(csv.count(QStringLiteral("\r\ncall,")), 3);
+        QCOMPARE(csv.count(QStringLiteral("\r\ncall,")), 4);
         const QString html = debrief.html();
         QVERIFY(html.contains(QStringLiteral("<tr class=\"met\"><td>test answered</td><td>274111001</td>")));
         QVERIFY(html.contains(QStringLiteral("<tr class=\"missed\"><td>poll answered</td>")));

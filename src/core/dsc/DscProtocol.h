@@ -29,6 +29,19 @@ inline QString padded(QLatin1StringView word)
     return QString(word).leftJustified(WordWidth);
 }
 
+// The traffic channels a routine call can propose, in the order the
+// station offers them (a radio's short list, not the whole band).
+inline constexpr QLatin1StringView RoutineCallChannels[] = {
+    QLatin1StringView("16"), QLatin1StringView("6"),  QLatin1StringView("8"),  QLatin1StringView("9"),
+    QLatin1StringView("13"), QLatin1StringView("23"), QLatin1StringView("67"), QLatin1StringView("69"),
+    QLatin1StringView("72"), QLatin1StringView("77"), QLatin1StringView("80"), QLatin1StringView("84")};
+
+// A channel as calls carry it: two digits at least ("06").
+inline QString channel_code(QLatin1StringView shown)
+{
+    return QString(shown).rightJustified(2, QLatin1Char('0'));
+}
+
 // Filler values of a call that carries no nature, position or time.
 inline constexpr QLatin1StringView NoNature{"00"};
 inline constexpr QLatin1StringView NoTime{"99:99"};
