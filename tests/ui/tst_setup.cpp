@@ -57,19 +57,21 @@ private slots:
         QTest::addColumn<QString>("shown");
         // lat label|lon label|utc label
         QTest::addColumn<QString>("labels");
-        QTest::newRow("no file: the dialog's own defaults")
-            << QByteArray("<none>") << "002341001|002340001|0|41|9|0|N|E|0|0|0"
+        // Shown as the station runs: its defaults for missing keys, the value
+        // in use for one out of range.
+        QTest::newRow("no file: the station's defaults")
+            << QByteArray("<none>") << "274111001|027411101|0|41|9|0|N|E|0|0|0"
             << "41|9|0";
         QTest::newRow("out of range and odd values") << QByteArray(
             "[radio]\nmmsi=211000001\ngroup=021100001\nmode=5\nposition=1\nshow_radio=1\n"
             "[gps_setup]\nGPS_LAT=95\nGPS_LON=-4\nUTC=-20\nGPS_NS=n\nGPS_EW=E\n[AudioBind]\nBindToIndex=77\n")
-                                                     << "211000001|021100001|1|89|0|-12|S|E|1|1|0"
-                                                     << "89|000|-12";
+                                                     << "211000001|021100001|1|43|9|-12|N|E|1|1|0"
+                                                     << "43|9|-12";
         QTest::newRow("negative mode selects nothing")
-            << QByteArray("[radio]\nmode=-3\n[gps_setup]\nGPS_EW=e\n") << "002341001|002340001|-1|41|9|0|N|W|0|0|0"
+            << QByteArray("[radio]\nmode=-3\n[gps_setup]\nGPS_EW=e\n") << "274111001|027411101|-1|41|9|0|N|E|0|0|0"
             << "41|9|0";
         QTest::newRow("zeros keep the initial labels")
-            << QByteArray("[gps_setup]\nGPS_LAT=0\nGPS_LON=0\nUTC=0\n") << "002341001|002340001|0|0|0|0|N|E|0|0|0"
+            << QByteArray("[gps_setup]\nGPS_LAT=0\nGPS_LON=0\nUTC=0\n") << "274111001|027411101|0|0|0|0|N|E|0|0|0"
             << "00|000|0";
     }
     void showsWhatTheFileHolds()
@@ -121,17 +123,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("no file: created with the dialog's values")
+        QTest::newRow("no file: created with the station's values")
             << QByteArray("<none>")
             << QByteArray(
-                   "[radio]\nmmsi=002341001\ngroup=002340001\nmode=0\nposition=0\nshow_radio=0\n\n"
+                   "[radio]\nmmsi=274111001\ngroup=027411101\nmode=0\nposition=0\nshow_radio=0\n\n"
                    "[gps_setup]\ngps_lat=41\ngps_lon=9\nutc=0\ngps_NS=N\ngps_EW=E\n\n[AudioBind]\nBindToIndex=0\n");
         QTest::newRow("existing spellings updated, comments kept")
             << QByteArray("; classroom 3\r\n[radio]\r\nmmsi=211000001\r\ngroup=021100001\r\nmode=-3\r\ndistressed=1\r\n"
                           "[gps_setup]\r\nGPS_LAT=95\r\nGPS_LON=12\r\nUTC=2\r\nGPS_NS=n\r\nGPS_EW=W\r\n")
             << QByteArray("; classroom 3\r\n[radio]\r\nmmsi=211000001\r\ngroup=021100001\r\nmode=-1\r\ndistressed=1\r\n"
-                          "position=0\r\nshow_radio=0\r\n[gps_setup]\r\nGPS_LAT=89\r\nGPS_LON=12\r\nUTC=2\r\n"
-                          "GPS_NS=S\r\nGPS_EW=W\r\n\r\n[AudioBind]\r\nBindToIndex=0\r\n");
+                          "position=0\r\nshow_radio=0\r\n[gps_setup]\r\nGPS_LAT=43\r\nGPS_LON=12\r\nUTC=2\r\n"
+                          "GPS_NS=N\r\nGPS_EW=W\r\n\r\n[AudioBind]\r\nBindToIndex=0\r\n");
     }
     void saveWritesEveryKey()
     {
@@ -186,7 +188,7 @@ private slots:
                              d.saveButton->click();
                              QVERIFY(d.isVisible()); // refused: nothing written, the dialog stays
                              QTest::keyClick(d.groupEdit, Qt::Key_Escape);
-                             QCOMPARE(d.groupEdit->text(), QString("002340001"));
+                             QCOMPARE(d.groupEdit->text(), QString("027411101"));
                              QVERIFY(d.isVisible());
                          }();
                          return int(QDialog::Rejected);

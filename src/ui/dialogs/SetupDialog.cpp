@@ -227,9 +227,13 @@ void SetupDialog::prepareToShow()
     if (!ini.exists())
         modal::show_message(StationSettings::missingFileText());
 
-    // The dialog's defaults are its own, not the station's.
-    const QString mmsi = ini.readString(keys::Radio, keys::Mmsi, QStringLiteral("002341001"));
-    const QString groupMmsi = ini.readString(keys::Radio, keys::Group, QStringLiteral("002340001"));
+    // The values the station runs with: where a key is missing or out of
+    // range, the station's own, so that Save with nothing changed leaves
+    // the station as it was.
+    QStringList unused;
+    const StationSettings inUse = StationSettings::load(ini, &unused);
+    const QString mmsi = inUse.stationMmsi.str();
+    const QString groupMmsi = inUse.groupMmsi.str();
     const int mode = ini.readInteger(keys::Radio, keys::Mode, 0);
     setModeIndex(mode >= 1 ? 1 : mode);
 
@@ -239,14 +243,12 @@ void SetupDialog::prepareToShow()
     groupEdit->setText(shownGroup);
 
     // QScrollBar keeps a value inside its range; an unchanged value emits nothing.
-    latitudeBar->setValue(ini.readInteger(keys::Gps, keys::LatitudeRead, 41));
-    longitudeBar->setValue(ini.readInteger(keys::Gps, keys::LongitudeRead, 9));
+    latitudeBar->setValue(inUse.latitudeDegrees.str().toInt());
+    longitudeBar->setValue(inUse.longitudeDegrees.str().toInt());
     utcBar->setValue(ini.readInteger(keys::Gps, keys::UtcSetupRead, 0));
 
-    const QString ns = ini.readString(keys::Gps, keys::NorthSouthRead, QStringLiteral("N"));
-    (ns == QLatin1String("N") ? northButton : southButton)->setChecked(true);
-    const QString ew = ini.readString(keys::Gps, keys::EastWestRead, QStringLiteral("E"));
-    (ew == QLatin1String("E") ? eastButton : westButton)->setChecked(true);
+    (inUse.northSouth.str() == QLatin1String("S") ? southButton : northButton)->setChecked(true);
+    (inUse.eastWest.str() == QLatin1String("W") ? westButton : eastButton)->setChecked(true);
 
     savePositionBox->setChecked(ini.readInteger(keys::Radio, keys::RestorePosition, 0) == 1);
     showRadioBox->setChecked(ini.readInteger(keys::Radio, keys::ShowRadio, 0) == 1);
