@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AlarmPanels.h"
+#include "ManualWindow.h"
 #include "MessageLibraryPanel.h"
 #include "MessagePage.h"
 #include "Modal.h"
@@ -100,21 +101,26 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildMenu()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    file->addAction(QStringLiteral("&Exit"), this, &MainWindow::exitProgram)->setObjectName(QStringLiteral("Exit1"));
+    QAction *exit = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::exitProgram);
+    exit->setObjectName(QStringLiteral("Exit1"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu *setup = menuBar()->addMenu(QStringLiteral("Setup"));
+    QMenu *setup = menuBar()->addMenu(QStringLiteral("&Setup"));
     setup->setObjectName(QStringLiteral("opt_setup"));
-    setup->addAction(QStringLiteral("Radio"), this, &MainWindow::editSettings)->setObjectName(QStringLiteral("Setup"));
-    setup->addAction(QStringLiteral("Audio"), this, &MainWindow::editAudioDevices)
+    setup->addAction(QStringLiteral("&Radio"), this, &MainWindow::editSettings)->setObjectName(QStringLiteral("Setup"));
+    setup->addAction(QStringLiteral("&Audio"), this, &MainWindow::editAudioDevices)
         ->setObjectName(QStringLiteral("Audio1"));
-    setup->addAction(QStringLiteral("Classroom server…"), this, &MainWindow::editClassroomServer)
+    setup->addAction(QStringLiteral("&Classroom server…"), this, &MainWindow::editClassroomServer)
         ->setObjectName(QStringLiteral("ClassroomServer1"));
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    help->addAction(QStringLiteral("About"), this, &MainWindow::showAbout)->setObjectName(QStringLiteral("About1"));
+    QAction *manual = help->addAction(QStringLiteral("&Manual"), this, [this] { ManualWindow::showFor(this); });
+    manual->setObjectName(QStringLiteral("Manual1"));
+    manual->setShortcut(QKeySequence::HelpContents);
+    help->addAction(QStringLiteral("&About"), this, &MainWindow::showAbout)->setObjectName(QStringLiteral("About1"));
 }
 
 void MainWindow::buildStatusBar()

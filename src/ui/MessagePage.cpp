@@ -93,6 +93,8 @@ MessagePage::MessagePage(Station &station, QWidget *parent) : QWidget(parent), m
     }
 
     connect(m_grid, &MessageGrid::clickCell, this, &MessagePage::clickCell);
+    // The keys and a screen reader choose a row as a click does.
+    connect(m_grid, &MessageGrid::currentRowMoved, this, [this](int row) { clickCell(row, 1); });
     connect(&station, &Station::callLogged, this, &MessagePage::callLogged);
     connect(&station.log(), &MessageLog::rowsRemoved, this, [this](int count) {
         m_selectedRow -= count;

@@ -7,6 +7,7 @@
 #include "look/StationFont.h"
 #include "voice/VoiceEngine.h"
 #include "voice/VoiceReceiver.h"
+#include "widgets/PushToTalkButton.h"
 #include "widgets/StationControls.h"
 
 #include <QComboBox>
@@ -63,11 +64,11 @@ RadioPage::RadioPage(Station &station, VoiceEngine &engine, const QString &messa
     radioPicture = plain_label(consoleFrame, "Image1", QString(), QRect(20, 24, 110, 170));
     radioPicture->setPixmap(pictures::radio(radioPicture->size()));
     radioPicture->setAccessibleName(QStringLiteral("VHF radio"));
-    pushToTalk = plain_label(consoleFrame, "img_btn_ptt", QString(), QRect(160, 54, 110, 110));
-    pushToTalk->setPixmap(pictures::push_to_talk(pushToTalk->size(), false));
-    pushToTalk->setCursor(Qt::PointingHandCursor);
-    pushToTalk->setAccessibleName(QStringLiteral("Push to talk"));
-    pushToTalk->installEventFilter(this);
+    pushToTalk = new PushToTalkButton(consoleFrame);
+    pushToTalk->setObjectName(QStringLiteral("img_btn_ptt"));
+    pushToTalk->setGeometry(160, 54, 110, 110);
+    connect(pushToTalk, &PushToTalkButton::talkPressed, this, &RadioPage::pushToTalkPressed);
+    connect(pushToTalk, &PushToTalkButton::talkReleased, this, &RadioPage::pushToTalkReleased);
     bindAddresses = new QComboBox(consoleFrame);
     bindAddresses->setObjectName(QStringLiteral("ComboBox1"));
     bindAddresses->addItem(QStringLiteral("0.0.0.0"));
@@ -138,26 +139,8 @@ QString RadioPage::receiveBindAddress() const
     return bindAddresses->currentText();
 }
 
-bool RadioPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == pushToTalk) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            pushToTalkPressed();
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease) {
-            pushToTalkReleased();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void RadioPage::pushToTalkPressed()
 {
-    // The picture shows the pressed button; the widget itself stays, so the
-    // release still reaches it.
-    pushToTalk->setPixmap(pictures::push_to_talk(pushToTalk->size(), true));
     transmitIndicator->show();
     if (m_engine.startTalking() != VoiceEngine::Talk::Started)
         modal::message(window(), QMessageBox::Information, QStringLiteral("Please check audio source (microphone) !"));
@@ -165,7 +148,6 @@ void RadioPage::pushToTalkPressed()
 
 void RadioPage::pushToTalkReleased()
 {
-    pushToTalk->setPixmap(pictures::push_to_talk(pushToTalk->size(), false));
     transmitIndicator->hide();
     m_engine.stopTalking();
 }

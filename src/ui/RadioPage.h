@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/station/Station.h"
+#include "widgets/PushToTalkButton.h"
 
 class MessageLibraryPanel;
 class QComboBox;
@@ -38,12 +39,10 @@ public:
     QLabel *channelLabel = nullptr, *modeLabel = nullptr, *transmitIndicator = nullptr, *receiveIndicator = nullptr;
     QPushButton *upButton = nullptr, *downButton = nullptr, *channel16Button = nullptr;
     std::array<QPushButton *, 6> shortcutButtons{};
-    QLabel *radioPicture = nullptr, *pushToTalk = nullptr;
+    QLabel *radioPicture = nullptr;
+    PushToTalkButton *pushToTalk = nullptr;
     QComboBox *bindAddresses = nullptr;
     QTimer *receiveTimer = nullptr;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void tuned(int row);

@@ -27,7 +27,7 @@ LogMarker marker(const QString &text)
     const MarkerShape shape = parts[0] == "right"  ? MarkerShape::RightArrow
                               : parts[0] == "left" ? MarkerShape::LeftArrow
                                                    : MarkerShape::Diamond;
-    return {shape, colour(colours[0]), colour(colours[1])};
+    return {shape, colour(colours[0]), colour(colours[1]), {}};
 }
 } // namespace
 
@@ -103,6 +103,9 @@ private slots:
         const InterpretedCall row = interpret_call(call, Own, Group);
 
         QCOMPARE(row.marker, ::marker(marker));
+        // A screen reader hears what the marker stands for, never its colours.
+        QVERIFY(row.marker.shape == MarkerShape::None || !row.marker.meaning.isEmpty());
+        QVERIFY(!row.marker.describe().contains(u'#'));
         QCOMPARE(int(row.alarm), alarm);
         QCOMPARE(row.cells[3], to == "xxxxxxxxx" ? QString("-") : to);
         QCOMPARE(row.cells[6], info == "F3E/G3E TP" ? QString("TELEPHONY") : info);

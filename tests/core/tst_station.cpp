@@ -91,7 +91,7 @@ private slots:
         const OutgoingCall answer = ack_builder::routine_ack(heard, "211000002", "16", false);
         b->acknowledge(0, AckKind::Routine, &answer);
         QVERIFY(!b->alarms().isRaised(AlarmClass::Routine));
-        QCOMPARE(b->log().row(0).marker, (LogMarker{MarkerShape::RoundedSquare, {0, 255, 0}, {0, 128, 0}}));
+        QCOMPARE(b->log().row(0).marker, (LogMarker{MarkerShape::RoundedSquare, {0, 255, 0}, {0, 128, 0}, {}}));
         QCOMPARE(b->log().row(0).background, std::optional<Rgb>(ack_builder::HandledBackground));
 
         QVERIFY(waitForCalls(caller, 2));

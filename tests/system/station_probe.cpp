@@ -60,6 +60,15 @@ int logged(MainWindow &form)
     return form.station().log().callCount();
 }
 
+// The marker as drawn: shape and colours.
+QString markerLook(const LogMarker &m)
+{
+    static const char *const shapes[] = {"no marker", "right arrow", "left arrow", "diamond", "acknowledged"};
+    if (m.shape == MarkerShape::None)
+        return QStringLiteral("no marker");
+    return QStringLiteral("%1, %2 on %3").arg(QLatin1String(shapes[int(m.shape)]), m.fill.name(), m.outline.name());
+}
+
 void print(MainWindow &form)
 {
     const MessageLog &log = form.station().log();
@@ -68,8 +77,7 @@ void print(MainWindow &form)
         QStringList cells;
         for (int c = int(LogColumn::From); c <= int(LogColumn::Channel); ++c)
             cells << row.cell(c);
-        const QString marker = row.marker.describe();
-        cells << (marker.isEmpty() ? QStringLiteral("no marker") : marker);
+        cells << markerLook(row.marker);
         std::printf("ROW %s\n", cells.join(u'|').toUtf8().constData());
     }
     const AlarmPanels *alarms = form.alarmPanels();

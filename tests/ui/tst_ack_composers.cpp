@@ -220,7 +220,7 @@ private slots:
             const QStringList c = t.split(',');
             return Rgb{quint8(c[0].toInt()), quint8(c[1].toInt()), quint8(c[2].toInt())};
         };
-        const LogMarker square{MarkerShape::RoundedSquare, rgb(colours[0]), rgb(colours[1])};
+        const LogMarker square{MarkerShape::RoundedSquare, rgb(colours[0]), rgb(colours[1]), {}};
         QCOMPARE(grid->gridModel()->marker(1), square);
         QCOMPARE(grid->gridModel()->rowColour(1), QColor(240, 240, 224));
         QCOMPARE(ack->isEnabled(), stillEnabled);

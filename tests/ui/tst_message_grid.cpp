@@ -24,7 +24,7 @@ private slots:
         second[size_t(LogColumn::From)] = "269070001";
         log.append(LogRow(first));
         log.append(LogRow(second));
-        log.markHandled(1, {MarkerShape::LeftArrow, {0, 255, 0}, {0, 128, 0}}, {240, 240, 224});
+        log.markHandled(1, {MarkerShape::LeftArrow, {0, 255, 0}, {0, 128, 0}, "routine call"}, {240, 240, 224});
         QCOMPARE(grid.rowCount(), 3);
         QCOMPARE(grid.cell(2, 1), QString("<b>274111001</b>"));
         QCOMPARE(grid.cell(2, 2), QString("269070001"));
@@ -38,7 +38,7 @@ private slots:
 
         // The marker is described in words for screen readers and tooltips.
         const QModelIndex marker = grid.gridModel()->index(1, 0);
-        QCOMPARE(marker.data(Qt::AccessibleTextRole).toString(), QString("left arrow, #00ff00 on #008000"));
+        QCOMPARE(marker.data(Qt::AccessibleTextRole).toString(), QString("sent, routine call"));
         QCOMPARE(grid.gridModel()->index(1, 2).data(Qt::AccessibleTextRole).toString(), QString("269070001"));
     }
 

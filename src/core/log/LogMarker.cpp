@@ -7,17 +7,17 @@ QString LogMarker::describe() const
     case MarkerShape::None:
         return QString();
     case MarkerShape::RightArrow:
-        what = QStringLiteral("right arrow");
+        what = QStringLiteral("received");
         break;
     case MarkerShape::LeftArrow:
-        what = QStringLiteral("left arrow");
+        what = QStringLiteral("sent");
         break;
     case MarkerShape::Diamond:
-        what = QStringLiteral("diamond");
+        what = QStringLiteral("to all ships");
         break;
     case MarkerShape::RoundedSquare:
-        what = QStringLiteral("acknowledged");
+        what = QStringLiteral("handled");
         break;
     }
-    return QStringLiteral("%1, %2 on %3").arg(what, fill.name(), outline.name());
+    return meaning.isEmpty() ? what : what + QStringLiteral(", ") + meaning;
 }

@@ -12,9 +12,14 @@ struct LogMarker
     MarkerShape shape = MarkerShape::None;
     Rgb fill;
     Rgb outline;
-    friend bool operator==(const LogMarker &, const LogMarker &) = default;
+    QString meaning; // the kind of call it marks ("test call")
+    // Markers that look the same are the same.
+    friend bool operator==(const LogMarker &a, const LogMarker &b)
+    {
+        return a.shape == b.shape && a.fill == b.fill && a.outline == b.outline;
+    }
 
-    // The marker in words ("right arrow, #ff0000 on #c0c0c0"), for screen
-    // readers and tooltips; empty for no marker.
+    // The marker in words, as a listener needs it ("received, test call"),
+    // for screen readers and tooltips; empty for no marker.
     QString describe() const;
 };

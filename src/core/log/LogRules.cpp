@@ -37,6 +37,7 @@ struct Rule
     Arrow arrow;
     AlarmClass alarm;
     AlarmWhen when;
+    const char *meaning; // what the marker stands for, in words
 };
 
 bool is(const ShortText<12> &field, QLatin1StringView word)
@@ -62,37 +63,37 @@ constexpr LogColumn Lat = LogColumn::Latitude, Lon = LogColumn::Longitude, Time 
 // clang-format off
 const Rule rules[] = {
     {[](const DscCall &c) { return is(c.FORMAT, Distress); }, {}, Red, Silver, Arrow::Right, AlarmClass::Distress,
-     AlarmWhen::Always},
+     AlarmWhen::Always, "distress alert"},
     {[](const DscCall &c) { return is(c.CATEGORY, Distress); }, {}, Blue, Silver, Arrow::LeftIfSentElseRight,
-     AlarmClass::None, AlarmWhen::Never},
+     AlarmClass::None, AlarmWhen::Never, "distress traffic"},
     {[](const DscCall &c) { return is(c.FORMAT, AllShipsFormat) && is(c.CATEGORY, Urgency); }, {Lat, Lon, Time}, Orange,
-     Red, Arrow::Diamond, AlarmClass::None, AlarmWhen::Never},
+     Red, Arrow::Diamond, AlarmClass::None, AlarmWhen::Never, "urgency"},
     {[](const DscCall &c) { return is(c.FORMAT, AllShipsFormat) && is(c.CATEGORY, Safety); }, {Lat, Lon, Time}, Yellow,
-     Red, Arrow::Diamond, AlarmClass::None, AlarmWhen::Never},
+     Red, Arrow::Diamond, AlarmClass::None, AlarmWhen::Never, "safety"},
     {[](const DscCall &c) { return is(c.CATEGORY, Routine) && individual(c, Telephony); }, {Lat, Lon, Time}, Lime, Green,
-     Arrow::LeftIfSentElseRightIfToUs, AlarmClass::Routine, AlarmWhen::IfToUs},
+     Arrow::LeftIfSentElseRightIfToUs, AlarmClass::Routine, AlarmWhen::IfToUs, "routine call"},
     {[](const DscCall &c) {
          return is(c.CATEGORY, Routine) && (individual(c, Able) || individual(c, Unable));
      },
-     {Lat, Lon, Time}, Lime, Green, Arrow::RightIfToUsElseLeftIfSent, AlarmClass::None, AlarmWhen::Never},
+     {Lat, Lon, Time}, Lime, Green, Arrow::RightIfToUsElseLeftIfSent, AlarmClass::None, AlarmWhen::Never, "routine acknowledgement"},
     {[](const DscCall &c) { return is(c.CATEGORY, Routine) && is(c.FORMAT, Group) && is(c.INFO1, Telephony); },
-     {Lat, Lon, Time}, LightGreen, Green, Arrow::LeftIfSentElseRightIfGroup, AlarmClass::None, AlarmWhen::Never},
+     {Lat, Lon, Time}, LightGreen, Green, Arrow::LeftIfSentElseRightIfGroup, AlarmClass::None, AlarmWhen::Never, "group call"},
     {[](const DscCall &c) { return individual(c, PosRequest); }, {Lat, Lon, Time, Ch}, Yellow, Red,
-     Arrow::RightIfToUsElseLeftIfSent, AlarmClass::Request, AlarmWhen::IfToUs},
+     Arrow::RightIfToUsElseLeftIfSent, AlarmClass::Request, AlarmWhen::IfToUs, "position request"},
     {[](const DscCall &c) { return individual(c, PosReply); }, {Ch}, Yellow, Red, Arrow::LeftIfSentElseRightIfToUs,
-     AlarmClass::None, AlarmWhen::Never},
+     AlarmClass::None, AlarmWhen::Never, "position reply"},
     {[](const DscCall &c) { return individual(c, Polling); }, {Lat, Lon, Time, Ch}, Pink, Blue,
-     Arrow::LeftIfSentElseRightIfToUs, AlarmClass::Request, AlarmWhen::IfToUs},
+     Arrow::LeftIfSentElseRightIfToUs, AlarmClass::Request, AlarmWhen::IfToUs, "polling"},
     {[](const DscCall &c) { return individual(c, PollingAck); }, {Lat, Lon, Time, Ch}, Pink, Blue,
-     Arrow::LeftIfSentElseRightIfToUs, AlarmClass::None, AlarmWhen::Never},
+     Arrow::LeftIfSentElseRightIfToUs, AlarmClass::None, AlarmWhen::Never, "polling acknowledgement"},
     {[](const DscCall &c) { return individual(c, TestCall); }, {Lat, Lon, Time, Ch}, LightCyan, Blue,
-     Arrow::LeftIfSentElseRightIfToUs, AlarmClass::Request, AlarmWhen::IfToUs},
+     Arrow::LeftIfSentElseRightIfToUs, AlarmClass::Request, AlarmWhen::IfToUs, "test call"},
     {[](const DscCall &c) { return individual(c, TestAck); }, {Lat, Lon, Time, Ch}, LightCyan, Blue,
-     Arrow::LeftIfSentElseRightIfToUs, AlarmClass::None, AlarmWhen::Never},
+     Arrow::LeftIfSentElseRightIfToUs, AlarmClass::None, AlarmWhen::Never, "test acknowledgement"},
     {[](const DscCall &c) { return individual(c, PosReport); }, {Ch}, Cyan, Blue, Arrow::LeftIfSentElseRightIfToUs,
-     AlarmClass::Report, AlarmWhen::IfToUs},
+     AlarmClass::Report, AlarmWhen::IfToUs, "position report"},
     {[](const DscCall &c) { return individual(c, PosRptAck); }, {Ch}, Cyan, Blue, Arrow::LeftIfSentElseRightIfToUs,
-     AlarmClass::None, AlarmWhen::Never},
+     AlarmClass::None, AlarmWhen::Never, "position report acknowledgement"},
 };
 // clang-format on
 
@@ -187,7 +188,7 @@ InterpretedCall interpret_call(DscCall call, const QString &stationMmsi, const Q
             set(column, QStringLiteral("-"));
         const MarkerShape shape = shapeFor(rule.arrow, sent, toUs, toGroup);
         if (shape != MarkerShape::None)
-            out.marker = {shape, rule.fill, rule.outline};
+            out.marker = {shape, rule.fill, rule.outline, QLatin1String(rule.meaning)};
         if (rule.when == AlarmWhen::Always || (rule.when == AlarmWhen::IfToUs && toUs))
             out.alarm = rule.alarm;
     }

@@ -3,7 +3,6 @@
 #include "core/dsc/DscProtocol.h"
 #include "ui/widgets/RadioGroup.h"
 
-
 RoutineCallDialog::RoutineCallDialog(QWidget *owner)
     : DestinationDialog(owner, QSize(256, 312), NoTitleButtons, QStringLiteral("Input destination MMSI "),
                         QRect(8, 8, 240, 74), 278)

@@ -15,7 +15,18 @@ MessageGrid::MessageGrid(const MessageLog &log, QWidget *parent)
             return;
         m_currentRow = current.row() + 1;
         viewport()->update();
+        emit currentRowMoved(m_currentRow);
     });
+    // A screen reader selects a row rather than moving the current index.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection &selected) {
+        if (m_syncing || selected.isEmpty() || selected.indexes().isEmpty())
+            return;
+        const QModelIndex index = selected.indexes().first();
+        if (index.row() + 1 != m_currentRow)
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    });
+    // Tab moves on to the buttons instead of from cell to cell.
+    setTabKeyNavigation(false);
     // The oldest rows leaving the log take the row numbers down with them.
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
         const int count = last - first + 1;

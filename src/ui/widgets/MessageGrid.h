@@ -10,8 +10,9 @@ class MessageLog;
 
 // The station's string grid: a fixed header row and a fixed marker column,
 // hidden zero-width columns, hovered and active rows highlighted, and a cell
-// click raised for a mouse press on any cell, header row included. Keyboard
-// and program moves of the current row raise nothing.
+// click raised for a mouse press on any cell, header row included. A move
+// of the current row by the keys or an assistive tool's selection raises
+// currentRowMoved; a program's move raises nothing. Tab leaves the grid.
 class MessageGrid : public QTableView
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ public:
 
 signals:
     void clickCell(int row, int column);
+    void currentRowMoved(int row);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -1,0 +1,111 @@
+#include "PushToTalkButton.h"
+
+#include "ui/look/Pictures.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace {
+const QString Talking = QStringLiteral("talking");
+} // namespace
+
+PushToTalkButton::PushToTalkButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(QStringLiteral("Push to talk"));
+    setToolTip(QStringLiteral("Push to talk: hold the mouse button, Space, or F8"));
+    // F8 reaches the window's focused widget, not this one.
+    qApp->installEventFilter(this);
+}
+
+PushToTalkButton::~PushToTalkButton()
+{
+    qApp->removeEventFilter(this);
+}
+
+void PushToTalkButton::hold(bool held)
+{
+    if (held == m_held || (held && !isEnabled()))
+        return;
+    m_held = held;
+    setDown(held);
+    setAccessibleDescription(held ? Talking : QString());
+    QAccessible::State changed;
+    changed.pressed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+    update();
+    if (held)
+        emit talkPressed();
+    else
+        emit talkReleased();
+}
+
+void PushToTalkButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(), pictures::push_to_talk(size(), m_held));
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void PushToTalkButton::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    hold(true);
+}
+
+void PushToTalkButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    hold(false);
+}
+
+void PushToTalkButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        hold(true);
+}
+
+void PushToTalkButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space) {
+        QAbstractButton::keyReleaseEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        hold(false);
+}
+
+void PushToTalkButton::changeEvent(QEvent *event)
+{
+    // Taken away while held (disabled, or the window lost): let go.
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        hold(false);
+    QAbstractButton::changeEvent(event);
+}
+
+bool PushToTalkButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (key->key() != Qt::Key_F8 || !target || target->window() != window() || !isVisibleTo(window()))
+        return false;
+    if (!key->isAutoRepeat())
+        hold(event->type() == QEvent::KeyPress);
+    return true;
+}
