@@ -3,6 +3,7 @@
 #include "StationColours.h"
 #include "ui/widgets/AlarmPanel.h"
 
+#include <QAccessible>
 #include <QTimer>
 
 namespace {
@@ -20,10 +21,12 @@ AlarmPanels::AlarmPanels(AlarmState &alarms, QWidget *parent, int left, int top)
         QColor resting, alarm;
     };
     const PanelLook looks[] = {
-        {"pnl_distress", "DISTRESS", "lbl_distress", "timer_distress", station_colours::Distress, QColor(255, 0, 0)},
-        {"pnl_routine", "ROUTINE", "lbl_routine", "timer_routine", station_colours::Routine, QColor(0, 255, 0)},
-        {"pnl_request", "REQUEST", "Label1", "timer_request", station_colours::Request, QColor(255, 255, 0)},
-        {"pnl_report", "REPORT", "lbl_report", "timer_report", station_colours::Report, QColor(0, 255, 255)},
+        {"pnl_distress", "DISTRESS", "lbl_distress", "timer_distress", station_colours::Distress,
+         station_colours::DistressFlash},
+        {"pnl_routine", "ROUTINE", "lbl_routine", "timer_routine", station_colours::Routine,
+         station_colours::RoutineFlash},
+        {"pnl_request", "REQUEST", "Label1", "timer_request", station_colours::Request, station_colours::RequestFlash},
+        {"pnl_report", "REPORT", "lbl_report", "timer_report", station_colours::Report, station_colours::ReportFlash},
     };
     const int width = 90, gap = 4;
     for (int i = 0; i < 4; ++i) {
@@ -87,4 +90,16 @@ void AlarmPanels::follow(AlarmClass alarm, bool raised)
     }
     f->timer->stop();
     f->panel->setColor(f->resting);
+    f->panel->setAlarmText(QString());
+}
+
+void AlarmPanels::announce(AlarmClass alarm, const QString &text)
+{
+    const Flasher *f = flasher(alarm);
+    if (!f)
+        return;
+    f->panel->setAlarmText(text);
+    // Said at once by a screen reader, wherever the focus is.
+    QAccessibleEvent event(f->panel, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
 }

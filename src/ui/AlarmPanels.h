@@ -25,6 +25,10 @@ public:
     bool isFlashing(AlarmClass alarm) const;
     // One flip of the panel's colour, as its timer does.
     void tick(AlarmClass alarm);
+    // Tells assistive tools what raised the alarm ("Distress alarm: call
+    // from 269070001, fire"): an alert now, and the panel's description
+    // while it flashes.
+    void announce(AlarmClass alarm, const QString &text);
 
 private:
     struct Flasher

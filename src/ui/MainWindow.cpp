@@ -70,6 +70,7 @@ MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
     connect(m_radioPage->library(), &MessageLibraryPanel::playerStatus, this,
             [this](const QString &status) { setStatusText(3, status); });
 
+    connect(m_station.get(), &Station::alarmCall, this, &MainWindow::announceAlarm);
     watchTransport();
     connect(m_station.get(), &Station::transportChanged, this, &MainWindow::watchTransport);
     connect(m_voice.get(), &VoiceEngine::classroomVoiceConnected, this, [this] {
@@ -97,6 +98,23 @@ MainWindow::~MainWindow()
 {
     // The pages show the station and its voice: they go first.
     delete takeCentralWidget();
+}
+
+void MainWindow::announceAlarm(AlarmClass alarm, int row)
+{
+    static const char *const names[] = {"", "Distress", "Routine", "Request", "Report"};
+    const LogRow &logged = m_station->log().row(row);
+    // A distress alert is about its nature; the others about what they ask.
+    QString about = logged.cell(alarm == AlarmClass::Distress ? LogColumn::Nature : LogColumn::Information).trimmed();
+    if (about == QLatin1String("-"))
+        about.clear();
+    if (about.size() > 3) // not an abbreviation such as MOB
+        about = about.toLower();
+    QString text = QStringLiteral("%1 alarm: call from %2")
+                       .arg(QLatin1String(names[int(alarm)]), logged.cell(LogColumn::From).trimmed());
+    if (!about.isEmpty())
+        text += QStringLiteral(", ") + about;
+    m_alarmPanels->announce(alarm, text);
 }
 
 void MainWindow::buildMenu()

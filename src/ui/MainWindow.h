@@ -6,6 +6,7 @@
 
 #include "core/config/ClassroomServer.h"
 #include "core/env/StationEnvironment.h"
+#include "core/log/AlarmState.h"
 
 class AlarmPanels;
 class AudioDeviceDialog;
@@ -59,6 +60,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void announceAlarm(AlarmClass alarm, int row);
     void buildMenu();
     void buildStatusBar();
     // The settings as the status bar and the voice receiver show them.

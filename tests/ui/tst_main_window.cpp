@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 class TestMainWindow : public QObject
 {
@@ -103,14 +104,22 @@ private slots:
         QCOMPARE(nature_text("11"), QString("MOB"));
 
         AlarmPanels *alarms = form.alarmPanels();
-        const QList<std::pair<AlarmPanel *, QColor>> panels{
-            {alarms->panel(AlarmClass::Distress), station_colours::Distress},
-            {alarms->panel(AlarmClass::Routine), station_colours::Routine},
-            {alarms->panel(AlarmClass::Request), station_colours::Request},
-            {alarms->panel(AlarmClass::Report), station_colours::Report}};
-        for (const auto &[panel, colour] : panels) {
+        const QList<std::tuple<AlarmPanel *, QColor, QColor>> panels{
+            {alarms->panel(AlarmClass::Distress), station_colours::Distress, station_colours::DistressFlash},
+            {alarms->panel(AlarmClass::Routine), station_colours::Routine, station_colours::RoutineFlash},
+            {alarms->panel(AlarmClass::Request), station_colours::Request, station_colours::RequestFlash},
+            {alarms->panel(AlarmClass::Report), station_colours::Report, station_colours::ReportFlash}};
+        // Relative luminance, as the contrast guidelines define it.
+        auto luminance = [](const QColor &c) {
+            auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        for (const auto &[panel, colour, flash] : panels) {
             QCOMPARE(panel->color(), colour);
             QCOMPARE(panel->size(), QSize(90, 24));
+            // The two halves of a flash differ by more than hue.
+            const double a = luminance(colour), b = luminance(flash);
+            QVERIFY2((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0, qPrintable(panel->objectName()));
         }
         for (const char *name :
              {"spb_distAck", "spb_RoutineACK", "spb_testAck", "spb_pollAck", "spb_PosAck", "spb_posRepAck", "btn_stop"})

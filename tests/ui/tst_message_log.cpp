@@ -12,6 +12,7 @@
 #include "ui/widgets/AlarmPanel.h"
 #include "ui/widgets/MessageGrid.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -139,11 +140,20 @@ private slots:
         QCOMPARE(form.alarmPanels()->timer(AlarmClass::Request)->interval(), 300);
         QCOMPARE(form.alarmPanels()->panel(AlarmClass::Request)->color(), station_colours::Request);
         form.alarmPanels()->tick(AlarmClass::Request);
-        QCOMPARE(form.alarmPanels()->panel(AlarmClass::Request)->color(), QColor(255, 255, 0));
+        QCOMPARE(form.alarmPanels()->panel(AlarmClass::Request)->color(), station_colours::RequestFlash);
         form.alarmPanels()->tick(AlarmClass::Request);
         QCOMPARE(form.alarmPanels()->panel(AlarmClass::Request)->color(), station_colours::Request);
+        // What raised it is said to assistive tools (an alert, and the panel's description).
+        AlarmPanel *panel = form.alarmPanels()->panel(AlarmClass::Request);
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Description),
+                 QString("Request alarm: call from 269070001, test call"));
+        form.station().receive(distressAlert(Other));
+        QCOMPARE(form.alarmPanels()->panel(AlarmClass::Distress)->alarmText(),
+                 QString("Distress alarm: call from 269070001, flooding"));
+        form.station().alarms().clear(AlarmClass::Distress);
         form.alarmPanels()->tick(AlarmClass::Request);
         form.station().alarms().clear(AlarmClass::Request); // in the alarm-colour half
+        QCOMPARE(panel->alarmText(), QString());
         QVERIFY(!form.alarmPanels()->timer(AlarmClass::Request)->isActive());
         QCOMPARE(form.alarmPanels()->panel(AlarmClass::Request)->color(), station_colours::Request);
         QVERIFY(!form.alarmPanels()->isFlashing(AlarmClass::Distress)

@@ -91,13 +91,17 @@ Handled handled(AckKind kind)
     constexpr Rgb Blue{0, 0, 255};
     switch (kind) {
     case AckKind::Distress:
-        return {{MarkerShape::RoundedSquare, {255, 0, 0}, {192, 192, 192}, QStringLiteral("distress alert")}, AlarmClass::Distress};
+        return {{MarkerShape::RoundedSquare, {255, 0, 0}, {192, 192, 192}, QStringLiteral("distress alert")},
+                AlarmClass::Distress};
     case AckKind::Routine:
-        return {{MarkerShape::RoundedSquare, {0, 255, 0}, {0, 128, 0}, QStringLiteral("routine call")}, AlarmClass::Routine};
+        return {{MarkerShape::RoundedSquare, {0, 255, 0}, {0, 128, 0}, QStringLiteral("routine call")},
+                AlarmClass::Routine};
     case AckKind::PosRequest:
-        return {{MarkerShape::RoundedSquare, {255, 255, 0}, {255, 0, 0}, QStringLiteral("position request")}, AlarmClass::Request};
+        return {{MarkerShape::RoundedSquare, {255, 255, 0}, {255, 0, 0}, QStringLiteral("position request")},
+                AlarmClass::Request};
     case AckKind::PosReport:
-        return {{MarkerShape::RoundedSquare, {128, 255, 255}, Blue, QStringLiteral("position report")}, AlarmClass::Report};
+        return {{MarkerShape::RoundedSquare, {128, 255, 255}, Blue, QStringLiteral("position report")},
+                AlarmClass::Report};
     case AckKind::Polling:
         return {{MarkerShape::RoundedSquare, {255, 128, 255}, Blue, QStringLiteral("polling")}, AlarmClass::Request};
     case AckKind::Test:

@@ -127,6 +127,8 @@ void Station::receive(const QByteArray &datagram)
     const int row = m_log.append(LogRow(interpreted.cells, interpreted.marker));
     m_alarms.raise(interpreted.alarm);
     emit callLogged(row);
+    if (interpreted.alarm != AlarmClass::None)
+        emit alarmCall(interpreted.alarm, row);
 }
 
 PositionFix Station::drawFix()

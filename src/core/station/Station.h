@@ -97,6 +97,8 @@ public:
 
 signals:
     void callLogged(int row);
+    // The call logged in row raised alarm (after callLogged).
+    void alarmCall(AlarmClass alarm, int row);
     // The settings named another transport (a classroom server, or none).
     void transportChanged();
 

@@ -17,6 +17,7 @@ AlarmPanel::AlarmPanel(const QString &caption, const QString &captionName, QWidg
     palette.setColor(QPalette::WindowText, Qt::blue);
     m_caption->setPalette(palette);
     setAccessibleName(caption);
+    setAccessibleDescription(QString());
 }
 
 void AlarmPanel::setColor(const QColor &colour)
@@ -24,7 +25,17 @@ void AlarmPanel::setColor(const QColor &colour)
     if (colour == m_colour)
         return;
     m_colour = colour;
+    // The caption stays readable on the dark half of the flash.
+    QPalette palette = m_caption->palette();
+    palette.setColor(QPalette::WindowText, colour.lightnessF() < 0.4 ? Qt::white : Qt::blue);
+    m_caption->setPalette(palette);
     update();
+}
+
+void AlarmPanel::setAlarmText(const QString &text)
+{
+    setAccessibleDescription(text);
+    setToolTip(text);
 }
 
 void AlarmPanel::paintEvent(QPaintEvent *)

@@ -16,6 +16,9 @@ public:
     QColor color() const { return m_colour; }
     void setColor(const QColor &colour);
     QLabel *captionLabel() const { return m_caption; }
+    // What the raised alarm is about, for assistive tools; empty at rest.
+    void setAlarmText(const QString &text);
+    QString alarmText() const { return accessibleDescription(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
