@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 #include "ui/Modal.h"
+#include "ui/SingleInstance.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/look/IcebergStyle.h"
 
@@ -119,6 +120,12 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.dscquillet.Quillet"));
     if (const int code = checkOptions())
         return code;
+    // A second start on the same display shows the station already running.
+    SingleInstance instance(QStringLiteral("quillet"));
+    if (instance.anotherIsRunning()) {
+        std::fprintf(stderr, "quillet: a station already runs on this display; its window was brought to the front.\n");
+        return 0;
+    }
 
     const QString styleError = iceberg_style::apply(app);
     if (!styleError.isEmpty())
@@ -131,6 +138,7 @@ int main(int argc, char *argv[])
     if (termination.requested)
         return 0;
     termination.window = &window;
+    instance.setWindow(&window);
     window.show();
     if (termination.requested) {
         window.close();

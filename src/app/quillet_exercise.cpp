@@ -2,6 +2,8 @@
 // debrief, without a window.
 #include "core/config/ClassroomServer.h"
 #include "core/config/IniFile.h"
+#include "core/net/PortHolder.h"
+#include "core/net/UdpServer.h"
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRunner.h"
@@ -125,8 +127,18 @@ int runExercise(const Exercise &exercise, const ExerciseRunner::Options &options
         err() << "quillet-exercise: " << e.what() << "\n";
         return 1;
     } catch (const std::exception &e) {
-        // The station's own words for a held port, and which port it was.
+        // The station's own words for a held port, which port it was, and
+        // what to do about the program that holds it.
         err() << "quillet-exercise: " << e.what() << " (data port " << options.network.dataPort << ")\n";
+        const PortHolder holder = QString::fromUtf8(e.what()) == UdpServer::addressInUseText()
+                                      ? PortHolder::ofUdpPort(quint16(options.network.dataPort))
+                                      : PortHolder();
+        if (holder.program == QLatin1String("quillet-instructor"))
+            err() << "The instructor's console, " << holder.text()
+                  << ", listens on it: run the exercise from the console's Exercise page (F5), or close the console "
+                     "and start again.\n";
+        else if (holder.known())
+            err() << "It is held by " << holder.text() << ": close that program and start again.\n";
         return 1;
     }
     const QString where = options.network.server.inUse()

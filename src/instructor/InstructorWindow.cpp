@@ -9,6 +9,8 @@
 #include "StationsPage.h"
 #include "TimelineView.h"
 #include "TrafficPage.h"
+#include "core/net/PortHolder.h"
+#include "core/net/UdpServer.h"
 #include "exercise/ClassroomMonitor.h"
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
@@ -220,11 +222,23 @@ bool InstructorWindow::startListening(QString *error)
     try {
         m_monitor->start();
     } catch (const std::exception &e) {
-        if (error)
-            *error = m_settings.classroom.inUse() ? QString::fromStdString(e.what())
-                                                  : QStringLiteral("%1 (data port %2)")
-                                                        .arg(QString::fromStdString(e.what()))
-                                                        .arg(m_settings.dataPort);
+        if (!error)
+            return false;
+        const QString what = QString::fromStdString(e.what());
+        if (m_settings.classroom.inUse()) {
+            *error = what;
+            return false;
+        }
+        *error = QStringLiteral("%1 (data port %2)").arg(what).arg(m_settings.dataPort);
+        const PortHolder holder =
+            what == UdpServer::addressInUseText() ? PortHolder::ofUdpPort(quint16(m_settings.dataPort)) : PortHolder();
+        if (holder.program == QLatin1String("quillet-exercise"))
+            *error += QStringLiteral("\n%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; "
+                                     "the console's Exercise page runs exercises too.")
+                          .arg(holder.text());
+        else if (holder.known())
+            *error += QStringLiteral("\nIt is held by %1: close that program and start the console again.")
+                          .arg(holder.text());
         return false;
     }
     QString voiceError;

@@ -9,6 +9,7 @@
 #include "core/dsc/DatagramWriter.h"
 #include "core/log/LogRules.h"
 #include "core/net/MqttConnection.h"
+#include "core/net/PortHolder.h"
 #include "core/net/UdpServer.h"
 #include "core/station/Station.h"
 #include "exercise/ExerciseRunner.h"
@@ -193,6 +194,11 @@ private slots:
             // The station's own words for it.
             QCOMPARE(QString::fromUtf8(e.what()), UdpServer::addressInUseText());
         }
+        // And who holds it, to say what to close.
+        const PortHolder holder = PortHolder::ofUdpPort(quint16(ExerciseRunner::Options().network.dataPort));
+        QCOMPARE(holder.pid, QCoreApplication::applicationPid());
+        QCOMPARE(holder.program, QStringLiteral("tst_partner"));
+        QVERIFY(!PortHolder::ofUdpPort(1).known());
     }
 
 private:

@@ -34,36 +34,46 @@ for x in "$work"/root/usr/share/quillet/exercises/*.toml; do
   "$work/root/usr/bin/quillet-exercise" check "$x" >/dev/null 2>"$work/err" || fail "the shipped $(basename "$x") fails its check"
 done
 
-# A trainee's very first start, ended by a logout while it says that there
-# are no settings yet: it ends at once, cleanly.
+# The console answers --help and --version without a display.
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$work/root/usr/bin/quillet-instructor" --version >/dev/null 2>&1 \
+  || fail "quillet-instructor --version needs a display"
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$work/root/usr/bin/quillet-instructor" --help >/dev/null 2>&1 \
+  || fail "quillet-instructor --help needs a display"
+
+# A trainee's very first start: the settings file is made with the
+# station's defaults and nothing is said; a logout ends it cleanly.
 export HOME=$work/home
 unset XDG_CONFIG_HOME XDG_DATA_HOME
 QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="quillet.ui.debug=true" XDG_RUNTIME_DIR=$work \
   PULSE_SERVER=unix:/nonexistent "$quillet" 2> "$work/err" &
 pid=$!
 for _ in $(seq 100); do
-  grep -q "File quillet.ini not found" "$work/err" && break
+  [ -s "$HOME/.config/quillet/quillet.ini" ] && [ "$(ls "$HOME/.local/share/quillet/example" 2>/dev/null | wc -l)" -eq 4 ] && break
   sleep 0.1
 done
-grep -q "File quillet.ini not found" "$work/err" || fail "the first start did not say that there are no settings"
+sleep 0.5 # the window shows itself
 kill -TERM "$pid"
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "a logout during the first message did not end the station"
-wait "$pid" || fail "the station did not end cleanly during its first message"
+kill -0 "$pid" 2>/dev/null && fail "a logout did not end the station"
+wait "$pid" || fail "the station did not end cleanly on its first start"
 pid=
+grep -q "message:" "$work/err" && fail "the first start told the user something: $(grep message: "$work/err")"
+grep -q "^mmsi=274111001" "$HOME/.config/quillet/quillet.ini" || fail "the first start did not write the defaults"
 
-# Then with settings made by Setup.
-mkdir -p "$HOME/.config/quillet"
+# Then with settings made by Setup, and an example thrown away.
 printf '[radio]\nmmsi=211000009\n' > "$HOME/.config/quillet/quillet.ini"
+rm "$HOME/.local/share/quillet/example/mayday.wav"
 QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="quillet.ui.debug=true" XDG_RUNTIME_DIR=$work \
   PULSE_SERVER=unix:/nonexistent "$quillet" 2> "$work/err" &
 pid=$!
-for _ in $(seq 100); do
-  [ "$(ls "$HOME/.local/share/quillet/example" 2>/dev/null | wc -l)" -eq 4 ] && break
-  sleep 0.1
-done
-[ "$(ls "$HOME/.local/share/quillet/example" | wc -l)" -eq 4 ] || fail "the shipped messages were not copied"
-sleep 0.5 # the window shows itself
+sleep 2 # the window shows itself
+[ "$(ls "$HOME/.local/share/quillet/example" | wc -l)" -eq 3 ] || fail "a thrown-away example came back"
+# One station per user and display: a second start shows the first and ends.
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work PULSE_SERVER=unix:/nonexistent timeout 10 "$quillet" 2> "$work/second" \
+  || fail "a second start did not end by itself"
+grep -q "already runs" "$work/second" || fail "a second start did not say that a station runs"
+"$quillet" --version >/dev/null || fail "--version does not answer while a station runs"
+kill -0 "$pid" || fail "a second start ended the first"
 kill -TERM "$pid"
 wait "$pid" || fail "quillet did not end cleanly on SIGTERM"
 pid=

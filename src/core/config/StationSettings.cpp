@@ -50,6 +50,21 @@ StationSettings StationSettings::load(const IniFile &ini, QStringList *notices)
     return s;
 }
 
+QList<IniFile::Entry> StationSettings::setupEntries() const
+{
+    return {{keys::Radio, keys::Mmsi, stationMmsi.str()},
+            {keys::Radio, keys::Group, groupMmsi.str()},
+            {keys::Radio, keys::Mode, QString::number(mode)},
+            {keys::Gps, keys::LatitudeWrite, QString::number(latitudeDegrees.str().toInt())},
+            {keys::Gps, keys::LongitudeWrite, QString::number(longitudeDegrees.str().toInt())},
+            {keys::Gps, keys::Utc, QString::number(utcOffset)},
+            {keys::Gps, keys::NorthSouthWrite, northSouth.str()},
+            {keys::Gps, keys::EastWestWrite, eastWest.str()},
+            {keys::Radio, keys::RestorePosition, QString::number(restorePosition ? 1 : 0)},
+            {keys::Radio, keys::ShowRadio, QString::number(showRadio ? 1 : 0)},
+            {keys::AudioBind, keys::BindToIndex, QString::number(bindIndex)}};
+}
+
 QString StationSettings::mmsiStatus() const
 {
     return QStringLiteral(" MMSI = ") + stationMmsi.str();

@@ -4,9 +4,8 @@
 #include <QStringList>
 
 #include "ClassroomServer.h"
+#include "IniFile.h"
 #include "core/text/ShortText.h"
-
-class IniFile;
 
 // The station's keys of quillet.ini, as the station reads them at start and
 // after the setup dialog.
@@ -33,6 +32,9 @@ struct StationSettings
 
     // Reads the file; notices gets what the user must be told.
     static StationSettings load(const IniFile &ini, QStringList *notices);
+
+    // The keys Setup edits, with these values, as one write of the file.
+    QList<IniFile::Entry> setupEntries() const;
 
     static QString missingFileText();
     // The status bar's texts: " MMSI = …", " GROUP = …", the mode

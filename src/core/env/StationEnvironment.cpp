@@ -82,6 +82,10 @@ void StationEnvironment::prepareUserFolders() const
         return;
     QDir().mkpath(settingsFolder());
     const QString messages = messageFolder();
+    // The examples come once, with the folder: one the trainee threw away
+    // stays away.
+    if (QFileInfo::exists(messages))
+        return;
     QDir().mkpath(messages);
     for (const QString &data : installedDataFolders(m_programFolder)) {
         const QDir shipped(data + QStringLiteral("example"));

@@ -41,8 +41,8 @@ public:
     // The user's folder of recorded messages: "example" beside the program,
     // or $XDG_DATA_HOME/quillet/example.
     QString messageFolder() const;
-    // Installed: makes the user's folders and copies the shipped messages
-    // into the message folder, never over a file of the user's.
+    // Installed: makes the user's folders; the shipped messages are copied
+    // into the message folder when it is made, so none comes back once thrown away.
     void prepareUserFolders() const;
 
     // An empty function restores the system clock, or the generator.

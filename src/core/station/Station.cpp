@@ -11,6 +11,7 @@
 #include "core/net/SocketError.h"
 #include "core/text/Ascii.h"
 
+#include <QFileInfo>
 #include <exception>
 
 Station::Station(StationEnvironment environment, std::unique_ptr<DscTransport> transport, QObject *parent)
@@ -70,7 +71,17 @@ QString Station::settingsPath() const
 
 QStringList Station::configure()
 {
+    // An installed station's first start for this user: the settings file
+    // is made with the station's defaults, silently.
+    const bool firstStart = m_environment.isInstalled() && !QFileInfo::exists(settingsPath());
     m_environment.prepareUserFolders();
+    if (firstStart) {
+        try {
+            IniFile(settingsPath()).write(StationSettings().setupEntries());
+        } catch (const IniWriteError &) {
+            // Read-only home: the station runs on its defaults and says so below.
+        }
+    }
     // Left by a write that a crash cut short.
     IniFile::removeStaleTemporaries(settingsPath());
     QStringList notices = reloadSettings();

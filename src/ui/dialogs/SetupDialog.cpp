@@ -301,23 +301,21 @@ void SetupDialog::save()
     // A changed field with unfilled positions may not be left, not even by Save.
     if (!mmsiEdit->validateEdit() || !groupEdit->validateEdit())
         return;
-    const QString north = northButton->isChecked() ? QStringLiteral("N") : QStringLiteral("S");
-    const QString east = eastButton->isChecked() ? QStringLiteral("E") : QStringLiteral("W");
-    const int bindIndex = bindAddressBox->findText(bindAddressBox->currentText(), Qt::MatchExactly);
+    StationSettings chosen;
+    chosen.stationMmsi = mmsiEdit->text();
+    chosen.groupMmsi = groupEdit->text();
+    chosen.mode = modeIndex();
+    chosen.latitudeDegrees = QString::number(latitudeBar->value());
+    chosen.longitudeDegrees = QString::number(longitudeBar->value());
+    chosen.utcOffset = utcBar->value();
+    chosen.northSouth = northButton->isChecked() ? QStringLiteral("N") : QStringLiteral("S");
+    chosen.eastWest = eastButton->isChecked() ? QStringLiteral("E") : QStringLiteral("W");
+    chosen.restorePosition = savePositionBox->isChecked();
+    chosen.showRadio = showRadioBox->isChecked();
+    chosen.bindIndex = bindAddressBox->findText(bindAddressBox->currentText(), Qt::MatchExactly);
     try {
         // One replacement of the file: a failure leaves every key as it was.
-        IniFile(m_settingsPath)
-            .write({{keys::Radio, keys::Mmsi, mmsiEdit->text()},
-                    {keys::Radio, keys::Group, groupEdit->text()},
-                    {keys::Radio, keys::Mode, QString::number(modeIndex())},
-                    {keys::Gps, keys::LatitudeWrite, QString::number(latitudeBar->value())},
-                    {keys::Gps, keys::LongitudeWrite, QString::number(longitudeBar->value())},
-                    {keys::Gps, keys::Utc, QString::number(utcBar->value())},
-                    {keys::Gps, keys::NorthSouthWrite, north},
-                    {keys::Gps, keys::EastWestWrite, east},
-                    {keys::Radio, keys::RestorePosition, QString::number(savePositionBox->isChecked() ? 1 : 0)},
-                    {keys::Radio, keys::ShowRadio, QString::number(showRadioBox->isChecked() ? 1 : 0)},
-                    {keys::AudioBind, keys::BindToIndex, QString::number(bindIndex)}});
+        IniFile(m_settingsPath).write(chosen.setupEntries());
     } catch (const IniWriteError &error) {
         modal::show_error(error.message());
         return;
