@@ -4,6 +4,7 @@
 // it listens, and two stations in namespaces of their own call each other
 // and one talks: their calls appear with their addresses and markers, the
 // talk with its talker and channel, and the recording holds them.
+#include "KeyboardWalk.h"
 #include "ModalScript.h"
 #include "PrivateBroker.h"
 #include "SoxTone.h"
@@ -326,6 +327,12 @@ private slots:
         unnamed.removeDuplicates();
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         QVERIFY(controls > 10);
+        // And each page as a keyboard-only user meets it.
+        for (int page = 0; page < window.pages()->count(); ++page) {
+            window.pages()->setCurrentIndex(page);
+            const QStringList faults = keyboard_walk::faults(&window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        }
     }
 };
 

@@ -1,15 +1,22 @@
 #include "ModalScript.h"
 #include "Peer.h"
+#include "SampleCall.h"
 #include "StationFixture.h"
 #include "Widgets.h"
 #include "core/config/StationSettings.h"
+#include "core/dsc/DatagramWriter.h"
 #include "core/dsc/PositionFix.h"
+#include "core/station/Station.h"
+#include "core/text/Ascii.h"
 #include "ui/MainWindow.h"
+#include "ui/MessagePage.h"
 #include "ui/dialogs/DestinationMmsiDialog.h"
 #include "ui/dialogs/DistressAlertDialog.h"
 #include "ui/dialogs/RoutineCallDialog.h"
+#include "ui/widgets/MessageGrid.h"
 #include "ui/widgets/RadioGroup.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -225,6 +232,63 @@ private slots:
         const bool plainWriter = !sent.contains("LATD=41");
         PeerListener &secondPort = plainWriter ? plainSecond : otherSecond;
         QCOMPARE(secondPort.drain(), QStringList{second == "alternate" ? alternate_order(sent) : sent});
+    }
+
+    // A trainee without a mouse: Tab to TEST, Enter, the MMSI, Enter sends;
+    // then the arrows choose a received test call and its answer is offered.
+    void keyboardAloneCallsAndAcknowledges()
+    {
+        StationFolder folder(StationIni);
+        fixEnvironment(folder.environment());
+        MainWindow form(folder.environment());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QApplication::setActiveWindow(&form);
+        PeerListener first(9000);
+
+        auto *test = child<QPushButton>(form, "spb_test");
+        for (int i = 0; i < 60 && QApplication::focusWidget() != test; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), test);
+        ModalScript script;
+        script.dialog<DestinationMmsiDialog>([](DestinationMmsiDialog &d) {
+            QApplication::setActiveWindow(&d);
+            if (QApplication::focusWidget() != d.mmsiEdit)
+                return int(QDialog::Rejected); // the keys would not reach the field
+            QTest::keyClicks(QApplication::focusWidget(), "269070001");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return d.result();
+        });
+        QTest::keyClick(test, Qt::Key_Return);
+        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        const QStringList sent = first.drain();
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent.first().contains("RXMMSI=269070001") && sent.first().contains("TEST"));
+
+        // A test call comes in, then another call: the arrows go back to the test call.
+        form.station().receive(ascii_encode(datagram_text(
+            DscWriter::Plain, sample_call("269070001", "274111001", "INDIVIDUAL", "SAFETY", "TEST CALL", "00"),
+            "269070001", KeyOrder::Standard)));
+        form.station().receive(ascii_encode(datagram_text(
+            DscWriter::Plain, sample_call("244000003", "xxxxxxxxx", "ALLSHIPS", "SAFETY", "F3E/G3E TP", "00"),
+            "244000003", KeyOrder::Standard)));
+        auto *testAck = child<QPushButton>(form, "spb_testAck");
+        QVERIFY(!testAck->isEnabled());
+        MessageGrid *grid = form.messagePage()->grid();
+        grid->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(grid->currentIndex().row() + 1, grid->currentGridRow());
+        int testRow = 1; // the test call from 269070001 (our own call, heard back, comes last)
+        while (testRow < grid->rowCount() && grid->cell(2, testRow) != QLatin1String("269070001"))
+            ++testRow;
+        for (int i = 0; i < 10 && grid->currentGridRow() > testRow; ++i)
+            QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(grid->currentGridRow(), testRow);
+        QVERIFY(testAck->isEnabled());
+        QTest::keyClick(grid, Qt::Key_Down);
+        QVERIFY(!testAck->isEnabled()); // a safety call to all ships is not answered
+        // Tab leaves the log.
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != grid);
     }
 
     void transmitFollowsTheLengthOfTheText()

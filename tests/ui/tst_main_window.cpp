@@ -1,3 +1,4 @@
+#include "KeyboardWalk.h"
 #include "ModalScript.h"
 #include "Peer.h"
 #include "StationFixture.h"
@@ -133,6 +134,23 @@ private slots:
              {form.alarmPanels()->timer(AlarmClass::Distress), form.alarmPanels()->timer(AlarmClass::Routine),
               form.alarmPanels()->timer(AlarmClass::Request), form.alarmPanels()->timer(AlarmClass::Report)})
             QVERIFY(!t->isActive() && t->interval() == 300);
+    }
+
+    // As a keyboard-only user and a screen reader meet each page: every
+    // control reached by Tab, named, and no picture acting as a button.
+    void everyControlIsReachedByTabAndNamed()
+    {
+        ModalScript script;
+        script.message("File quillet.ini not found !");
+        MainWindow form(environment());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QWidget *page : {static_cast<QWidget *>(form.messagePage()), static_cast<QWidget *>(form.radioPage())}) {
+            form.pages()->setCurrentWidget(page);
+            QVERIFY(keyboard_walk::tabChain(&form).size() >= 10); // the walk itself goes round
+            const QStringList faults = keyboard_walk::faults(&form);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        }
     }
 
     void positionRoundTrip_data()

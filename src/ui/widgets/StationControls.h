@@ -17,6 +17,8 @@ inline QPushButton *bold_button(QWidget *parent, const char *name, const QString
     QFont font = button->font();
     font.setBold(true);
     button->setFont(font);
+    // Enter presses the focused button, in the window as in a dialog.
+    button->setAutoDefault(true);
     return button;
 }
 
