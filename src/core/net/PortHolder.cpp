@@ -20,7 +20,7 @@ void socketInodes(const QString &table, quint16 port, QSet<QByteArray> &inodes)
         if (fields.size() < 10)
             continue;
         const QByteArray &local = fields[1];
-        const int colon = local.lastIndexOf(':');
+        const qsizetype colon = local.lastIndexOf(':');
         bool ok = false;
         if (colon >= 0 && local.mid(colon + 1).toUInt(&ok, 16) == port && ok)
             inodes.insert(fields[9]);
