@@ -46,6 +46,7 @@
 #include "voice/VoiceSender.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -192,11 +193,16 @@ int main(int argc, char *argv[])
                     return;
                 commanded = true;
                 read_stdin_commands(app, [&form](const QByteArray &command) {
+                    // The trainee holds Space on the focused push-to-talk key.
+                    PushToTalkButton *key = form.radioPage()->pushToTalk;
                     if (command == "ptt-down") {
-                        form.radioPage()->pushToTalkPressed();
-                        std::printf("talking\n");
+                        key->setFocus(Qt::TabFocusReason);
+                        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                        QCoreApplication::sendEvent(key, &press);
+                        std::printf(key->isHeld() ? "talking\n" : "refused\n");
                     } else if (command == "ptt-up") {
-                        form.radioPage()->pushToTalkReleased();
+                        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                        QCoreApplication::sendEvent(key, &release);
                         std::printf("stopped\n");
                     }
                     std::fflush(stdout);
