@@ -115,7 +115,8 @@ int main(int argc, char *argv[])
     answerHelpAndVersion(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillet"));
-    QApplication::setApplicationDisplayName(QStringLiteral("DSC Quillet"));
+    // No display name: the window manager would add it to the title, which
+    // says "DSC - Quillet" already.
     QApplication::setApplicationVersion(AboutDialog::fileVersion());
     QApplication::setDesktopFileName(QStringLiteral("org.dscquillet.Quillet"));
     if (const int code = checkOptions())

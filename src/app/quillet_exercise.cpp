@@ -28,7 +28,7 @@ constexpr auto Usage = R"(Usage:
   quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
   quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F]
   quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT]
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--force]
 
 partner   a coast station that answers every call of a station on this PC
           (--network: on the classroom network) by the procedure
@@ -55,6 +55,7 @@ Options:
   --immediate      answer at once, without the human delay (tests, benchmarks)
   --html OUT       write the debrief as one HTML page
   --csv OUT        write the debrief as CSV
+  --force          write over an existing --html or --csv file
 )";
 
 QTextStream &out()
@@ -212,12 +213,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption help({"h", "help"}, "help"), version("version", "version"), mmsi("mmsi", "mmsi", "M"),
         position("position", "position", "P"), network("network", "network"), record("record", "record", "SESSION"),
         speed("speed", "speed", "F"), html("html", "html", "OUT"), csv("csv", "csv", "OUT"),
-        dataPort("data-port", "data port", "N"), basePort("base-port", "base port", "N"),
-        immediate("immediate", "answer without delay"), server("server", "server", "URL"), room("room", "room", "R"),
-        user("user", "user", "U"), passwordFile("password-file", "password file", "F"),
-        caFile("ca-file", "CA file", "F"), classroom("classroom", "classroom keys", "INI");
-    parser.addOptions({help, version, mmsi, position, network, record, speed, html, csv, dataPort, basePort, immediate,
-                       server, room, user, passwordFile, caFile, classroom});
+        force("force", "write over existing report files"), dataPort("data-port", "data port", "N"),
+        basePort("base-port", "base port", "N"), immediate("immediate", "answer without delay"),
+        server("server", "server", "URL"), room("room", "room", "R"), user("user", "user", "U"),
+        passwordFile("password-file", "password file", "F"), caFile("ca-file", "CA file", "F"),
+        classroom("classroom", "classroom keys", "INI");
+    parser.addOptions({help, version, mmsi, position, network, record, speed, html, csv, force, dataPort, basePort,
+                       immediate, server, room, user, passwordFile, caFile, classroom});
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
@@ -258,6 +260,11 @@ int main(int argc, char *argv[])
                 const QString target = parser.value(*option);
                 if (QFileInfo(target).canonicalFilePath() == QFileInfo(args[1]).canonicalFilePath()) {
                     err() << "quillet-exercise: " << target << " is the record itself; name another file\n";
+                    return 1;
+                }
+                if (QFileInfo::exists(target) && !parser.isSet(force)) {
+                    err() << "quillet-exercise: " << target
+                          << " exists; name another file, or add --force to write over it\n";
                     return 1;
                 }
                 QFile f(target);

@@ -15,6 +15,9 @@ QString clock_text(qint64 ms)
 
 QString csv_field(const QString &text)
 {
+    // The log's "-" says "nothing here": in a spreadsheet an empty cell does.
+    if (text.trimmed() == QLatin1String("-"))
+        return QString();
     QString t = text;
     // A leading =, +, - or @ would make a spreadsheet run it as a formula.
     if (!t.isEmpty() && QStringLiteral("=+-@").contains(t.front()))
@@ -48,8 +51,9 @@ QString decimal(double v)
 
 QString position(const RecordedCall &c)
 {
-    return c.latitude.isEmpty() && c.longitude.isEmpty() ? QString()
-                                                         : QStringLiteral("%1 %2").arg(c.latitude, c.longitude);
+    // "-" is the log's blank: a call that carries no position has none.
+    auto blank = [](const QString &t) { return t.trimmed().isEmpty() || t.trimmed() == QLatin1String("-"); };
+    return blank(c.latitude) && blank(c.longitude) ? QString() : QStringLiteral("%1 %2").arg(c.latitude, c.longitude);
 }
 
 } // namespace

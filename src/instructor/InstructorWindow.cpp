@@ -17,7 +17,9 @@
 #include "exercise/ExerciseRunner.h"
 #include "exercise/SimulatedStation.h"
 #include "exercise/SpurtAudio.h"
+#include "ui/ManualWindow.h"
 #include "ui/Modal.h"
+#include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/ClassroomServerDialog.h"
 #include "voice/VoiceEngine.h"
 
@@ -212,6 +214,12 @@ void InstructorWindow::buildMenus()
     add(classroom, QStringLiteral("&Listen to the channel"), QKeySequence(QStringLiteral("Ctrl+L")),
         [this] { m_channels->listenBox->toggle(); });
     add(classroom, QStringLiteral("Classroom &server…"), QKeySequence(), [this] { editClassroomServer(); });
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    add(help, QStringLiteral("&Manual"), QKeySequence::HelpContents, [this] { ManualWindow::showFor(this); });
+    add(help, QStringLiteral("&About"), QKeySequence(), [this] {
+        AboutDialog about(this);
+        modal::exec_dialog(about);
+    });
     for (int i = 0; i < m_pages->count(); ++i)
         add(classroom, QStringLiteral("Show page %1").arg(i + 1), QKeySequence(QStringLiteral("Ctrl+%1").arg(i + 1)),
             [this, i] { m_pages->setCurrentIndex(i); });

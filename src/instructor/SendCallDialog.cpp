@@ -1,5 +1,7 @@
 #include "SendCallDialog.h"
 
+#include "core/log/NatureOfDistress.h"
+
 #include "exercise/CallKind.h"
 
 #include <QCheckBox>
@@ -36,7 +38,13 @@ SendCallDialog::SendCallDialog(const QStringList &stations, QWidget *parent) : Q
     fromBox->addItems(stations);
     kindBox = new QComboBox(this);
     kindBox->setObjectName(QStringLiteral("kindBox"));
-    kindBox->addItems(call_kind::calls() + call_kind::acknowledgements());
+    // Kinds in words ("All ships safety"), the exercise file's name behind each.
+    for (const QString &kind : call_kind::calls() + call_kind::acknowledgements()) {
+        QString words = kind;
+        words.replace(u'_', u' ');
+        words[0] = words[0].toUpper();
+        kindBox->addItem(words, kind);
+    }
     toEdit = new QLineEdit(this);
     toEdit->setObjectName(QStringLiteral("toEdit"));
     toEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), toEdit));
@@ -46,8 +54,14 @@ SendCallDialog::SendCallDialog(const QStringList &stations, QWidget *parent) : Q
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), channelEdit));
     natureBox = new QComboBox(this);
     natureBox->setObjectName(QStringLiteral("natureBox"));
-    for (int n = 1; n <= 11; ++n)
-        natureBox->addItem(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+    // The nature by its code and name ("02 Fire"), as the radio lists them.
+    for (int n = 1; n <= 11; ++n) {
+        const QString code = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        QString name = nature_text(code);
+        if (name.size() > 3) // MOB stays as it is said
+            name = name.left(1) + name.mid(1).toLower();
+        natureBox->addItem(code + u' ' + name, code);
+    }
     ableBox = new QCheckBox(QStringLiteral("&Able to comply"), this);
     ableBox->setChecked(true);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -79,17 +93,17 @@ Inject SendCallDialog::inject() const
     Inject i;
     i.id = QStringLiteral("by hand");
     i.from = fromMmsi();
-    i.kind = kindBox->currentText();
+    i.kind = kind();
     i.to = toEdit->text();
     i.channel = channelEdit->text();
-    i.nature = natureBox->currentText();
+    i.nature = natureBox->currentData().toString();
     i.able = ableBox->isChecked();
     return i;
 }
 
 QString SendCallDialog::problem() const
 {
-    const QString kind = kindBox->currentText();
+    const QString kind = this->kind();
     if (!NineDigits.match(fromMmsi()).hasMatch())
         return QStringLiteral("The sender needs an MMSI of nine digits.");
     if (needs_to(kind) && !NineDigits.match(toEdit->text()).hasMatch())
@@ -99,9 +113,14 @@ QString SendCallDialog::problem() const
     return QString();
 }
 
+QString SendCallDialog::kind() const
+{
+    return kindBox->currentData().toString();
+}
+
 void SendCallDialog::update()
 {
-    const QString kind = kindBox->currentText();
+    const QString kind = this->kind();
     toEdit->setEnabled(needs_to(kind));
     channelEdit->setEnabled(needs_channel(kind));
     natureBox->setEnabled(kind == QLatin1String("distress") || kind == QLatin1String("distress_ack"));

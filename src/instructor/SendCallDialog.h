@@ -20,6 +20,8 @@ public:
     SendCallDialog(const QStringList &stations, QWidget *parent = nullptr);
 
     QString fromMmsi() const;
+    // The kind chosen, as exercise files name it ("all_ships_safety").
+    QString kind() const;
     // The call as an inject of the sender; empty problem when it can go.
     Inject inject() const;
     QString problem() const;

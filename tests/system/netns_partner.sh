@@ -50,6 +50,11 @@ level=$(echo "$measure" | sed 's/.*level=\([0-9]*\).*/\1/')
 cat "$work/report.txt"
 # The distress alert goes out under the simulated distressed ship's MMSI.
 expect "^10 calls, 1 talk spurts, trainee stations: 274111001, 269070001" "$work/report.txt"
+# A report file is written over only when asked; the log's "-" is an empty cell.
+"$exercise" report "$work/p.quillet" --csv "$work/r.csv" > /dev/null || status=1
+grep -q "'-" "$work/r.csv" && { echo "FAIL: the CSV carries '- for empty values"; status=1; }
+"$exercise" report "$work/p.quillet" --csv "$work/r.csv" > /dev/null 2>&1 && { echo "FAIL: a report was written over"; status=1; }
+"$exercise" report "$work/p.quillet" --csv "$work/r.csv" --force > /dev/null || status=1
 sqlite3 "$work/p.quillet" "SELECT channel, talker, frame_bytes, length(audio) > 33 * 200 FROM spurts" 2>/dev/null \
   > "$work/spurts.txt" && expect "^23|002275300|33|1" "$work/spurts.txt"
 [ $status -eq 0 ] && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; cat "$work/p.out" "$work/a.err"; }

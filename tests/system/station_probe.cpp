@@ -46,8 +46,8 @@
 #include "voice/VoiceSender.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
