@@ -132,6 +132,13 @@ void ExercisePage::showProblems(const QStringList &lines)
     problems->setVisible(!lines.isEmpty());
 }
 
+void ExercisePage::markUnmetMissed()
+{
+    for (int i = 0; i < expectations->rowCount(); ++i)
+        if (QTableWidgetItem *item = expectations->item(i, 4); item && item->text() == QLatin1String("not yet"))
+            item->setText(QStringLiteral("missed"));
+}
+
 void ExercisePage::markInject(int index, const QString &state)
 {
     if (QTableWidgetItem *item = injects->item(index, 5))

@@ -24,6 +24,8 @@ public:
     void showProblems(const QStringList &problems);
     void markInject(int index, const QString &state);
     // An expectation's line: who met it so far.
+    // When the exercise ends: what was not met by then is missed.
+    void markUnmetMissed();
     void markExpectation(const QString &id, const QString &state);
     void clear();
 

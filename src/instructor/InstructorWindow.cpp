@@ -28,6 +28,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -332,6 +333,7 @@ bool InstructorWindow::runExercise()
             m_exercise->pauseButton->setEnabled(false);
             m_exercise->stopButton->setEnabled(false);
             showProgress();
+            m_exercise->markUnmetMissed();
             say(QStringLiteral("exercise ended"));
         },
         Qt::QueuedConnection);
@@ -389,9 +391,17 @@ QString InstructorWindow::newRecordPath() const
             ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quillet/records")
             : m_environment.programFolder() + QStringLiteral("records");
     QDir().mkpath(folder);
-    return folder
-           + QStringLiteral("/session-%1.quillet")
-                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    // The open exercise's title, as a file name can carry it, says which lesson it was.
+    QString title = m_openExercise.title.toLower();
+    title.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+    title = title.left(40);
+    while (title.startsWith(u'-'))
+        title.remove(0, 1);
+    while (title.endsWith(u'-'))
+        title.chop(1);
+    return folder + QStringLiteral("/session-")
+           + (title.isEmpty() ? QString() : title + u'-')
+           + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".quillet");
 }
 
 bool InstructorWindow::startRecording(const QString &path, QString *error)
@@ -447,10 +457,23 @@ void InstructorWindow::toggleRecording(bool on)
     }
 }
 
+QHash<QString, QString> InstructorWindow::stationNames() const
+{
+    // The exercise's stations by their names, then the names the instructor gave.
+    QHash<QString, QString> names;
+    for (const SimulatedStationProfile &s : std::as_const(m_openExercise.stations))
+        names.insert(s.mmsi, s.name);
+    const QHash<QString, QString> &given = m_roster->names();
+    for (auto it = given.cbegin(); it != given.cend(); ++it)
+        names.insert(it.key(), it.value());
+    return names;
+}
+
 bool InstructorWindow::openRecord(const QString &path, QString *error)
 {
     try {
         const Debrief debrief = Debrief::load(path);
+        m_debrief->timeline->setNames(stationNames());
         m_debrief->showDebrief(debrief, path);
         m_recordOpen = path;
         return true;

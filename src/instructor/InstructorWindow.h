@@ -83,6 +83,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QHash<QString, QString> stationNames() const;
     // The classroom the simulated stations send into.
     SimulatedStation::Network network() const;
     void buildMenus();

@@ -1,6 +1,7 @@
 #include "TimelineView.h"
 
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,6 +15,7 @@ const QString UnknownTalker = QStringLiteral("unknown talker");
 TimelineView::TimelineView(QWidget *parent) : QWidget(parent)
 {
     setAccessibleName(QStringLiteral("Timeline"));
+    setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(120);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
@@ -38,9 +40,8 @@ void TimelineView::show(const Debrief &debrief)
             m_lanes << who;
         m_last = std::max(m_last, s.endMs);
     }
-    setAccessibleDescription(
-        QStringLiteral("%1 stations, %2 calls, %3 talk spurts")
-            .arg(QString::number(m_lanes.size()), QString::number(m_calls.size()), QString::number(m_spurts.size())));
+    m_chosen = -1;
+    choose(m_spurts.isEmpty() ? -1 : 0);
     updateGeometry();
     update();
 }
@@ -50,6 +51,7 @@ void TimelineView::clear()
     m_lanes.clear();
     m_calls.clear();
     m_spurts.clear();
+    m_chosen = -1;
     update();
 }
 
@@ -84,12 +86,17 @@ void TimelineView::paintEvent(QPaintEvent *)
     for (int i = 0; i < m_lanes.size(); ++i) {
         const int y = Top + i * LaneHeight;
         p.setPen(palette().color(QPalette::Text));
-        p.drawText(QRect(4, y, Left - 8, LaneHeight), Qt::AlignVCenter | Qt::AlignLeft, m_lanes[i]);
+        p.drawText(QRect(4, y, Left - 8, LaneHeight), Qt::AlignVCenter | Qt::AlignLeft, laneText(i));
         p.setPen(QColor(200, 200, 200));
         p.drawLine(QPointF(Left, y + 13), QPointF(width() - 12, y + 13));
     }
     for (int i = 0; i < m_spurts.size(); ++i)
         p.fillRect(spurtRect(i), QColor(50, 160, 110));
+    if (hasFocus() && m_chosen >= 0) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(spurtRect(m_chosen).adjusted(-2, -2, 2, 2));
+    }
     for (const RecordedCall &c : std::as_const(m_calls)) {
         const int lane = laneOf(c.from);
         if (lane < 0)
@@ -105,10 +112,68 @@ void TimelineView::paintEvent(QPaintEvent *)
     p.drawText(QPointF(width() - 12 - p.fontMetrics().horizontalAdvance(end), bottom), end);
 }
 
+QString TimelineView::laneText(int lane) const
+{
+    const QString &who = m_lanes.at(lane);
+    const QString name = m_names.value(who);
+    return name.isEmpty() ? who : QStringLiteral("%1 %2").arg(name, who);
+}
+
+void TimelineView::setNames(const QHash<QString, QString> &names)
+{
+    m_names = names;
+    choose(m_chosen);
+    update();
+}
+
+void TimelineView::choose(int spurt)
+{
+    m_chosen = spurt;
+    QString text = QStringLiteral("%1 stations, %2 calls, %3 talk spurts")
+                       .arg(QString::number(m_lanes.size()), QString::number(m_calls.size()),
+                            QString::number(m_spurts.size()));
+    if (spurt >= 0 && spurt < m_spurts.size()) {
+        const RecordedSpurt &s = m_spurts.at(spurt);
+        const int lane = laneOf(s.talker.isEmpty() ? UnknownTalker : s.talker);
+        text += QStringLiteral("; talk spurt %1 of %2: %3 on channel %4 at %5, Enter plays it")
+                    .arg(spurt + 1)
+                    .arg(m_spurts.size())
+                    .arg(lane >= 0 ? laneText(lane) : UnknownTalker, s.channel,
+                         QDateTime::fromMSecsSinceEpoch(s.startMs).toString(QStringLiteral("HH:mm:ss")));
+    }
+    setAccessibleDescription(text);
+    update();
+}
+
+void TimelineView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (m_chosen > 0)
+            choose(m_chosen - 1);
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (m_chosen + 1 < m_spurts.size())
+            choose(m_chosen + 1);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_chosen >= 0)
+            emit spurtClicked(m_chosen);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
 void TimelineView::mousePressEvent(QMouseEvent *event)
 {
     for (int i = 0; i < m_spurts.size(); ++i)
         if (spurtRect(i).adjusted(-2, -2, 2, 2).contains(event->position())) {
+            choose(i);
             emit spurtClicked(i);
             return;
         }
