@@ -28,7 +28,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -38,6 +37,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -399,8 +399,7 @@ QString InstructorWindow::newRecordPath() const
         title.remove(0, 1);
     while (title.endsWith(u'-'))
         title.chop(1);
-    return folder + QStringLiteral("/session-")
-           + (title.isEmpty() ? QString() : title + u'-')
+    return folder + QStringLiteral("/session-") + (title.isEmpty() ? QString() : title + u'-')
            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".quillet");
 }
 
