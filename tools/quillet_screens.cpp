@@ -13,6 +13,7 @@
 #include "instructor/TrafficPage.h"
 #include "ui/AlarmPanels.h"
 #include "ui/MainWindow.h"
+#include "ui/ManualWindow.h"
 #include "ui/MessagePage.h"
 #include "ui/Modal.h"
 #include "ui/RadioPage.h"
@@ -28,6 +29,7 @@
 #include "ui/dialogs/RoutineCallDialog.h"
 #include "ui/dialogs/SetupDialog.h"
 #include "ui/look/IcebergStyle.h"
+#include "ui/widgets/AlarmPanel.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -36,6 +38,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -223,6 +226,20 @@ int main(int argc, char *argv[])
         AboutDialog about(&form);
         about.show();
         ok &= save(about, out + QStringLiteral("/about.png"));
+    }
+    {
+        // The Help menu as it drops down, and the manual it opens.
+        QMenu *help = form.findChild<QMenu *>(QStringLiteral("Help1"));
+        help->popup(form.mapToGlobal(QPoint(0, 0)));
+        ok &= save(*help, out + QStringLiteral("/help_menu.png"));
+        help->hide();
+        ManualWindow *manual = ManualWindow::showFor(&form);
+        ok &= save(*manual, out + QStringLiteral("/manual.png"));
+        manual->close();
+        // What a screen reader is told of the distress alarm above.
+        QFile said(out + QStringLiteral("/alarm_text.txt"));
+        ok &= said.open(QIODevice::WriteOnly)
+              && said.write(form.alarmPanels()->panel(AlarmClass::Distress)->alarmText().toUtf8() + '\n') > 0;
     }
     // The call and acknowledgement dialogs, over the traffic above.
     auto dialog = [&](QDialog &d, const char *name) {
