@@ -17,11 +17,13 @@
 #include "core/station/Station.h"
 #include "exercise/ClassroomMonitor.h"
 #include "exercise/Debrief.h"
+#include "exercise/SessionRecord.h"
 #include "instructor/ChannelActivityModel.h"
 #include "instructor/ExercisePage.h"
 #include "instructor/InstructorSettings.h"
 #include "instructor/InstructorWindow.h"
 #include "instructor/RosterModel.h"
+#include "instructor/TimelineView.h"
 #include "instructor/TrafficModel.h"
 #include "instructor/TrafficPage.h"
 #include "voice/VoiceEngine.h"
@@ -30,6 +32,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -257,6 +260,59 @@ private slots:
     // Alone, on this PC: the same console without namespaces: a filter by
     // station and kind, a name kept for the next session, a broken
     // exercise's problems with their lines.
+    // The debrief's timeline by keyboard: named lanes, the arrows choose a
+    // talk spurt, Enter plays it, and a screen reader hears which.
+    void timelineNamesStationsAndPlaysFromTheKeyboard()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("r.quillet"));
+        {
+            SessionRecord record;
+            record.create(path, QStringLiteral("t"), 1);
+            const qint64 t0 = QDateTime::currentMSecsSinceEpoch();
+            for (int i = 0; i < 2; ++i) {
+                RecordedSpurt s;
+                s.channel = QStringLiteral("72");
+                s.startMs = t0 + i * 2000;
+                s.endMs = s.startMs + 1000;
+                s.talker = QStringLiteral("235000111");
+                s.audio = QByteArray(33 * 10, '\0');
+                record.addSpurt(s);
+            }
+            record.close();
+        }
+        TimelineView view;
+        view.setNames({{QStringLiteral("235000111"), QStringLiteral("Blue Heron")}});
+        view.show(Debrief::load(path));
+        QCOMPARE(view.lanes(), QStringList{QStringLiteral("235000111")});
+        QSignalSpy played(&view, &TimelineView::spurtClicked);
+        QTest::keyClick(&view, Qt::Key_Right);
+        QTest::keyClick(&view, Qt::Key_Right); // stays on the last
+        QTest::keyClick(&view, Qt::Key_Return);
+        QCOMPARE(played.size(), 1);
+        QCOMPARE(played.at(0).at(0).toInt(), 1);
+        QVERIFY2(view.accessibleDescription().contains(QStringLiteral("talk spurt 2 of 2: Blue Heron 235000111")),
+                 qPrintable(view.accessibleDescription()));
+        QCOMPARE(view.focusPolicy(), Qt::StrongFocus);
+    }
+
+    // When an exercise ends, what was not met by then is missed; what was met stays.
+    void unmetExpectationsAreMissedAtTheEnd()
+    {
+        Exercise x;
+        for (const char *id : {"a", "b"}) {
+            Expectation e;
+            e.id = QLatin1String(id);
+            x.expectations << e;
+        }
+        ExercisePage page;
+        page.showExercise(x);
+        page.markExpectation(QStringLiteral("a"), QStringLiteral("met by 274111001 after 3.0 s"));
+        page.markUnmetMissed();
+        QCOMPARE(page.expectations->item(0, 4)->text(), QStringLiteral("met by 274111001 after 3.0 s"));
+        QCOMPARE(page.expectations->item(1, 4)->text(), QStringLiteral("missed"));
+    }
+
     void filtersNamesAndProblems()
     {
         StationFolder folder;
