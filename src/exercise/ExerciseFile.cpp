@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <optional>
 #include <toml++/toml.h>
 
 namespace {
@@ -20,6 +21,63 @@ FilePlace place_of(const toml::node &node)
 QString text_of(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The TOML library recurses once per part of a dotted key and per nested
+// table or array: a hostile file could run it out of stack. Nothing an
+// exercise needs comes near this.
+constexpr int MaxNesting = 64;
+// No lesson lasts longer, nor waits longer for anything.
+constexpr qint64 MaxDurationMs = 24LL * 3600 * 1000;
+
+// Where text first nests deeper than MaxNesting (dotted key parts, header
+// parts, open brackets and braces), skipping strings and comments; an empty
+// place when it never does.
+std::optional<FilePlace> too_deep(const QByteArray &text)
+{
+    int line = 1, column = 0, depth = 0, dots = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        ++column;
+        if (c == '\n') {
+            ++line;
+            column = 0;
+            dots = 0;
+            continue;
+        }
+        if (c == '#') { // a comment, to the end of the line
+            while (i + 1 < text.size() && text[i + 1] != '\n')
+                ++i;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            const bool multi = text.mid(i, 3) == QByteArray(3, c);
+            const QByteArray end = multi ? QByteArray(3, c) : QByteArray(1, c);
+            i += end.size();
+            column += int(end.size()) - 1;
+            while (i < text.size() && text.mid(i, end.size()) != end) {
+                if (text[i] == '\\' && c == '"')
+                    ++i, ++column;
+                if (i < text.size() && text[i] == '\n')
+                    ++line, column = 0;
+                ++i, ++column;
+            }
+            i += end.size() - 1;
+            column += int(end.size()) - 1;
+            continue;
+        }
+        if (c == '[' || c == '{')
+            ++depth;
+        else if ((c == ']' || c == '}') && depth > 0)
+            --depth;
+        if (c == '.')
+            ++dots;
+        else if (c == '=' || c == ',' || c == '[' || c == '{' || c == ']' || c == '}')
+            dots = 0;
+        if (depth > MaxNesting || dots > MaxNesting)
+            return FilePlace{line, column};
+    }
+    return std::nullopt;
 }
 
 const QStringList AnswerKinds = {"routine", "position_request", "polling", "test", "distress", "position_report"};
@@ -72,13 +130,16 @@ public:
         }
         qint64 ms = -1;
         if (node->is_integer() && node->as_integer()->get() >= 0)
-            ms = node->as_integer()->get() * 1000;
+            ms =
+                node->as_integer()->get() > MaxDurationMs / 1000 ? MaxDurationMs + 1 : node->as_integer()->get() * 1000;
         else if (node->is_string())
             ms = ExerciseFile::duration(text_of(node->as_string()->get()));
         if (ms < 0)
             problem(*node, QStringLiteral("\"%1\" must be a time such as 90, \"90s\", \"2m\" or \"1m30s\"")
                                .arg(QLatin1String(key)));
-        return ms < 0 ? fallback : ms;
+        else if (ms > MaxDurationMs)
+            problem(*node, QStringLiteral("\"%1\" must be at most 24 hours").arg(QLatin1String(key)));
+        return ms < 0 || ms > MaxDurationMs ? fallback : ms;
     }
 
     QStringList strings(const toml::table &table, const char *key)
@@ -179,7 +240,21 @@ qint64 ExerciseFile::duration(const QString &text)
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch() || text.trimmed().isEmpty())
         return -1;
-    return (m.captured(1).toLongLong() * 3600 + m.captured(2).toLongLong() * 60 + m.captured(3).toLongLong()) * 1000;
+    // Each part on its own first: more than a day in any of them is too long,
+    // and the sum can then not overflow.
+    const qint64 unitSeconds[] = {3600, 60, 1};
+    qint64 seconds = 0;
+    for (int part = 0; part < 3; ++part) {
+        const QString digits = m.captured(part + 1);
+        if (digits.isEmpty())
+            continue;
+        bool ok = false;
+        const qint64 n = digits.size() <= 12 ? digits.toLongLong(&ok) : 0;
+        if (!ok || n > MaxDurationMs / 1000)
+            return MaxDurationMs + 1;
+        seconds += n * unitSeconds[part];
+    }
+    return std::min(seconds * 1000, MaxDurationMs + 1);
 }
 
 ExerciseFile ExerciseFile::load(const QString &path)
@@ -191,7 +266,13 @@ ExerciseFile ExerciseFile::load(const QString &path)
         out.m_exercise.path = path;
         return out;
     }
-    return parse(QString::fromUtf8(file.read(4 << 20)), path);
+    if (file.size() > MaxFileBytes) {
+        ExerciseFile out;
+        out.m_problems.append({{0, 0}, QStringLiteral("is larger than 4 MiB, the most an exercise file may be")});
+        out.m_exercise.path = path;
+        return out;
+    }
+    return parse(QString::fromUtf8(file.read(MaxFileBytes)), path);
 }
 
 ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
@@ -200,8 +281,13 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
     Exercise &x = out.m_exercise;
     x.path = path;
     toml::table root;
+    const QByteArray utf8 = text.toUtf8();
+    if (const std::optional<FilePlace> at = too_deep(utf8)) {
+        out.m_problems.append(
+            {*at, QStringLiteral("nests deeper than %1 levels (dotted keys, tables or arrays)").arg(MaxNesting)});
+        return out;
+    }
     try {
-        const QByteArray utf8 = text.toUtf8();
         root = toml::parse(std::string_view(utf8.constData(), size_t(utf8.size())), path.toStdString());
     } catch (const toml::parse_error &error) {
         out.m_problems.append(

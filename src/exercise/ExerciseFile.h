@@ -32,8 +32,11 @@ public:
     // profile untouched) when text is none.
     static bool readPosition(const QString &text, SimulatedStationProfile *profile);
 
-    // "90", "90s", "2m", "1m30s", "1h": milliseconds; -1 when it is none.
+    // "90", "90s", "2m", "1m30s", "1h": milliseconds; -1 when it is none,
+    // and more than 24 hours (never an overflow) when it is longer.
     static qint64 duration(const QString &text);
+    // Larger files are refused, not cut short.
+    static constexpr qint64 MaxFileBytes = 4 << 20;
 
 private:
     Exercise m_exercise;

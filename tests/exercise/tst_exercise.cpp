@@ -109,6 +109,24 @@ private slots:
                                                            + "[[inject]]\nid = \"a\"\nat = 5\nfrom = \"Coast\"\n"
                                                              "kind = \"polling\"\n"
                                                     << 6 << "needs \"to\"";
+        // Hostile files: nesting that would run the parser out of stack, and
+        // times beyond a day (which once overflowed).
+        QTest::newRow("long dotted key") << Head + QByteArray(35000 * 2, 'a').replace("aa", "a.") + " = 1\n"
+                                         << 3 << "nests deeper than 64";
+        QTest::newRow("deep header") << Head + "[" + QByteArray(35000 * 2, 'a').replace("aa", "a.") + "a]\n"
+                                     << 3 << "nests deeper than 64";
+        QTest::newRow("deep arrays") << Head + "x = " + QByteArray(35000, '[') + QByteArray(35000, ']') + "\n"
+                                     << 3 << "nests deeper than 64";
+        QTest::newRow("duration past 64 bits")
+            << QByteArray("[exercise]\ntitle = \"t\"\nduration = 18446744073709552\n") << 3 << "at most 24 hours";
+        QTest::newRow("delay past 32 bits") << Head + Coast + "delay = 4294968\n" << 6 << "at most 24 hours";
+        QTest::newRow("inject at the end of time")
+            << Head + Coast
+                   + "[[inject]]\nid = \"a\"\nat = 9223372036854775\nfrom = \"Coast\"\nkind = \"test\"\n"
+                     "to = \"274111001\"\n"
+            << 8 << "at most 24 hours";
+        QTest::newRow("hours of many digits") << Head + "duration = \"99999999999999999999999h\"\n"
+                                              << 3 << "at most 24 hours";
         QTest::newRow("channel of one digit") << Head + Coast
                                                      + "[[inject]]\nid = \"a\"\nat = 5\nfrom = \"Coast\"\n"
                                                        "kind = \"routine\"\nto = \"274111001\"\nchannel = \"6\"\n"
@@ -128,6 +146,19 @@ private slots:
         QTest::newRow("expectation without window") << Head + "[[expect]]\nid = \"e\"\nkind = \"test\"\n"
                                                     << 3 << "needs \"within\"";
     }
+    // A file past the limit is refused whole, never read in part.
+    void oversizedFileIsRefused()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath("big.toml"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Head + QByteArray(ExerciseFile::MaxFileBytes, '#') + "\nbad key\n");
+        f.close();
+        const ExerciseFile file = ExerciseFile::load(f.fileName());
+        QVERIFY(!file.ok());
+        QVERIFY2(file.problemText().contains(QStringLiteral("larger than 4 MiB")), qPrintable(file.problemText()));
+    }
+
     void brokenFilesNameTheirLine()
     {
         QFETCH(QByteArray, text);
