@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiesWithParent.h"
 #include <QProcess>
 #include <QVector>
 
@@ -15,6 +16,7 @@ public:
 
     bool start()
     {
+        dies_with_parent(m_process);
         m_process.start(QStringLiteral("parecord"),
                         {QStringLiteral("--device=%1.monitor").arg(m_sink), QStringLiteral("--raw"),
                          QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(Rate),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiesWithParent.h"
 #include "MonotonicClock.h"
 
 #include <QProcess>
@@ -24,6 +25,7 @@ public:
                                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=16000"),
                                 QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=5")});
         QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { read(); });
+        dies_with_parent(m_process);
         m_process.start();
         return m_process.waitForStarted(3000);
     }

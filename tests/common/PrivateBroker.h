@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiesWithParent.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -62,6 +63,7 @@ public:
         if (!f.open(QIODevice::WriteOnly) || f.write(conf) != conf.size())
             return false;
         f.close();
+        dies_with_parent(m_process);
         m_process.start(QStringLiteral("mosquitto"), {QStringLiteral("-c"), f.fileName()});
         if (!m_process.waitForStarted(3000))
             return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiesWithParent.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -45,6 +46,7 @@ public:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);
         env.remove(QStringLiteral("PULSE_SERVER"));
         m_process.setProcessEnvironment(env);
+        dies_with_parent(m_process);
         m_process.start(QStringLiteral("pulseaudio"),
                         {QStringLiteral("-n"), QStringLiteral("-F"), script.fileName(),
                          QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClickMicrophone.h"
+#include "DiesWithParent.h"
 #include "NetnsHosts.h"
 #include "PcmTap.h"
 #include "PrivateSoundServer.h"
@@ -32,6 +33,7 @@ public:
         {
             m_process.setProcessEnvironment(env);
             m_process.setProcessChannelMode(QProcess::SeparateChannels);
+            dies_with_parent(m_process);
             m_process.start(QStringLiteral("ip"), ipArgs);
             return m_process.waitForStarted(3000) && expect("ready", readyMs);
         }
@@ -149,6 +151,7 @@ public:
                        "listener 1883 "
                        + m_hosts.address("s").toUtf8() + "\n");
             conf.close();
+            dies_with_parent(m_broker);
             m_broker.start(QStringLiteral("ip"), m_hosts.exec("s", {"mosquitto", "-c", conf.fileName()}));
             if (!m_broker.waitForStarted(3000))
                 return fail(QStringLiteral("mosquitto did not start"));
