@@ -86,6 +86,35 @@ private slots:
         QCOMPARE(addresses.first(), QString("0.0.0.0"));
     }
 
+    // What a hostile classroom setting meets: a room with a newline after
+    // it, a password in an address too broken to parse.
+    void classroomProblems_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("problem"); // empty: none
+        QTest::newRow("fine") << "mqtts://host:8883"
+                              << "room1"
+                              << "";
+        QTest::newRow("newline after the room") << "mqtts://host:8883"
+                                                << "room1\n"
+                                                << "The room";
+        QTest::newRow("password in a broken address") << "mqtts://u:Secret@host:88x83"
+                                                      << "room1"
+                                                      << "mqtts://host:88x83 is no broker address";
+    }
+    void classroomProblems()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, room);
+        QFETCH(QString, problem);
+        ClassroomServer s;
+        s.server = server;
+        s.room = room;
+        QVERIFY2(problem.isEmpty() ? s.problem().isEmpty() : s.problem().startsWith(problem), qPrintable(s.problem()));
+        QVERIFY(!s.problem().contains(QStringLiteral("Secret")));
+    }
+
     void missingFileWarnsAtEveryLoad()
     {
         writeIni("<none>");

@@ -18,11 +18,20 @@ QString kept(const QString &value)
         && ((value.startsWith(u'"') && value.endsWith(u'"')) || (value.startsWith(u'\'') && value.endsWith(u'\'')));
     return value != value.trimmed() || quoted ? u'"' + value + u'"' : value;
 }
+// An address as text with any "user:password@" taken out: a password is
+// never shown, not even in an address too broken to parse.
+QString withoutUserInfo(QString text)
+{
+    static const QRegularExpression userInfo(QStringLiteral("(//)[^/@]*@"));
+    return text.replace(userInfo, QStringLiteral("\\1"));
+}
 } // namespace
 
 bool ClassroomServer::isRoom(const QString &room)
 {
-    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9._-]{1,64}$"));
+    // Anchored whole: "$" alone would let a trailing newline through.
+    static const QRegularExpression allowed(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9._-]{1,64}")));
     return allowed.match(room).hasMatch();
 }
 
@@ -44,7 +53,7 @@ QString ClassroomServer::problem() const
     const QString scheme = url.scheme();
     if (!url.isValid() || (scheme != QLatin1String("mqtt") && scheme != QLatin1String("mqtts")) || url.host().isEmpty())
         return QStringLiteral("%1 is no broker address; write mqtt://host:port or mqtts://host:port")
-            .arg(url.isValid() ? url.toString(QUrl::RemoveUserInfo) : server.trimmed());
+            .arg(url.isValid() ? url.toString(QUrl::RemoveUserInfo) : withoutUserInfo(server.trimmed()));
     if (!isRoom(room))
         return QStringLiteral("The room \"%1\" may hold only letters, digits, '-', '_' and '.' (at most 64).")
             .arg(room);
