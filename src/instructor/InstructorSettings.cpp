@@ -33,8 +33,9 @@ InstructorSettings InstructorSettings::load(const QString &path)
     const QString coast = ini.readString(Classroom, QStringLiteral("coast_mmsi"), s.coastMmsi);
     if (is_mmsi(coast))
         s.coastMmsi = coast;
-    for (const QString &key : ini.keys(Names)) {
-        const QString name = ini.readString(Names, key, QString()).left(40);
+    // One pass: a console's names may run to tens of thousands.
+    for (const auto &[key, value] : ini.entries(Names)) {
+        const QString name = value.left(40);
         if (is_mmsi(key) && !name.isEmpty())
             s.names.insert(key, name);
     }

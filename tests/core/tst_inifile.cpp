@@ -96,6 +96,14 @@ private slots:
         const IniFile ini(path);
         QCOMPARE(ini.readString(section, key, "<def>"), text);
         QCOMPARE(ini.readInteger(section, key, -99), integer);
+        // The one-pass reading of a whole section says the same.
+        QString fromEntries = "<def>";
+        for (const auto &[k, value] : ini.entries(section))
+            if (k.compare(key, Qt::CaseInsensitive) == 0) {
+                fromEntries = value;
+                break;
+            }
+        QCOMPARE(fromEntries, text);
     }
 
     void write_data()

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <cerrno>
 #include <fcntl.h>
@@ -331,6 +332,29 @@ QStringList IniFile::keys(const QString &section) const
         QString key;
         if (inside && splitEntry(line.text, &key, nullptr))
             out << key;
+    }
+    return out;
+}
+
+QList<std::pair<QString, QString>> IniFile::entries(const QString &section) const
+{
+    const Document &doc = *snapshot().document;
+    QList<std::pair<QString, QString>> out;
+    QSet<QString> seen;
+    bool inside = false;
+    for (const Line &line : doc.lines) {
+        const QString name = sectionName(line.text);
+        if (!name.isNull()) {
+            if (inside)
+                break;
+            inside = sameName(name, section);
+            continue;
+        }
+        QString key, value;
+        if (inside && splitEntry(line.text, &key, &value) && !seen.contains(key.toCaseFolded())) {
+            seen.insert(key.toCaseFolded());
+            out.append({key, withoutControls(unquote(value))});
+        }
     }
     return out;
 }

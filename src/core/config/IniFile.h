@@ -53,6 +53,9 @@ public:
     QString readString(const QString &section, const QString &key, const QString &def) const;
     // The keys of a section, in their order (the first section of that name).
     QStringList keys(const QString &section) const;
+    // Every key of a section with its value, as readString gives it, read
+    // in one pass (the first of keys spelt alike, in their order).
+    QList<std::pair<QString, QString>> entries(const QString &section) const;
     // Decimal (or $/0x hexadecimal) 32-bit integer; empty or malformed text gives def.
     int readInteger(const QString &section, const QString &key, int def) const;
 
