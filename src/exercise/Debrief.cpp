@@ -18,9 +18,20 @@ QString csv_field(const QString &text)
     // The log's "-" says "nothing here": in a spreadsheet an empty cell does.
     if (text.trimmed() == QLatin1String("-"))
         return QString();
-    QString t = text;
-    // A leading =, +, - or @ would make a spreadsheet run it as a formula.
-    if (!t.isEmpty() && QStringLiteral("=+-@").contains(t.front()))
+    // Control characters (an ESC that would colour a terminal) never reach
+    // the file; tabs and line ends stay, quoted below.
+    QString t;
+    t.reserve(text.size());
+    for (const QChar c : text)
+        if (c.unicode() >= 0x20 || c == u'\t' || c == u'\r' || c == u'\n')
+            if (c.unicode() != 0x7f)
+                t.append(c);
+    // A leading =, +, - or @, also after tabs, spaces or line ends, would make
+    // a spreadsheet run it as a formula.
+    qsizetype first = 0;
+    while (first < t.size() && (t[first] == u' ' || t[first] == u'\t' || t[first] == u'\r' || t[first] == u'\n'))
+        ++first;
+    if (first < t.size() && QStringLiteral("=+-@").contains(t[first]))
         t.prepend(u'\'');
     if (t.contains(u',') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r'))
         return u'"' + QString(t).replace(u'"', QStringLiteral("\"\"")) + u'"';

@@ -255,6 +255,8 @@ private slots:
             c.atMs = 1000;
             c.from = QStringLiteral("<script>%2");
             c.information = QStringLiteral("=cmd|' /C calc'!A0,\"x\"\x01");
+            c.nature = QStringLiteral("\t=1+1");
+            c.to = QStringLiteral("\x1b[31mred");
             c.kind = QStringLiteral("test");
             record.addCall(c);
         }
@@ -263,8 +265,13 @@ private slots:
         QVERIFY(!html.contains(QStringLiteral("<script")) && html.contains(QStringLiteral("&lt;script&gt;%2")));
         QVERIFY(html.contains(QStringLiteral("&lt;b&gt;%1&lt;/b&gt;")));
         QVERIFY(!html.contains(QChar(1)));
-        // A spreadsheet reads it as text, not as a formula.
-        QVERIFY(debrief.csv().contains(QStringLiteral(",\"'=cmd|' /C calc'!A0,\"\"x\"\"\x01\",")));
+        // A spreadsheet reads it as text, not as a formula, even behind a tab;
+        // control characters (an ESC) are dropped.
+        const QString csv = debrief.csv();
+        QVERIFY2(csv.contains(QStringLiteral(",\"'=cmd|' /C calc'!A0,\"\"x\"\"\",")), qPrintable(csv));
+        QVERIFY2(csv.contains(QStringLiteral(",'\t=1+1,")), qPrintable(csv));
+        QVERIFY2(csv.contains(QStringLiteral(",[31mred,")) && !csv.contains(QChar(0x1b)) && !csv.contains(QChar(1)),
+                 qPrintable(csv));
     }
 
     // A recorded talk spurt, as the console plays it: its frames decoded to a WAV.
