@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -316,31 +317,11 @@ void IniFile::restrictToOwner() const
         ::chmod(target.constData(), st.st_mode & OwnerOnlyMode);
 }
 
-QStringList IniFile::keys(const QString &section) const
+namespace {
+// Each line of the first section of that name, as key and raw value.
+void for_each_entry(const Document &doc, const QString &section,
+                    const std::function<void(const QString &, const QString &)> &f)
 {
-    const Document &doc = *snapshot().document;
-    QStringList out;
-    bool inside = false;
-    for (const Line &line : doc.lines) {
-        const QString name = sectionName(line.text);
-        if (!name.isNull()) {
-            if (inside)
-                break;
-            inside = sameName(name, section);
-            continue;
-        }
-        QString key;
-        if (inside && splitEntry(line.text, &key, nullptr))
-            out << key;
-    }
-    return out;
-}
-
-QList<std::pair<QString, QString>> IniFile::entries(const QString &section) const
-{
-    const Document &doc = *snapshot().document;
-    QList<std::pair<QString, QString>> out;
-    QSet<QString> seen;
     bool inside = false;
     for (const Line &line : doc.lines) {
         const QString name = sectionName(line.text);
@@ -351,11 +332,29 @@ QList<std::pair<QString, QString>> IniFile::entries(const QString &section) cons
             continue;
         }
         QString key, value;
-        if (inside && splitEntry(line.text, &key, &value) && !seen.contains(key.toCaseFolded())) {
-            seen.insert(key.toCaseFolded());
-            out.append({key, withoutControls(unquote(value))});
-        }
+        if (inside && splitEntry(line.text, &key, &value))
+            f(key, value);
     }
+}
+} // namespace
+
+QStringList IniFile::keys(const QString &section) const
+{
+    QStringList out;
+    for_each_entry(*snapshot().document, section, [&out](const QString &key, const QString &) { out << key; });
+    return out;
+}
+
+QList<std::pair<QString, QString>> IniFile::entries(const QString &section) const
+{
+    QList<std::pair<QString, QString>> out;
+    QSet<QString> seen;
+    for_each_entry(*snapshot().document, section, [&](const QString &key, const QString &value) {
+        if (seen.contains(key.toCaseFolded()))
+            return;
+        seen.insert(key.toCaseFolded());
+        out.append({key, withoutControls(unquote(value))});
+    });
     return out;
 }
 
