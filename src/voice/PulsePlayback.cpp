@@ -4,8 +4,19 @@
 #include <pulse/error.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
+#include <type_traits>
 
 namespace {
+
+// libpulse's sample format, the type its frame-size function takes.
+template <typename F>
+struct TakenFormat;
+template <typename R, typename A>
+struct TakenFormat<R (*)(A)>
+{
+    using type = std::remove_const_t<std::remove_pointer_t<A>>;
+};
+using SampleFormat = TakenFormat<decltype(&pa_frame_size)>::type;
 
 void signalLoop(pa_threaded_mainloop *loop)
 {
@@ -57,8 +68,8 @@ bool PulsePlayback::open(const Request &request)
         pa_threaded_mainloop_wait(m_loop);
     }
 
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(request.rate), uint8_t(request.channels)};
-    m_stream = pa_stream_new(m_context, "radio", &spec, nullptr);
+    const SampleFormat sampleFormat{PA_SAMPLE_S16NE, uint32_t(request.rate), uint8_t(request.channels)};
+    m_stream = pa_stream_new(m_context, "radio", &sampleFormat, nullptr);
     if (!m_stream)
         return fail("playback stream");
     pa_stream_set_state_callback(
@@ -72,11 +83,11 @@ bool PulsePlayback::open(const Request &request)
         },
         this);
 
-    const size_t frame = pa_frame_size(&spec);
+    const size_t frame = pa_frame_size(&sampleFormat);
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
-    attr.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(request.targetMs) * 1000, &spec));
-    attr.minreq = uint32_t(pa_usec_to_bytes(pa_usec_t(request.requestMs) * 1000, &spec));
+    attr.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(request.targetMs) * 1000, &sampleFormat));
+    attr.minreq = uint32_t(pa_usec_to_bytes(pa_usec_t(request.requestMs) * 1000, &sampleFormat));
     // Play from the first frame written, and after a dry spell carry on
     // with what comes next instead of waiting to fill up again.
     attr.prebuf = uint32_t(frame);
