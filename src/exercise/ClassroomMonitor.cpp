@@ -19,8 +19,7 @@ ClassroomMonitor::ClassroomMonitor(quint16 dataPort, QObject *parent)
     connect(m_voice, &VoiceRecorder::spurtStarted, this, &ClassroomMonitor::spurtStarted);
     connect(m_voice, &VoiceRecorder::voiceLevel, this, &ClassroomMonitor::voiceLevel);
     connect(m_voice, &VoiceRecorder::spurtEnded, this, [this](const RecordedSpurt &spurt) {
-        if (m_record)
-            m_record->addSpurt(spurt);
+        writeRecord([&spurt](SessionRecord &r) { r.addSpurt(spurt); });
         emit spurtEnded(spurt);
     });
 }
@@ -110,7 +109,43 @@ void ClassroomMonitor::startRecording(const QString &path, const QString &title,
 {
     auto record = std::make_unique<SessionRecord>();
     record->create(path, title, speed);
+    connect(record.get(), &SessionRecord::writeFailed, this, &ClassroomMonitor::abandonRecording);
     m_record = std::move(record);
+}
+
+template <typename Write>
+void ClassroomMonitor::writeRecord(Write write)
+{
+    if (!m_record)
+        return;
+    // Thrown on a full disk, from a socket's or a timer's slot: the
+    // recording ends there and the program goes on.
+    try {
+        write(*m_record);
+    } catch (const RecordError &e) {
+        abandonRecording(QString::fromStdString(e.what()));
+    }
+}
+
+void ClassroomMonitor::abandonRecording(const QString &reason)
+{
+    if (!m_record)
+        return;
+    qCInfo(lcExercise) << "recording stopped:" << reason;
+    // What was committed stays readable; the rest is lost with the space.
+    std::unique_ptr<SessionRecord> record = std::move(m_record);
+    record->close();
+    emit recordingFailed(reason);
+}
+
+void ClassroomMonitor::recordEvent(const RecordedEvent &event)
+{
+    writeRecord([&event](SessionRecord &r) { r.addEvent(event); });
+}
+
+void ClassroomMonitor::recordExpectations(const QList<Expectation> &expectations)
+{
+    writeRecord([&expectations](SessionRecord &r) { r.addExpectations(expectations); });
 }
 
 void ClassroomMonitor::stopRecording()
@@ -151,7 +186,6 @@ void ClassroomMonitor::hear(const QByteArray &datagram, const QString &source)
 {
     const RecordedCall call = describe(datagram, source, QDateTime::currentMSecsSinceEpoch());
     qCDebug(lcExercise) << "heard" << call.kind << "from" << call.from << source;
-    if (m_record)
-        m_record->addCall(call);
+    writeRecord([&call](SessionRecord &r) { r.addCall(call); });
     emit callHeard(call, datagram);
 }

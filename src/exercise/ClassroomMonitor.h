@@ -53,8 +53,11 @@ public:
     void startRecording(const QString &path, const QString &title, double speed);
     void stopRecording();
     // Null while not recording.
-    SessionRecord *record() { return m_record.get(); }
+    const SessionRecord *record() const { return m_record.get(); }
     bool isRecording() const { return m_record != nullptr; }
+    // Into the record, while recording; a write that fails stops it.
+    void recordEvent(const RecordedEvent &event);
+    void recordExpectations(const QList<Expectation> &expectations);
 
     // Calls from these MMSIs are the program's own (simulated stations).
     void setSimulated(const QSet<QString> &mmsis) { m_simulated = mmsis; }
@@ -75,8 +78,15 @@ signals:
     // The classroom server's connection came up, or went down.
     void serverConnected();
     void serverDisconnected(const QString &reason);
+    // The record could not be written (the disk is full) and was closed as
+    // far as it went: "<file>: disk full". Said once per recording.
+    void recordingFailed(const QString &reason);
 
 private:
+    template <typename Write>
+    void writeRecord(Write write);
+    void abandonRecording(const QString &reason);
+
     quint16 m_dataPort;
     std::unique_ptr<UdpServer> m_server;
     ClassroomServer m_classroom;

@@ -74,6 +74,7 @@ Debrief Debrief::load(const QString &path)
     SessionRecord record;
     record.openToRead(path);
     Debrief d;
+    d.m_notice = record.notice();
     d.m_title = record.meta(QStringLiteral("title"));
     d.m_started = record.meta(QStringLiteral("started_ms")).toLongLong();
     d.m_speed = std::max(0.001, record.meta(QStringLiteral("speed")).toDouble());
@@ -136,6 +137,8 @@ QString Debrief::text() const
     QStringList out;
     out << QStringLiteral("Debrief: %1 (started %2)")
                .arg(m_title, QDateTime::fromMSecsSinceEpoch(m_started).toString(Qt::ISODate));
+    if (!m_notice.isEmpty())
+        out << QStringLiteral("Note: ") + m_notice;
     out << QStringLiteral("%1 calls, %2 talk spurts, trainee stations: %3")
                .arg(number(m_calls.size()), number(m_spurts.size()),
                     m_trainees.isEmpty() ? QStringLiteral("none") : m_trainees.join(QStringLiteral(", ")));
@@ -251,11 +254,12 @@ QString Debrief::html() const
                "<style>body{font-family:sans-serif;margin:1em}table{border-collapse:collapse;margin-bottom:1.5em}"
                "td,th{border:1px solid #bbb;padding:2px 6px;font-size:13px;text-align:left}.met{background:#dfd}"
                ".missed{background:#fdd}</style></head><body>\n<h1>Debrief: %1</h1>\n<p>Started %2; %3 calls, %4 "
-               "talk spurts.</p>\n<h2>Expectations</h2>\n<table><tr><th>Expectation</th><th>Station</th><th>Result"
+               "talk spurts.%9</p>\n<h2>Expectations</h2>\n<table><tr><th>Expectation</th><th>Station</th><th>Result"
                "</th><th>Response</th></tr>\n%5</table>\n<h2>Timeline</h2>\n%6\n<h2>Calls</h2>\n<table><tr><th>Time"
                "</th><th>Source</th><th>From</th><th>To</th><th>Format</th><th>Category</th><th>Information</th>"
                "<th>Nature</th><th>Position</th><th>Channel</th></tr>\n%7</table>\n<h2>Talk</h2>\n<table><tr><th>"
                "Channel</th><th>Start</th><th>End</th><th>Talker</th></tr>\n%8</table>\n</body></html>\n")
         .arg(html_text(m_title), QDateTime::fromMSecsSinceEpoch(m_started).toString(Qt::ISODate),
-             number(m_calls.size()), number(m_spurts.size()), results, svg, calls, talk);
+             number(m_calls.size()), number(m_spurts.size()), results, svg, calls, talk,
+             m_notice.isEmpty() ? QString() : QStringLiteral(" Note: ") + html_text(m_notice));
 }

@@ -25,6 +25,8 @@ public:
     static Debrief load(const QString &path);
 
     QString title() const { return m_title; }
+    // What the reader should know about the record itself (see SessionRecord::notice).
+    QString notice() const { return m_notice; }
     qint64 startedMs() const { return m_started; }
     const QList<RecordedCall> &calls() const { return m_calls; }
     const QList<RecordedSpurt> &spurts() const { return m_spurts; }
@@ -40,6 +42,7 @@ private:
     void evaluate(const QList<Expectation> &expectations, const QList<RecordedEvent> &events);
 
     QString m_title;
+    QString m_notice;
     qint64 m_started = 0;
     double m_speed = 1;
     QList<RecordedCall> m_calls;

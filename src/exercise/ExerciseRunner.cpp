@@ -69,6 +69,8 @@ void ExerciseRunner::start()
     if (m_ownMonitor) {
         m_monitor->start(); // throws when the port is held
         if (!m_options.recordPath.isEmpty()) {
+            connect(m_monitor, &ClassroomMonitor::recordingFailed, this,
+                    [this](const QString &reason) { emit said(QStringLiteral("Recording stopped: ") + reason); });
             m_monitor->startRecording(m_options.recordPath, m_exercise.title, m_options.speed);
             // Every channel's voice, by the first simulated station's channel table.
             QString error;
@@ -83,8 +85,7 @@ void ExerciseRunner::start()
                                QString::number(double(spurt.endMs - spurt.startMs) / 1000, 'f', 1)));
         });
     }
-    if (SessionRecord *record = m_monitor->record())
-        record->addExpectations(m_exercise.expectations);
+    m_monitor->recordExpectations(m_exercise.expectations);
     m_running = true;
     m_paused = false;
     m_beforePause = 0;
@@ -200,6 +201,6 @@ void ExerciseRunner::heard(const RecordedCall &call, const QByteArray &datagram)
 
 void ExerciseRunner::recordEvent(const QString &kind, const QString &ref, const QString &text)
 {
-    if (SessionRecord *record = m_monitor->record(); record && m_running)
-        record->addEvent({QDateTime::currentMSecsSinceEpoch(), kind, ref, text});
+    if (m_running)
+        m_monitor->recordEvent({QDateTime::currentMSecsSinceEpoch(), kind, ref, text});
 }

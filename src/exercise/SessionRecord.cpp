@@ -1,24 +1,37 @@
 #include "SessionRecord.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QVariant>
+#include <memory>
 
 namespace {
 QSqlDatabase db(const QString &connection)
 {
     return QSqlDatabase::database(connection, false);
 }
+
+// SQLite's primary result codes the reader is told about in words.
+constexpr int SqliteFull = 13;
+
+// A record's companions while it is written, or after its writer was killed.
+QString walOf(const QString &path)
+{
+    return path + QStringLiteral("-wal");
+}
 } // namespace
 
 SessionRecord::SessionRecord() : m_connection(QStringLiteral("record-") + QUuid::createUuid().toString(QUuid::Id128))
 {
     m_commitTimer.setInterval(1000);
-    connect(&m_commitTimer, &QTimer::timeout, this, &SessionRecord::commit);
+    connect(&m_commitTimer, &QTimer::timeout, this, &SessionRecord::commitOnTimer);
 }
 
 SessionRecord::~SessionRecord()
@@ -31,11 +44,36 @@ void SessionRecord::fail(const QString &what) const
     throw RecordError(QStringLiteral("%1: %2").arg(m_path, what));
 }
 
+void SessionRecord::fail(const QSqlError &error) const
+{
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+    fail(number && code == SqliteFull ? QStringLiteral("disk full") : error.text());
+}
+
 void SessionRecord::exec(const QString &sql) const
 {
     QSqlQuery q(db(m_connection));
     if (!q.exec(sql))
-        fail(q.lastError().text());
+        fail(q.lastError());
+}
+
+void SessionRecord::openDatabase(const QString &file, bool readOnly)
+{
+    if (QSqlDatabase::contains(m_connection))
+        QSqlDatabase::removeDatabase(m_connection);
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    d.setDatabaseName(file);
+    if (readOnly)
+        d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!d.open())
+        fail(d.lastError());
+}
+
+void SessionRecord::checkpoint(const char *mode)
+{
+    // Best effort: a reader holding the log open only delays it.
+    QSqlQuery(db(m_connection)).exec(QStringLiteral("PRAGMA wal_checkpoint(%1)").arg(QLatin1String(mode)));
 }
 
 void SessionRecord::create(const QString &path, const QString &title, double speed)
@@ -43,10 +81,8 @@ void SessionRecord::create(const QString &path, const QString &title, double spe
     m_path = path;
     if (QFileInfo::exists(path))
         fail(QStringLiteral("the file exists already; a record is never overwritten: name another"));
-    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    d.setDatabaseName(path);
-    if (!d.open())
-        fail(d.lastError().text());
+    openDatabase(path, false);
+    QSqlDatabase d = db(m_connection);
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     exec(QStringLiteral("BEGIN"));
@@ -67,33 +103,65 @@ void SessionRecord::create(const QString &path, const QString &title, double spe
         {QStringLiteral("program"), QStringLiteral("quillet")},
         {QStringLiteral("title"), title},
         {QStringLiteral("started_ms"), QString::number(QDateTime::currentMSecsSinceEpoch())},
-        {QStringLiteral("speed"), QString::number(speed)}};
+        {QStringLiteral("speed"), QString::number(speed)},
+        {QStringLiteral("closed_ms"), QStringLiteral("0")}}; // set when the recording stops
     for (const auto &[key, value] : meta) {
         q.addBindValue(key);
         q.addBindValue(value);
         if (!q.exec())
-            fail(q.lastError().text());
+            fail(q.lastError());
     }
     m_writing = true;
-    commit();
+    exec(QStringLiteral("COMMIT"));
+    // The tables live in the file itself from the start: a copy of it
+    // without its -wal file is still a record.
+    checkpoint("FULL");
+    exec(QStringLiteral("BEGIN"));
     m_commitTimer.start();
 }
 
 void SessionRecord::openToRead(const QString &path)
 {
     m_path = path;
+    m_notice.clear();
     if (!QFileInfo(path).isFile())
         fail(QStringLiteral("no such file"));
-    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    d.setDatabaseName(path);
+    // Before opening: a reader of a WAL database makes an empty log itself.
+    const bool hasLog = QFileInfo::exists(walOf(path));
     // Read only: a damaged record is left exactly as it is.
-    d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!d.open())
-        fail(d.lastError().text());
-    QSqlQuery q(d);
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok"))
-        fail(QStringLiteral("not a session record, or a damaged one (%1)")
-                 .arg(q.lastError().isValid() ? q.lastError().databaseText() : q.value(0).toString()));
+    openDatabase(path, true);
+    auto check = [this] {
+        QSqlQuery q(db(m_connection));
+        if (q.exec(QStringLiteral("PRAGMA quick_check")) && q.next() && q.value(0).toString() == QLatin1String("ok"))
+            return QString();
+        return q.lastError().isValid() ? q.lastError().databaseText() : q.value(0).toString();
+    };
+    QString problem = check();
+    if (!problem.isEmpty() && hasLog && !QFileInfo(QFileInfo(path).absolutePath()).isWritable()) {
+        // A record whose writer was cut off keeps its last calls in the -wal
+        // file, and SQLite reads that only where it may put its index next to
+        // it. In a read-only folder a private copy is read instead.
+        auto copy = std::make_unique<QTemporaryDir>();
+        const QString file = copy->filePath(QFileInfo(path).fileName());
+        if (copy->isValid() && QFile::copy(path, file) && QFile::copy(walOf(path), walOf(file))) {
+            copy->setAutoRemove(false);
+            m_copyFolder = copy->path();
+            openDatabase(file, true);
+            problem = check();
+            m_notice = QStringLiteral("opened read-only: the record was not closed and its folder cannot be "
+                                      "written, so a copy was read");
+        }
+    }
+    if (!problem.isEmpty())
+        fail(QStringLiteral("not a session record, or a damaged one (%1)").arg(problem));
+    QSqlQuery tables(db(m_connection));
+    const bool hasMeta = tables.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = "
+                                                    "'meta'"))
+                         && tables.next();
+    if (!hasMeta)
+        fail(hasLog ? QStringLiteral("not a session record (no schema version)")
+                    : QStringLiteral("this record is incomplete: its -wal file is missing (copy the record "
+                                     "together with the file of the same name ending in -wal)"));
     bool number = false;
     const int version = meta(QStringLiteral("schema_version")).toInt(&number);
     if (!number)
@@ -102,6 +170,10 @@ void SessionRecord::openToRead(const QString &path)
         fail(QStringLiteral("a record of a newer program (schema %1; this one reads %2)")
                  .arg(version)
                  .arg(SchemaVersion));
+    // Records of older programs have no closed_ms at all.
+    if (meta(QStringLiteral("closed_ms")) == QLatin1String("0") && !hasLog && m_notice.isEmpty())
+        m_notice = QStringLiteral("this record is incomplete: its -wal file is missing, so the last minute of "
+                                  "the session may be lost");
 }
 
 void SessionRecord::commit()
@@ -109,7 +181,23 @@ void SessionRecord::commit()
     if (!m_writing)
         return;
     exec(QStringLiteral("COMMIT"));
+    // Once a minute the log goes into the file, so a record copied without
+    // its -wal file after a crash lacks at most that minute.
+    if (++m_commits % 60 == 0)
+        checkpoint("PASSIVE");
     exec(QStringLiteral("BEGIN"));
+}
+
+void SessionRecord::commitOnTimer()
+{
+    try {
+        commit();
+    } catch (const RecordError &e) {
+        m_commitTimer.stop();
+        QSqlQuery(db(m_connection)).exec(QStringLiteral("ROLLBACK"));
+        m_writing = false;
+        emit writeFailed(QString::fromStdString(e.what()));
+    }
 }
 
 void SessionRecord::close()
@@ -118,7 +206,12 @@ void SessionRecord::close()
         return;
     m_commitTimer.stop();
     if (m_writing) {
-        QSqlQuery(db(m_connection)).exec(QStringLiteral("COMMIT"));
+        QSqlQuery q(db(m_connection));
+        q.prepare(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES ('closed_ms', ?)"));
+        q.addBindValue(QString::number(QDateTime::currentMSecsSinceEpoch()));
+        q.exec();
+        q.exec(QStringLiteral("COMMIT"));
+        checkpoint("TRUNCATE");
         m_writing = false;
     }
     {
@@ -126,6 +219,9 @@ void SessionRecord::close()
         d.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
+    if (!m_copyFolder.isEmpty())
+        QDir(m_copyFolder).removeRecursively();
+    m_copyFolder.clear();
 }
 
 void SessionRecord::addExpectations(const QList<Expectation> &expectations)
@@ -138,7 +234,7 @@ void SessionRecord::addExpectations(const QList<Expectation> &expectations)
                                   QVariant(e.withinMs), QVariant(e.to), QVariant(e.channel)})
             q.addBindValue(v);
         if (!q.exec())
-            fail(q.lastError().text());
+            fail(q.lastError());
     }
 }
 
@@ -154,7 +250,7 @@ void SessionRecord::addCall(const RecordedCall &c)
                               QVariant(c.channel), QVariant(c.kind), QVariant(int(c.simulated)), QVariant(c.datagram)})
         q.addBindValue(v);
     if (!q.exec())
-        fail(q.lastError().text());
+        fail(q.lastError());
 }
 
 void SessionRecord::addSpurt(const RecordedSpurt &s)
@@ -166,7 +262,7 @@ void SessionRecord::addSpurt(const RecordedSpurt &s)
                               QVariant(s.talker), QVariant(s.source), QVariant(s.frameBytes), QVariant(s.audio)})
         q.addBindValue(v);
     if (!q.exec())
-        fail(q.lastError().text());
+        fail(q.lastError());
 }
 
 void SessionRecord::addEvent(const RecordedEvent &e)
@@ -176,7 +272,7 @@ void SessionRecord::addEvent(const RecordedEvent &e)
     for (const QVariant &v : {QVariant(e.atMs), QVariant(e.kind), QVariant(e.ref), QVariant(e.text)})
         q.addBindValue(v);
     if (!q.exec())
-        fail(q.lastError().text());
+        fail(q.lastError());
 }
 
 QString SessionRecord::meta(const QString &key) const
@@ -185,7 +281,7 @@ QString SessionRecord::meta(const QString &key) const
     q.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
     q.addBindValue(key);
     if (!q.exec())
-        fail(q.lastError().text());
+        fail(q.lastError());
     return q.next() ? q.value(0).toString() : QString();
 }
 
@@ -196,7 +292,7 @@ QList<RecordedCall> SessionRecord::calls() const
     if (!q.exec(QStringLiteral("SELECT at_ms, source, from_mmsi, to_mmsi, format, category, information, nature, "
                                "latitude, longitude, position_time, channel, kind, simulated, datagram FROM calls "
                                "ORDER BY at_ms, id")))
-        fail(q.lastError().text());
+        fail(q.lastError());
     QList<RecordedCall> out;
     while (q.next()) {
         RecordedCall c;
@@ -219,7 +315,7 @@ QList<RecordedSpurt> SessionRecord::spurts(bool withAudio) const
     if (!q.exec(QStringLiteral("SELECT channel, port, start_ms, end_ms, talker, source, frame_bytes, %1 FROM spurts "
                                "ORDER BY start_ms, id")
                     .arg(withAudio ? QStringLiteral("audio") : QStringLiteral("NULL"))))
-        fail(q.lastError().text());
+        fail(q.lastError());
     QList<RecordedSpurt> out;
     while (q.next()) {
         RecordedSpurt s;
@@ -240,7 +336,7 @@ QList<RecordedEvent> SessionRecord::events() const
 {
     QSqlQuery q(db(m_connection));
     if (!q.exec(QStringLiteral("SELECT at_ms, kind, ref, text FROM events ORDER BY at_ms, id")))
-        fail(q.lastError().text());
+        fail(q.lastError());
     QList<RecordedEvent> out;
     while (q.next())
         out.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
@@ -251,7 +347,7 @@ QList<Expectation> SessionRecord::expectations() const
 {
     QSqlQuery q(db(m_connection));
     if (!q.exec(QStringLiteral("SELECT id, text, kind, after, within_ms, to_mmsi, channel FROM expectations")))
-        fail(q.lastError().text());
+        fail(q.lastError());
     QList<Expectation> out;
     while (q.next()) {
         Expectation e;

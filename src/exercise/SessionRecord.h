@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <stdexcept>
 
+class QSqlError;
+
 #include "Exercise.h"
 
 // A file that is no session record, or one this program cannot read.
@@ -54,7 +56,8 @@ struct RecordedEvent
 // events and expectations. What is written is committed at least once a
 // second, so a crash loses at most the last second.
 //
-//   meta(key, value)       schema_version, title, started_ms, speed, exercise
+//   meta(key, value)       schema_version, title, started_ms, speed, exercise,
+//                          closed_ms (0 until the recording stops)
 //   calls(...)             one row per call heard (RecordedCall)
 //   spurts(...)            one row per talk spurt (RecordedSpurt)
 //   events(...)            one row per exercise event (RecordedEvent)
@@ -78,9 +81,14 @@ public:
     void addCall(const RecordedCall &call);
     void addSpurt(const RecordedSpurt &spurt);
     void addEvent(const RecordedEvent &event);
-    // Commits what was written (the timer does it every second).
+    // Commits what was written (the timer does it every second, and moves
+    // the write-ahead log into the file every minute). Throws RecordError.
     void commit();
+    // Commits, marks the record closed and folds the log into the file.
     void close();
+    // Something the reader should know about a record that could be read
+    // (it lacks its -wal file, or is a copy); empty when all is well.
+    QString notice() const { return m_notice; }
 
     QString meta(const QString &key) const;
     QList<RecordedCall> calls() const;
@@ -88,9 +96,22 @@ public:
     QList<RecordedEvent> events() const;
     QList<Expectation> expectations() const;
 
+signals:
+    // A commit on the timer could not be written (the disk is full): the
+    // words say which file and why. The record stops taking writes.
+    void writeFailed(const QString &text);
+
 private:
     void exec(const QString &sql) const;
     void fail(const QString &what) const;
+    void fail(const QSqlError &error) const;
+    void openDatabase(const QString &file, bool readOnly);
+    void commitOnTimer();
+    void checkpoint(const char *mode);
+
+    QString m_notice;
+    QString m_copyFolder; // a read-only record's copy, removed on close
+    int m_commits = 0;
 
     QString m_connection;
     QString m_path;

@@ -94,6 +94,16 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     });
     connect(m_monitor, &ClassroomMonitor::serverDisconnected, this,
             [this](const QString &reason) { say(QStringLiteral("classroom server offline: %1").arg(reason)); });
+    connect(m_monitor, &ClassroomMonitor::recordingFailed, this, [this](const QString &reason) {
+        const QString text = QStringLiteral("Recording stopped: ") + reason;
+        m_recordingLabel->setStyleSheet(QString());
+        m_recordingLabel->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
+        m_recordingLabel->setAccessibleName(text);
+        if (m_recordAction)
+            m_recordAction->setChecked(false);
+        say(text);
+        modal::show_error(text);
+    });
     m_recordingLabel = new QLabel(QStringLiteral(" Not recording "), this);
     m_recordingLabel->setObjectName(QStringLiteral("recordingLabel"));
     m_recordingLabel->setTextFormat(Qt::PlainText);
@@ -415,7 +425,7 @@ bool InstructorWindow::startRecording(const QString &path, QString *error)
         return false;
     }
     if (isRunning())
-        m_monitor->record()->addExpectations(m_openExercise.expectations);
+        m_monitor->recordExpectations(m_openExercise.expectations);
     m_recordingLabel->setText(QStringLiteral(" ● REC %1 ").arg(path));
     m_recordingLabel->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
     m_recordingLabel->setAccessibleName(QStringLiteral("Recording to %1").arg(path));

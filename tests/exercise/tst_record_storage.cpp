@@ -1,0 +1,132 @@
+// Session records where the disk fails them: a disk that fills up while
+// recording, a record cut off and read from a read-only folder, a record
+// copied without its -wal file. The disks are mounted by with_small_disks.sh
+// in the test's own namespace.
+#include "SampleCall.h"
+#include "core/dsc/DatagramWriter.h"
+#include "core/text/Ascii.h"
+#include "exercise/ClassroomMonitor.h"
+#include "exercise/Debrief.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString disk(const char *name)
+{
+    return qEnvironmentVariable("QUILLET_TEST_DISKS") + QLatin1Char('/') + QLatin1String(name);
+}
+
+QByteArray datagram(int n)
+{
+    const DscCall call =
+        sample_call(QStringLiteral("2%1").arg(n % 100000000, 8, 10, QLatin1Char('0')), QStringLiteral("002275300"),
+                    QStringLiteral("Individual"), QStringLiteral("Routine"), QStringLiteral("Test"));
+    return ascii_encode(datagram_text(DscWriter::Full, call, QString(), KeyOrder::Standard));
+}
+
+// A record whose writer stopped without closing it, as after kill -9: its
+// calls after the first are only in the -wal file beside it.
+void write_cut_off(const QString &folder, int calls)
+{
+    ClassroomMonitor monitor;
+    monitor.startRecording(folder + QStringLiteral("/cut.quillet"), QStringLiteral("cut off"), 1);
+    for (int i = 0; i < calls; ++i)
+        monitor.hear(datagram(i), QStringLiteral("10.0.0.2"));
+    const_cast<SessionRecord *>(monitor.record())->commit();
+    // The files as the killed writer leaves them; the index (-shm) is rebuilt.
+    for (const char *suffix : {"", "-wal"})
+        QFile::copy(folder + QStringLiteral("/cut.quillet") + QLatin1String(suffix),
+                    folder + QStringLiteral("/copy.quillet") + QLatin1String(suffix));
+}
+
+} // namespace
+
+class TestRecordStorage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("QUILLET_TEST_DISKS"))
+            QSKIP("run through with_small_disks.sh");
+    }
+
+    void fullDiskStopsTheRecordingAndKeepsWhatWasCommitted()
+    {
+        ClassroomMonitor monitor;
+        QSignalSpy failed(&monitor, &ClassroomMonitor::recordingFailed);
+        const QString path = disk("full") + QStringLiteral("/session.quillet");
+        monitor.startRecording(path, QStringLiteral("full"), 1);
+        // A flood of calls, with the event loop's commits between bursts.
+        QElapsedTimer clock;
+        clock.start();
+        int sent = 0;
+        while (failed.isEmpty() && clock.elapsed() < 60000) {
+            for (int i = 0; i < 10; ++i)
+                monitor.hear(datagram(sent++), QStringLiteral("10.0.0.2"));
+            QTest::qWait(25);
+        }
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first().toString(), path + QStringLiteral(": disk full"));
+        QVERIFY(!monitor.isRecording());
+        // Calls go on being heard, and the failure is not said again.
+        QSignalSpy heard(&monitor, &ClassroomMonitor::callHeard);
+        for (int i = 0; i < 500; ++i)
+            monitor.hear(datagram(sent++), QStringLiteral("10.0.0.2"));
+        QTest::qWait(1200);
+        QCOMPARE(heard.size(), 500);
+        QCOMPARE(failed.size(), 1);
+
+        const Debrief debrief = Debrief::load(path);
+        QCOMPARE(debrief.title(), QStringLiteral("full"));
+        QVERIFY2(debrief.calls().size() > 100, qPrintable(QString::number(debrief.calls().size())));
+        QVERIFY(debrief.calls().size() < sent);
+    }
+
+    void cutOffRecordIsReadFromAReadOnlyFolder()
+    {
+        QTemporaryDir writer(disk("writable") + QStringLiteral("/XXXXXX"));
+        write_cut_off(writer.path(), 30);
+        QFile::remove(writer.filePath("cut.quillet-wal")); // that writer's files are not the subject
+        const QString readOnly = disk("readonly") + QLatin1Char('/') + QFileInfo(writer.path()).fileName();
+        const QStringList before = QDir(readOnly).entryList(QDir::Files);
+
+        const Debrief debrief = Debrief::load(readOnly + QStringLiteral("/copy.quillet"));
+        QCOMPARE(debrief.calls().size(), 30);
+        QVERIFY2(debrief.notice().startsWith(QStringLiteral("opened read-only")), qPrintable(debrief.notice()));
+        QVERIFY(debrief.text().contains(QStringLiteral("Note: opened read-only")));
+        QCOMPARE(QDir(readOnly).entryList(QDir::Files), before);
+    }
+
+    void recordWithoutItsLogSaysSo()
+    {
+        QTemporaryDir folder;
+        write_cut_off(folder.path(), 5);
+        QVERIFY(QFile::remove(folder.filePath("copy.quillet-wal")));
+        // The tables are in the file from the start; the calls were in the log.
+        const Debrief debrief = Debrief::load(folder.filePath("copy.quillet"));
+        QCOMPARE(debrief.title(), QStringLiteral("cut off"));
+        QVERIFY2(debrief.notice().startsWith(QStringLiteral("this record is incomplete: its -wal file is missing")),
+                 qPrintable(debrief.notice()));
+        QVERIFY(debrief.html().contains(QStringLiteral("Note: this record is incomplete")));
+
+        // A record closed as it should be needs no note, with or without a log.
+        ClassroomMonitor monitor;
+        monitor.startRecording(folder.filePath("closed.quillet"), QStringLiteral("closed"), 1);
+        monitor.hear(datagram(1), QStringLiteral("10.0.0.2"));
+        monitor.stopRecording();
+        QVERIFY(!QFile::exists(folder.filePath("closed.quillet-wal")));
+        QCOMPARE(Debrief::load(folder.filePath("closed.quillet")).notice(), QString());
+        QCOMPARE(Debrief::load(folder.filePath("closed.quillet")).calls().size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordStorage)
+#include "tst_record_storage.moc"
