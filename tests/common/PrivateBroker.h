@@ -30,6 +30,8 @@ public:
     ~PrivateBroker() { stop(); }
 
     QString ca() const { return m_dir.filePath(QStringLiteral("ca.crt")); }
+    // Mosquitto's access list for the next start; none lets every user do all.
+    void setAccessList(const QByteArray &acl) { m_acl = acl; }
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     // users: "name:password" each.
@@ -53,6 +55,12 @@ public:
                           + (::geteuid() == 0 ? "\nuser root" : "")
                           + "\npersistence false\nlog_dest none\nmax_queued_messages 10000\nlistener "
                           + QByteArray::number(port) + " 127.0.0.1\n";
+        if (!m_acl.isEmpty()) {
+            QFile acl(m_dir.filePath(QStringLiteral("acl")));
+            if (!acl.open(QIODevice::WriteOnly) || acl.write(m_acl) != m_acl.size())
+                return false;
+            conf = "acl_file " + acl.fileName().toUtf8() + '\n' + conf;
+        }
         if (tls) {
             if (!makeCertificates())
                 return false;
@@ -108,6 +116,7 @@ private:
     }
 
     QTemporaryDir m_dir;
+    QByteArray m_acl;
     QProcess m_process;
     quint16 m_port = 0;
 };

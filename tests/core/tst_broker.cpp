@@ -9,6 +9,7 @@
 #include "core/dsc/AckBuilder.h"
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/MqttDscTransport.h"
+#include "core/net/ClassroomTopics.h"
 #include "core/net/MqttConnection.h"
 #include "core/net/SocketError.h"
 #include "core/station/Station.h"
@@ -17,12 +18,55 @@
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
+#include <mosquitto.h>
+#include <mqtt_protocol.h>
 #include <sys/stat.h>
 
 namespace {
 
 constexpr quint16 Port = 18831;
 constexpr quint16 TlsPort = 18832;
+constexpr quint16 BoundPort = 18834; // the guide's access list, each user bound to an MMSI
+
+QByteArray call_datagram(const QString &from, const QString &to, const QString &format = QStringLiteral("INDIVIDUAL"))
+{
+    return datagram_text(DscWriter::Full, sample_call(from, to, format, "ROUTINE", "TEST CALL"), QString(),
+                         KeyOrder::Standard)
+        .toLatin1();
+}
+
+// What a hostile room member's own MQTT client can do that no station
+// does: leave a message retained on the broker, directly or as the will of
+// a connection it then drops.
+bool leave_retained(quint16 port, const QString &topic, const QByteArray &payload, bool asWill)
+{
+    mosquitto_lib_init();
+    mosquitto *m = mosquitto_new(nullptr, true, nullptr);
+    mosquitto_int_option(m, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
+    mosquitto_username_pw_set(m, "anna", "sea-1");
+    mosquitto_property *props = nullptr;
+    mosquitto_property_add_string_pair(&props, MQTT_PROP_USER_PROPERTY, "port", "8091");
+    const QByteArray t = topic.toUtf8();
+    bool ok = !asWill
+              || mosquitto_will_set_v5(m, t.constData(), int(payload.size()), payload.constData(), 1, true, props)
+                     == MOSQ_ERR_SUCCESS;
+    if (asWill)
+        props = nullptr; // the will owns them now
+    ok = ok && mosquitto_connect(m, "127.0.0.1", port, 10) == MOSQ_ERR_SUCCESS;
+    int mid = 0;
+    if (ok && !asWill)
+        ok = mosquitto_publish_v5(m, &mid, t.constData(), int(payload.size()), payload.constData(), 1, true, props)
+             == MOSQ_ERR_SUCCESS;
+    // Long enough for the publication to go out and be answered.
+    for (int i = 0; ok && i < 20; ++i)
+        mosquitto_loop(m, 20, 1);
+    mosquitto_property_free_all(&props);
+    if (!asWill)
+        mosquitto_disconnect(m);
+    // Without a DISCONNECT the broker publishes the will.
+    mosquitto_destroy(m);
+    return ok;
+}
 
 // A station whose DSC goes through the broker.
 struct BrokerStation
@@ -81,6 +125,11 @@ private slots:
             QSKIP(PrivateBroker::Missing);
         QVERIFY(m_broker.start(Port, {"anna:sea-1", "ben:sea-2"}));
         QVERIFY(m_tls.start(TlsPort, {"anna:sea-1"}, true));
+        // As the guide has it.
+        m_bound.setAccessList("user anna\ntopic read quillet/room1/#\ntopic write quillet/room1/dsc/274111001\n"
+                              "topic write quillet/room1/voice/#\n\nuser ben\ntopic read quillet/room1/#\n"
+                              "topic write quillet/room1/dsc/211000002\ntopic write quillet/room1/voice/#\n");
+        QVERIFY(m_bound.start(BoundPort, {"anna:sea-1", "ben:sea-2"}));
     }
 
     void callAndAcknowledgementThroughTheBroker_data()
@@ -150,6 +199,69 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(logged.size(), 1, 5000);
         QCOMPARE(dropped.size(), 1);
         QCOMPARE(dropped.first().first().toULongLong(), quint64(1));
+    }
+
+    // The guide's access list binds each user to the topic of its MMSI: a
+    // call under another MMSI is refused by the broker, or dropped by the
+    // station when its sender is not the MMSI of its topic.
+    void aUserSendsOnlyAsItsOwnMmsi_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QByteArray>("datagram");
+        QTest::addColumn<bool>("heard");
+        const QString own = QStringLiteral("quillet/room1/dsc/274111001");
+        QTest::newRow("its own MMSI on its topic") << own << call_datagram("274111001", "211000002") << true;
+        QTest::newRow("another MMSI on its topic") << own << call_datagram("211000009", "211000002") << false;
+        QTest::newRow("a distress alert on behalf of a simulated ship")
+            << own << call_datagram("269070001", "xxxxxxxxx", "DISTRESS") << true;
+        QTest::newRow("another user's topic")
+            << QStringLiteral("quillet/room1/dsc/211000009") << call_datagram("211000009", "211000002") << false;
+        QTest::newRow("the shared topic, closed by the list")
+            << QStringLiteral("quillet/room1/dsc") << call_datagram("211000009", "211000002") << false;
+    }
+    void aUserSendsOnlyAsItsOwnMmsi()
+    {
+        QFETCH(QString, topic);
+        QFETCH(QByteArray, datagram);
+        QFETCH(bool, heard);
+        const QString url = QStringLiteral("mqtt://127.0.0.1:%1").arg(BoundPort);
+        StationFolder folderA("[radio]\nmmsi=274111001\nmode=1\n"), folderB("[radio]\nmmsi=211000002\nmode=1\n");
+        BrokerStation a(folderA, QStringLiteral("room1")), b(folderB, QStringLiteral("room1"));
+        QVERIFY(a.connectTo(url, "anna", "sea-1") && b.connectTo(url, "ben", "sea-2"));
+        QVERIFY(a.connection.publish(topic, datagram, 1, dsc::ReceivePort));
+        // Then a call of anna's station itself, filed under its MMSI: it is
+        // heard, and after whatever came before it.
+        a.station.send(call_builder::routine_call("274111001", "211000002", "72"));
+        QTRY_VERIFY_WITH_TIMEOUT(b.station.log().callCount() >= 1, 5000);
+        QTRY_COMPARE(b.station.log().row(b.station.log().lastLoggedRow()).cell(LogColumn::Channel).trimmed(),
+                     QStringLiteral("72"));
+        QCOMPARE(b.station.log().callCount(), heard ? 2 : 1);
+    }
+
+    // A message left retained, or as a dropped connection's retained will,
+    // is not heard by the stations that connect later, at every start.
+    void retainedMessagesAreNotReplayed_data()
+    {
+        QTest::addColumn<bool>("asWill");
+        QTest::newRow("retained") << false;
+        QTest::newRow("a retained will") << true;
+    }
+    void retainedMessagesAreNotReplayed()
+    {
+        QFETCH(bool, asWill);
+        const QString room = asWill ? QStringLiteral("will") : QStringLiteral("retained");
+        const QString url = QStringLiteral("mqtt://127.0.0.1:%1").arg(Port);
+        QVERIFY(leave_retained(Port, classroom_topics::dscFrom(room, "274111001"),
+                               call_datagram("274111001", "211000002", "DISTRESS"), asWill));
+        StationFolder folder("[radio]\nmmsi=211000002\nmode=1\n");
+        BrokerStation b(folder, room);
+        QVERIFY(b.connectTo(url, "ben", "sea-2"));
+        // A live call after it is heard, alone.
+        QVERIFY(b.connection.publish(classroom_topics::dscFrom(room, "274111001"),
+                                     call_datagram("274111001", "211000002"), 1, dsc::ReceivePort));
+        QTRY_COMPARE_WITH_TIMEOUT(b.station.log().callCount(), 1, 5000);
+        QCOMPARE(b.station.log().row(0).cell(LogColumn::Format).trimmed(), QStringLiteral("INDIVIDUAL"));
+        QVERIFY(!QTest::qWaitFor([&] { return b.station.log().callCount() > 1; }, 300));
     }
 
     void thousandCallsArriveCompleteAndInOrder()
@@ -310,6 +422,7 @@ private slots:
 private:
     PrivateBroker m_broker;
     PrivateBroker m_tls;
+    PrivateBroker m_bound;
 };
 
 QTEST_GUILESS_MAIN(TestBroker)

@@ -13,8 +13,10 @@ class DscTransport : public QObject
 public:
     using QObject::QObject;
 
-    // Sends text; throws SocketError when the network refuses it.
-    virtual void send(const DscDestination &to, const QString &text) = 0;
+    // Sends text for the station of MMSI station (through a classroom
+    // server the call goes under that MMSI's topic); throws SocketError
+    // when the network refuses it.
+    virtual void send(const DscDestination &to, const QString &text, const QString &station) = 0;
     // Starts receiving on the DSC receive port; throws std::runtime_error
     // with the reason when the port cannot be had.
     virtual void startReceiving() = 0;

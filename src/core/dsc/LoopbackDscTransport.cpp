@@ -14,7 +14,7 @@ LoopbackDscTransport::~LoopbackDscTransport()
     m_network.m_transports.removeAll(this);
 }
 
-void LoopbackDscTransport::send(const DscDestination &to, const QString &text)
+void LoopbackDscTransport::send(const DscDestination &to, const QString &text, const QString &)
 {
     m_network.deliver(to.port, ascii_encode(text));
 }

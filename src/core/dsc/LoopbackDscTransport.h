@@ -16,7 +16,7 @@ public:
 
     quint16 port() const { return m_port; }
 
-    void send(const DscDestination &to, const QString &text) override;
+    void send(const DscDestination &to, const QString &text, const QString &station) override;
     void startReceiving() override { m_receiving = true; }
     void stopReceiving() override { m_receiving = false; }
     bool isReceiving() const override { return m_receiving; }

@@ -2,25 +2,43 @@
 
 #include "core/Logging.h"
 #include "core/config/ClassroomServer.h"
+#include "core/dsc/DatagramParser.h"
 #include "core/net/ClassroomTopics.h"
 #include "core/net/MqttConnection.h"
 #include "core/net/SocketError.h"
+#include "core/text/Ascii.h"
 
 MqttDscTransport::MqttDscTransport(MqttConnection *connection, const QString &room, quint16 receivePort,
                                    QObject *parent)
-    : DscTransport(parent), m_connection(connection), m_topic(topic(room)), m_receivePort(receivePort)
+    : DscTransport(parent), m_connection(connection), m_room(room.isEmpty() ? ClassroomServer::defaultRoom() : room),
+      m_topic(topic(room)), m_receivePort(receivePort)
 {
     connect(m_connection, &MqttConnection::messageReceived, this,
             [this](const QString &topic, const QByteArray &payload, quint16 port) {
-                if (!m_receiving || topic != m_topic || port != m_receivePort)
-                    return;
-                if (payload.size() > dsc::MaxDatagramBytes) {
-                    qCDebug(lcDsc) << "dropped a message of" << payload.size() << "bytes on" << topic;
-                    emit datagramsDropped(++m_dropped);
-                    return;
-                }
-                emit datagramReceived(payload);
+                if (m_receiving && port == m_receivePort)
+                    take(topic, payload);
             });
+}
+
+void MqttDscTransport::take(const QString &topic, const QByteArray &payload)
+{
+    const std::optional<QString> sender = classroom_topics::dscSender(m_room, topic);
+    if (!sender)
+        return;
+    if (payload.size() > dsc::MaxDatagramBytes) {
+        qCDebug(lcDsc) << "dropped a message of" << payload.size() << "bytes on" << topic;
+        emit datagramsDropped(++m_dropped);
+        return;
+    }
+    if (!sender->isEmpty()) {
+        const DscCall call = parse_datagram(ascii_decode(payload));
+        const bool distressAlert = call.FORMAT.str().trimmed() == QLatin1String(dsc::words::Distress);
+        if (call.TXMMSI.str().trimmed() != *sender && !distressAlert) {
+            qCDebug(lcDsc) << "dropped a call from" << call.TXMMSI.str() << "sent under" << topic;
+            return;
+        }
+    }
+    emit datagramReceived(payload);
 }
 
 QString MqttDscTransport::topic(const QString &room)
@@ -28,12 +46,12 @@ QString MqttDscTransport::topic(const QString &room)
     return classroom_topics::dsc(room.isEmpty() ? ClassroomServer::defaultRoom() : room);
 }
 
-void MqttDscTransport::send(const DscDestination &to, const QString &text)
+void MqttDscTransport::send(const DscDestination &to, const QString &text, const QString &station)
 {
     if (!m_connection->isConnected())
         throw SocketError(QStringLiteral("Not connected to the classroom server %1: nothing was sent.")
                               .arg(m_connection->serverText()));
-    if (!m_connection->publish(m_topic, text.toLatin1(), 1, to.port))
+    if (!m_connection->publish(classroom_topics::dscFrom(m_room, station), text.toLatin1(), 1, to.port))
         throw SocketError(QStringLiteral("The classroom server %1 did not take the call: nothing more was sent.")
                               .arg(m_connection->serverText()));
 }
@@ -42,6 +60,7 @@ void MqttDscTransport::startReceiving()
 {
     if (m_receiving)
         return;
+    m_connection->subscribe(classroom_topics::allDscFrom(m_room), 1);
     m_connection->subscribe(m_topic, 1);
     m_receiving = true;
 }
@@ -50,6 +69,7 @@ void MqttDscTransport::stopReceiving()
 {
     if (!m_receiving)
         return;
+    m_connection->unsubscribe(classroom_topics::allDscFrom(m_room));
     m_connection->unsubscribe(m_topic);
     m_receiving = false;
 }

@@ -10,7 +10,7 @@ UdpDscTransport::UdpDscTransport(QObject *parent, quint16 receivePort)
     connect(&m_server, &UdpServer::datagramsDropped, this, &DscTransport::datagramsDropped);
 }
 
-void UdpDscTransport::send(const DscDestination &to, const QString &text)
+void UdpDscTransport::send(const DscDestination &to, const QString &text, const QString &)
 {
     qCDebug(lcDsc) << (to.broadcast ? "broadcast to" : "local to") << to.port << text;
     if (to.broadcast)

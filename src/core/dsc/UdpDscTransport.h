@@ -15,7 +15,7 @@ public:
     // console on the same PC takes the data port instead.
     explicit UdpDscTransport(QObject *parent = nullptr, quint16 receivePort = dsc::ReceivePort);
 
-    void send(const DscDestination &to, const QString &text) override;
+    void send(const DscDestination &to, const QString &text, const QString &station) override;
     void startReceiving() override;
     void stopReceiving() override;
     bool isReceiving() const override;

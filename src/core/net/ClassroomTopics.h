@@ -4,14 +4,41 @@
 #include <optional>
 
 // The topics of a classroom on its broker, in one place. Under
-// quillet/<room>/: "dsc" carries every call's datagrams (QoS 1, in order),
-// "voice/<offset>" the voice packets of a channel, by the channel's
-// transmit port offset (QoS 0: late voice is no use).
+// quillet/<room>/: "dsc/<mmsi>" carries the calls' datagrams a station of
+// that MMSI sends (QoS 1, in order), so a broker's access list can bind
+// each user to its own MMSI; "dsc" itself those of older stations, heard
+// while the room's access list lets them write there; "voice/<offset>" the
+// voice packets of a channel, by the channel's transmit port offset (QoS 0:
+// late voice is no use).
 namespace classroom_topics {
 
 inline QString dsc(const QString &room)
 {
     return QStringLiteral("quillet/%1/dsc").arg(room);
+}
+
+// The calls a station of mmsi sends.
+inline QString dscFrom(const QString &room, const QString &mmsi)
+{
+    return dsc(room) + u'/' + mmsi;
+}
+
+// Every station's calls.
+inline QString allDscFrom(const QString &room)
+{
+    return dsc(room) + QStringLiteral("/+");
+}
+
+// The MMSI a station's call topic of room names; empty for the shared
+// topic, nothing for a topic that is neither.
+inline std::optional<QString> dscSender(const QString &room, const QString &topic)
+{
+    const QString shared = dsc(room);
+    if (topic == shared)
+        return QString();
+    if (topic.size() > shared.size() + 1 && topic.startsWith(shared) && topic[shared.size()] == u'/')
+        return topic.mid(shared.size() + 1);
+    return std::nullopt;
 }
 
 // What every voice topic of room begins with.

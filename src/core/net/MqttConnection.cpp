@@ -100,6 +100,12 @@ bool MqttConnection::open(const Options &options, QString *error)
     });
     mosquitto_message_v5_callback_set(
         m_client, [](mosquitto *, void *self, const mosquitto_message *message, const mosquitto_property *props) {
+            // A retained message (or a will left retained) is an old one the
+            // broker replays to each client that subscribes: a call or a
+            // voice packet counts once, when it is sent, never again at
+            // every start.
+            if (message->retain)
+                return;
             quint16 port = 0;
             char *name = nullptr;
             char *value = nullptr;

@@ -57,6 +57,7 @@ signals:
     void connected();
     // reason: what the broker or the network said, in words.
     void disconnected(const QString &reason);
+    // A message as it is sent; retained ones, replays of old messages, never.
     void messageReceived(const QString &topic, const QByteArray &payload, quint16 port);
 
 private:

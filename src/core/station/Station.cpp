@@ -127,7 +127,8 @@ void Station::send(const OutgoingCall &call)
                               .arg(m_settings.dataPort)
                               .arg(settingsPath()));
     for (const DscDestination &d : dsc_destinations(call.writer, mode, m_settings.dataPort))
-        m_transport->send(d, datagram_text(call.writer, call.call, m_settings.stationMmsi, d.order));
+        m_transport->send(d, datagram_text(call.writer, call.call, m_settings.stationMmsi, d.order),
+                          m_settings.stationMmsi);
 }
 
 void Station::receive(const QByteArray &datagram)
