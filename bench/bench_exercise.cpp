@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <algorithm>
@@ -144,6 +145,45 @@ void recordAndReport(const QString &folder)
         qlonglong(debrief.trainees().size()), load, htmlMs, qlonglong(html / 1024), csvMs, qlonglong(csv / 1024));
 }
 
+// One call from each of 200,000 stations: the debrief must stay linear in
+// stations. Timed as the instructor meets it (the report program, text,
+// HTML and CSV) and, inside this process, the reading and judging alone.
+void manyStations(const QString &folder)
+{
+    const int stations = 200000;
+    const QString session = folder + QStringLiteral("/200k-stations.quillet");
+    {
+        SessionRecord record;
+        record.create(session, QStringLiteral("200,000 stations"), 1);
+        Expectation e;
+        e.id = e.text = QStringLiteral("answered");
+        e.kind = QStringLiteral("test_ack");
+        e.withinMs = 3600000;
+        record.addExpectations({e});
+        const qint64 start = QDateTime::currentMSecsSinceEpoch();
+        for (int i = 0; i < stations; ++i) {
+            RecordedCall c = sampleCall(i);
+            c.from = QStringLiteral("2%1").arg(i, 8, 10, QLatin1Char('0'));
+            c.atMs = start + i;
+            record.addCall(c);
+        }
+    }
+    QElapsedTimer t;
+    t.start();
+    const Debrief debrief = Debrief::load(session);
+    const double load = t.nsecsElapsed() / 1e6;
+    std::printf("debrief of %d stations, one call each (component, in this process): read and judged %.0f ms\n",
+                stations, load);
+    QProcess report;
+    t.restart();
+    report.start(QStringLiteral(QUILLET_EXERCISE_PROGRAM),
+                 {QStringLiteral("report"), session, QStringLiteral("--html"), folder + QStringLiteral("/200k.html"),
+                  QStringLiteral("--csv"), folder + QStringLiteral("/200k.csv")});
+    report.waitForFinished(-1);
+    std::printf("quillet-exercise report of %d stations (text, HTML and CSV): %.1f s, exit %d\n", stations,
+                t.nsecsElapsed() / 1e9, report.exitCode());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -153,5 +193,6 @@ int main(int argc, char *argv[])
     QFile::copy(QStringLiteral(QUILLET_SOURCE_DIR "/resources/channels.ini"), dir.filePath("channels.ini"));
     partnerAnswerTime(dir.path() + u'/');
     recordAndReport(dir.path());
+    manyStations(dir.path());
     return 0;
 }

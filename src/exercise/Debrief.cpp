@@ -80,9 +80,12 @@ Debrief Debrief::load(const QString &path)
     d.m_speed = std::max(0.001, record.meta(QStringLiteral("speed")).toDouble());
     d.m_calls = record.calls();
     d.m_spurts = record.spurts();
+    QSet<QString> seen;
     for (const RecordedCall &c : std::as_const(d.m_calls))
-        if (!c.simulated && !c.from.isEmpty() && !d.m_trainees.contains(c.from))
+        if (!c.simulated && !c.from.isEmpty() && !seen.contains(c.from)) {
+            seen.insert(c.from);
             d.m_trainees << c.from;
+        }
     d.evaluate(record.expectations(), record.events());
     return d;
 }
@@ -93,6 +96,12 @@ void Debrief::evaluate(const QList<Expectation> &expectations, const QList<Recor
     for (const RecordedEvent &e : events)
         if (e.kind == QLatin1String("inject") && !injected.contains(e.ref))
             injected.insert(e.ref, e.atMs);
+    // Each station's own calls, in time order: a session of many stations
+    // is judged in one pass over its calls, not one per station.
+    QHash<QString, QList<const RecordedCall *>> byStation;
+    for (const RecordedCall &c : std::as_const(m_calls))
+        if (!c.simulated)
+            byStation[c.from].append(&c);
     for (const Expectation &x : expectations) {
         const bool anchored = x.after.isEmpty() || injected.contains(x.after);
         const qint64 from = x.after.isEmpty() ? m_started : injected.value(x.after);
@@ -108,8 +117,9 @@ void Debrief::evaluate(const QList<Expectation> &expectations, const QList<Recor
                 r.why = QStringLiteral("no trainee station was heard");
             } else {
                 QString proposed; // the channel of the right call on the wrong channel
-                for (const RecordedCall &c : std::as_const(m_calls)) {
-                    if (c.simulated || c.from != station || c.kind != x.kind || c.atMs < from || c.atMs > until)
+                for (const RecordedCall *call : byStation.value(station)) {
+                    const RecordedCall &c = *call;
+                    if (c.kind != x.kind || c.atMs < from || c.atMs > until)
                         continue;
                     if (!x.to.isEmpty() && c.to != x.to)
                         continue;
@@ -178,15 +188,23 @@ QString Debrief::csv() const
 QString Debrief::html() const
 {
     // Lanes: every station heard, trainees first, then the talkers of spurts.
-    QStringList lanes = m_trainees;
-    for (const RecordedCall &c : m_calls)
-        if (!c.from.isEmpty() && !lanes.contains(c.from))
-            lanes << c.from;
-    for (const RecordedSpurt &s : m_spurts) {
-        const QString who = s.talker.isEmpty() ? QStringLiteral("unknown talker") : s.talker;
-        if (!lanes.contains(who))
+    QStringList lanes;
+    QHash<QString, int> laneOf;
+    auto addLane = [&](const QString &who) {
+        if (!who.isEmpty() && !laneOf.contains(who)) {
+            laneOf.insert(who, int(lanes.size()));
             lanes << who;
-    }
+        }
+    };
+    auto talkerLane = [](const RecordedSpurt &s) {
+        return s.talker.isEmpty() ? QStringLiteral("unknown talker") : s.talker;
+    };
+    for (const QString &t : m_trainees)
+        addLane(t);
+    for (const RecordedCall &c : m_calls)
+        addLane(c.from);
+    for (const RecordedSpurt &s : m_spurts)
+        addLane(talkerLane(s));
     qint64 first = m_started, last = m_started + 1000;
     for (const RecordedCall &c : m_calls) {
         first = std::min(first, c.atMs);
@@ -208,7 +226,7 @@ QString Debrief::html() const
                    .arg(number(y + 16), html_text(lanes[i]), number(left), number(y + 12), number(left + width));
     }
     for (const RecordedSpurt &s : m_spurts) {
-        const int lane = int(lanes.indexOf(s.talker.isEmpty() ? QStringLiteral("unknown talker") : s.talker));
+        const int lane = laneOf.value(talkerLane(s));
         svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"10\" fill=\"#3a7\"><title>talk on "
                               "channel %4, %5 to %6</title></rect>")
                    .arg(decimal(x(s.startMs)), number(top + lane * laneHeight + 7),
@@ -216,7 +234,7 @@ QString Debrief::html() const
                         clock_text(s.startMs), clock_text(s.endMs));
     }
     for (const RecordedCall &c : m_calls) {
-        const int lane = int(lanes.indexOf(c.from));
+        const int lane = laneOf.value(c.from, -1);
         if (lane < 0)
             continue;
         const bool distress = c.kind.startsWith(QLatin1String("distress"));
