@@ -182,9 +182,9 @@ RecordedCall ClassroomMonitor::describe(const QByteArray &datagram, const QStrin
     return r;
 }
 
-void ClassroomMonitor::hear(const QByteArray &datagram, const QString &source)
+void ClassroomMonitor::hear(const QByteArray &datagram, const QString &source, qint64 atMs)
 {
-    const RecordedCall call = describe(datagram, source, QDateTime::currentMSecsSinceEpoch());
+    const RecordedCall call = describe(datagram, source, atMs < 0 ? QDateTime::currentMSecsSinceEpoch() : atMs);
     qCDebug(lcExercise) << "heard" << call.kind << "from" << call.from << source;
     writeRecord([&call](SessionRecord &r) { r.addCall(call); });
     emit callHeard(call, datagram);

@@ -64,8 +64,9 @@ public:
     void addSimulated(const QString &mmsi) { m_simulated.insert(mmsi); }
     bool isSimulated(const QString &mmsi) const { return m_simulated.contains(mmsi); }
 
-    // One datagram as heard (the socket's path, and tests').
-    void hear(const QByteArray &datagram, const QString &source);
+    // One datagram as heard (the socket's path, and tests'), at atMs since
+    // the epoch (when the socket had it; by default now).
+    void hear(const QByteArray &datagram, const QString &source, qint64 atMs = -1);
     // A datagram as the record and the console show it.
     RecordedCall describe(const QByteArray &datagram, const QString &source, qint64 atMs) const;
 

@@ -1,6 +1,8 @@
 #include "RosterModel.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <vector>
 
 RosterModel::RosterModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -8,15 +10,18 @@ void RosterModel::add(const RecordedCall &call)
 {
     if (call.from.isEmpty())
         return;
-    int row = 0;
-    while (row < m_rows.size() && m_rows[row].mmsi != call.from)
-        ++row;
-    if (row == m_rows.size()) {
+    int row = m_rowOf.value(call.from, -1);
+    if (row < 0) {
+        if (m_rows.size() >= MaxStations)
+            makeRoom();
+        row = int(m_rows.size());
         beginInsertRows({}, row, row);
-        m_rows.append({call.from, {}, {}, {}, 0});
+        m_rows.append({call.from, {}, {}, {}, 0, 0});
+        m_rowOf.insert(call.from, row);
         endInsertRows();
     }
     Entry &e = m_rows[row];
+    e.heard = ++m_calls;
     e.address = call.source;
     e.lastCall =
         QStringLiteral("%1 %2").arg(QDateTime::fromMSecsSinceEpoch(call.atMs).toString(QStringLiteral("HH:mm:ss")),
@@ -25,6 +30,23 @@ void RosterModel::add(const RecordedCall &call)
     if (call.kind == QLatin1String("routine") || call.kind == QLatin1String("group"))
         e.lastChannel = call.channel;
     emit dataChanged(index(row, 0), index(row, Columns - 1));
+}
+
+void RosterModel::makeRoom()
+{
+    // The DropBlock stations whose last call is the oldest go.
+    std::vector<quint64> heard;
+    heard.reserve(size_t(m_rows.size()));
+    for (const Entry &e : std::as_const(m_rows))
+        heard.push_back(e.heard);
+    std::nth_element(heard.begin(), heard.begin() + (DropBlock - 1), heard.end());
+    const quint64 last = heard[DropBlock - 1];
+    beginResetModel();
+    m_rows.removeIf([last](const Entry &e) { return e.heard <= last; });
+    m_rowOf.clear();
+    for (int row = 0; row < m_rows.size(); ++row)
+        m_rowOf.insert(m_rows[row].mmsi, row);
+    endResetModel();
 }
 
 void RosterModel::setNames(const QHash<QString, QString> &names)

@@ -8,12 +8,16 @@
 
 // The stations heard, one row each, built from their calls: MMSI, the name
 // the instructor gave it (editable), address, last call, calls sent and the
-// channel it last proposed.
+// channel it last proposed. A station is found by its MMSI at once; past
+// MaxStations (a flood of made-up MMSIs) the stations heard longest ago
+// make room, a block at a time.
 class RosterModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     enum Column { Mmsi, Name, Address, LastCall, CallsSent, LastChannel, Columns };
+    static constexpr int MaxStations = 5000;
+    static constexpr int DropBlock = 1000;
 
     explicit RosterModel(QObject *parent = nullptr);
 
@@ -33,11 +37,16 @@ signals:
     void namesChanged();
 
 private:
+    void makeRoom();
+
     struct Entry
     {
         QString mmsi, address, lastCall, lastChannel;
         int sent = 0;
+        quint64 heard = 0; // order of the last call, for making room
     };
     QList<Entry> m_rows;
+    QHash<QString, int> m_rowOf; // MMSI → row
+    quint64 m_calls = 0;
     QHash<QString, QString> m_names;
 };

@@ -79,8 +79,12 @@ TrafficPage::TrafficPage(QWidget *parent)
 void TrafficPage::add(const RecordedCall &call)
 {
     m_model->add(call);
-    if (!call.from.isEmpty() && stationFilter->findData(call.from) < 0)
+    // A flood of made-up MMSIs must not make the list endless: past the
+    // limit the roster still shows every station.
+    if (!call.from.isEmpty() && m_listed.size() < MaxListedStations && !m_listed.contains(call.from)) {
+        m_listed.insert(call.from);
         stationFilter->addItem(call.from, call.from);
+    }
 }
 
 void TrafficPage::showDatagram()

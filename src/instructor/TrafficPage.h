@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QWidget>
 
 #include "exercise/SessionRecord.h"
@@ -16,6 +17,9 @@ class TrafficPage : public QWidget
 {
     Q_OBJECT
 public:
+    // The station filter lists at most this many stations.
+    static constexpr int MaxListedStations = 500;
+
     explicit TrafficPage(QWidget *parent = nullptr);
 
     void add(const RecordedCall &call);
@@ -32,4 +36,5 @@ private:
 
     TrafficModel *m_model;
     TrafficFilter *m_filter;
+    QSet<QString> m_listed; // the stations in stationFilter
 };

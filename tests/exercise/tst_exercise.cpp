@@ -7,6 +7,7 @@
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/DscProtocol.h"
 #include "core/station/Station.h"
+#include "exercise/ClassroomMonitor.h"
 #include "exercise/CoastStationRules.h"
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
@@ -19,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QUdpSocket>
 #include <cmath>
 
 namespace {
@@ -242,6 +245,23 @@ private slots:
         // A record is never written over.
         SessionRecord again;
         QVERIFY_THROWS_EXCEPTION(RecordError, again.create(options.recordPath, QStringLiteral("t"), 1));
+    }
+
+    // A call is stamped when the socket has it, not when a busy program
+    // gets to it: response times in the debrief hold under load.
+    void callsAreStampedAtTheSocket()
+    {
+        ClassroomMonitor monitor(18390);
+        monitor.start();
+        QSignalSpy heard(&monitor, &ClassroomMonitor::callHeard);
+        QUdpSocket sender;
+        const qint64 sent = QDateTime::currentMSecsSinceEpoch();
+        sender.writeDatagram(QByteArray("TXMMSI=274111001,RXMMSI=002275300"), QHostAddress::LocalHost, 18390);
+        // The program is busy for a while before its event loop turns.
+        QThread::msleep(400);
+        QVERIFY(heard.wait(5000));
+        const qint64 at = heard.first().first().value<RecordedCall>().atMs;
+        QVERIFY2(at >= sent && at < sent + 300, qPrintable(QString::number(at - sent)));
     }
 
     void hostileRecordTextsStayText()

@@ -313,6 +313,33 @@ private slots:
         QCOMPARE(page.expectations->item(1, 4)->text(), QStringLiteral("missed"));
     }
 
+    // A flood of made-up MMSIs: the roster keeps the stations heard last,
+    // the station filter a list of bounded length.
+    void aFloodOfStationsIsBounded()
+    {
+        RosterModel roster;
+        TrafficPage traffic;
+        auto call = [](int i) {
+            RecordedCall c;
+            c.from = QStringLiteral("2%1").arg(i, 8, 10, QLatin1Char('0'));
+            c.kind = QStringLiteral("routine");
+            return c;
+        };
+        for (int i = 0; i < RosterModel::MaxStations; ++i) {
+            roster.add(call(i));
+            traffic.add(call(i));
+        }
+        roster.add(call(0)); // heard again: among the latest now
+        roster.add(call(RosterModel::MaxStations));
+        QCOMPARE(roster.rowCount(), RosterModel::MaxStations - RosterModel::DropBlock + 1);
+        const QStringList kept = roster.mmsis();
+        QVERIFY(kept.contains(call(0).from) && kept.contains(call(RosterModel::MaxStations).from));
+        QVERIFY(!kept.contains(call(1).from) && kept.contains(call(RosterModel::DropBlock + 1).from));
+        const int row = int(kept.indexOf(call(0).from));
+        QCOMPARE(roster.data(roster.index(row, RosterModel::CallsSent), Qt::DisplayRole).toInt(), 2);
+        QCOMPARE(traffic.stationFilter->count(), TrafficPage::MaxListedStations + 1); // and "All stations"
+    }
+
     void filtersNamesAndProblems()
     {
         StationFolder folder;

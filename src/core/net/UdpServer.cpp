@@ -4,6 +4,7 @@
 
 #include "core/Logging.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <cerrno>
 #include <cstring>
@@ -152,7 +153,8 @@ void UdpServer::readLoop()
                             QMetaObject::invokeMethod(this, &UdpServer::noticeDrops, Qt::QueuedConnection);
                         continue;
                     }
-                    m_queue.push_back({QByteArray(buffer.constData(), qsizetype(n)), from});
+                    m_queue.push_back(
+                        {QByteArray(buffer.constData(), qsizetype(n)), from, QDateTime::currentMSecsSinceEpoch()});
                     m_queuedBytes += n;
                     post = !m_deliveryPosted;
                     m_deliveryPosted = true;
@@ -197,7 +199,7 @@ void UdpServer::deliver()
         const quint32 v4 = sender.toIPv4Address(&mapped);
         if (mapped)
             sender = QHostAddress(v4);
-        emit datagramReceived(got.data, sender.toString());
+        emit datagramReceived(got.data, sender.toString(), got.atMs);
         if (!isActive())
             return; // a handler switched reception off
     }

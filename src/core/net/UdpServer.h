@@ -39,8 +39,9 @@ public:
     static QString addressInUseText();
 
 signals:
-    // sender: the address it came from, as text ("10.0.0.2").
-    void datagramReceived(const QByteArray &data, const QString &sender);
+    // sender: the address it came from, as text ("10.0.0.2"); atMs: when
+    // the socket had it (since the epoch), however late it is handed out.
+    void datagramReceived(const QByteArray &data, const QString &sender, qint64 atMs);
     // Datagrams were dropped since the last time it said so: total is the count so far.
     void datagramsDropped(quint64 total);
 
@@ -59,6 +60,7 @@ private:
     {
         QByteArray data;
         sockaddr_storage from;
+        qint64 atMs;
     };
     std::deque<Received> m_queue;  // guarded by m_mutex
     qint64 m_queuedBytes = 0;      // guarded by m_mutex
