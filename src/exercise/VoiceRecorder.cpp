@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
+#include <algorithm>
 #include <cmath>
 
 VoiceRecorder::VoiceRecorder(QObject *parent) : QObject(parent)
@@ -113,9 +114,17 @@ void VoiceRecorder::receive(quint16 port, const QByteArray &datagram, const QStr
     it->spurt.endMs = nowMs;
     double energy = 0;
     int samples = 0;
+    // A WAV49 block holds two 20 ms frames.
+    const int framesPerPiece = it->spurt.frameBytes == voice_packet::BlockSizeV1 ? 2 : 1;
+    const qint64 allowedMs = std::min(MaxSpurtMs, nowMs - it->spurt.startMs + SlackMs);
+    const qint64 allowedPieces = allowedMs / (20 * framesPerPiece);
     for (const QByteArray &piece : packet->pieces) {
         if (piece.size() != it->spurt.frameBytes)
             continue;
+        if (it->spurt.audio.size() / it->spurt.frameBytes >= allowedPieces) {
+            m_refused += quint64(framesPerPiece);
+            continue;
+        }
         it->spurt.audio += piece;
         QVector<qint16> pcm(it->decoder->samples());
         it->decoder->decode(piece, pcm.data());

@@ -14,12 +14,16 @@ class QUdpSocket;
 
 // Hears the voice of every channel (the receive port of each) and cuts it
 // into talk spurts: a spurt ends when its talker stops for half a second
-// or another spurt takes the channel. Nothing is played.
+// or another spurt takes the channel. Nothing is played. A spurt keeps no
+// more audio than its time on the air allows, give or take SlackMs, and at
+// most MaxSpurtMs: what a flood sends beyond that is counted, not kept.
 class VoiceRecorder : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int SpurtGapMs = 500;
+    static constexpr qint64 SlackMs = 1000;
+    static constexpr qint64 MaxSpurtMs = 10 * 60 * 1000;
 
     explicit VoiceRecorder(QObject *parent = nullptr);
     ~VoiceRecorder() override;
@@ -36,6 +40,8 @@ public:
     void flush();
     // The receive path of one datagram (the sockets', and tests').
     void receive(quint16 port, const QByteArray &datagram, const QString &source, qint64 nowMs);
+    // Frames (20 ms each) refused so far because a spurt had all its time allowed.
+    quint64 framesRefused() const { return m_refused; }
 
 signals:
     void spurtStarted(const QString &channel, const QString &talker);
@@ -59,4 +65,5 @@ private:
     QMetaObject::Connection m_subscription;
     QHash<quint16, Running> m_running;
     QTimer m_idle;
+    quint64 m_refused = 0;
 };

@@ -13,6 +13,8 @@
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRunner.h"
 #include "exercise/SpurtAudio.h"
+#include "exercise/VoiceRecorder.h"
+#include "voice/VoicePacket.h"
 #include "voice/GsmCodec.h"
 
 #include <QCryptographicHash>
@@ -262,6 +264,40 @@ private slots:
         QVERIFY(heard.wait(5000));
         const qint64 at = heard.first().first().value<RecordedCall>().atMs;
         QVERIFY2(at >= sent && at < sent + 300, qPrintable(QString::number(at - sent)));
+    }
+
+    // A spurt keeps what its time on the air allows (and a second of
+    // slack): a flood of packets is counted, not recorded as hours of talk.
+    void voiceRecorderTakesNoMoreThanRealTime_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("gapMs");
+        QTest::addColumn<int>("keptMs");
+        // 500 packets of 80 ms (four frames, or two WAV49 blocks).
+        QTest::newRow("paced") << 2 << 80 << 500 * 80;
+        QTest::newRow("flood") << 2 << 0 << int(VoiceRecorder::SlackMs);
+        QTest::newRow("flood, older stations' blocks") << 1 << 0 << int(VoiceRecorder::SlackMs);
+    }
+    void voiceRecorderTakesNoMoreThanRealTime()
+    {
+        QFETCH(int, version);
+        QFETCH(int, gapMs);
+        QFETCH(int, keptMs);
+        VoiceRecorder recorder;
+        QSignalSpy ended(&recorder, &VoiceRecorder::spurtEnded);
+        const qint64 start = QDateTime::currentMSecsSinceEpoch();
+        for (int i = 0; i < 500; ++i) {
+            const QByteArray packet = version == 1
+                                          ? voice_packet::build_v1(7, quint32(2 * i), QByteArray(2 * 65, '\0'))
+                                          : voice_packet::build(7, quint32(4 * i), 274111001, QByteArray(4 * 33, '\0'));
+            recorder.receive(17016, packet, QStringLiteral("10.0.0.2"), start + qint64(i) * gapMs);
+        }
+        recorder.flush();
+        QCOMPARE(ended.size(), 1);
+        const RecordedSpurt spurt = ended.first().first().value<RecordedSpurt>();
+        const int frames = int(spurt.audio.size() / spurt.frameBytes) * (version == 1 ? 2 : 1);
+        QCOMPARE(frames * 20, keptMs);
+        QCOMPARE(int(recorder.framesRefused()) + frames, 2000);
     }
 
     void hostileRecordTextsStayText()
