@@ -11,8 +11,9 @@
 #include <unistd.h>
 
 // A Mosquitto broker of the test's own on 127.0.0.1: a password file with
-// the users given, and with tls() a listener whose certificate a throwaway
-// CA made by openssl signs (ca() is that CA's certificate).
+// the users given, and with tls a listener whose certificate a throwaway
+// CA made by openssl signs (ca() is that CA's certificate); with expired,
+// a certificate that expired a day before it was made.
 class PrivateBroker
 {
 public:
@@ -35,7 +36,7 @@ public:
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     // users: "name:password" each.
-    bool start(quint16 port, const QStringList &users, bool tls = false)
+    bool start(quint16 port, const QStringList &users, bool tls = false, bool expired = false)
     {
         m_port = port;
         const QString passwords = m_dir.filePath(QStringLiteral("passwords"));
@@ -62,7 +63,7 @@ public:
             conf = "acl_file " + acl.fileName().toUtf8() + '\n' + conf;
         }
         if (tls) {
-            if (!makeCertificates())
+            if (!makeCertificates(expired))
                 return false;
             conf += "cafile " + ca().toUtf8() + "\ncertfile " + m_dir.filePath("server.crt").toUtf8() + "\nkeyfile "
                     + m_dir.filePath("server.key").toUtf8() + "\n";
@@ -94,7 +95,7 @@ public:
     }
 
 private:
-    bool makeCertificates()
+    bool makeCertificates(bool expired)
     {
         auto ssl = [this](const QStringList &args) {
             QProcess p;
@@ -112,7 +113,7 @@ private:
                && ssl({"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=localhost", "-keyout", "server.key",
                        "-out", "server.csr"})
                && ssl({"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key", "-CAcreateserial",
-                       "-days", "2", "-extfile", "san.ext", "-out", "server.crt"});
+                       "-days", expired ? "-1" : "2", "-extfile", "san.ext", "-out", "server.crt"});
     }
 
     QTemporaryDir m_dir;

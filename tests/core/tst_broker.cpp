@@ -14,9 +14,12 @@
 #include "core/net/SocketError.h"
 #include "core/station/Station.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QTcpServer>
 #include <QTest>
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
@@ -27,6 +30,8 @@ namespace {
 constexpr quint16 Port = 18831;
 constexpr quint16 TlsPort = 18832;
 constexpr quint16 BoundPort = 18834; // the guide's access list, each user bound to an MMSI
+constexpr quint16 ExpiredPort = 18835;
+constexpr quint16 StalledPort = 18836; // takes connections, never answers
 
 QByteArray call_datagram(const QString &from, const QString &to, const QString &format = QStringLiteral("INDIVIDUAL"))
 {
@@ -130,6 +135,8 @@ private slots:
                               "topic write quillet/room1/voice/#\n\nuser ben\ntopic read quillet/room1/#\n"
                               "topic write quillet/room1/dsc/211000002\ntopic write quillet/room1/voice/#\n");
         QVERIFY(m_bound.start(BoundPort, {"anna:sea-1", "ben:sea-2"}));
+        QVERIFY(m_expired.start(ExpiredPort, {"anna:sea-1"}, true, true));
+        QVERIFY(m_stalled.listen(QHostAddress::LocalHost, StalledPort));
     }
 
     void callAndAcknowledgementThroughTheBroker_data()
@@ -285,26 +292,40 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("ca");
         QTest::newRow("wrong password") << QStringLiteral("mqtt://127.0.0.1:%1").arg(Port) << "hunter2"
-                                        << "refused the connection: wrong user name or password";
+                                        << "refused the connection: wrong user name or password" << QString();
         QTest::newRow("certificate not trusted")
             << QStringLiteral("mqtts://127.0.0.1:%1").arg(TlsPort) << "sea-1"
-            << "mqtts://127.0.0.1:18832: TLS failed: the broker's certificate is not trusted";
+            << "mqtts://127.0.0.1:18832: TLS failed: the broker's certificate is not trusted" << QString();
+        const QList<QSslCertificate> served = QSslCertificate::fromPath(m_expired.path(QStringLiteral("server.crt")));
+        const QString expiry =
+            served.isEmpty() ? QString()
+                             : served.first().expiryDate().toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'"));
+        QTest::newRow("certificate expired")
+            << QStringLiteral("mqtts://127.0.0.1:%1").arg(ExpiredPort) << "sea-1"
+            << "mqtts://127.0.0.1:18835: TLS failed: the broker's certificate expired on " + expiry << m_expired.ca();
         QTest::newRow("nobody listening") << QStringLiteral("mqtt://127.0.0.1:%1").arg(Port + 10) << "sea-1"
-                                          << "mqtt://127.0.0.1:18841: Connection refused";
+                                          << "mqtt://127.0.0.1:18841: Connection refused" << QString();
+        QTest::newRow("a broker that never answers")
+            << QStringLiteral("mqtt://127.0.0.1:%1").arg(StalledPort) << "sea-1"
+            << "mqtt://127.0.0.1:18836: timed out: the broker took the connection but did not answer" << QString();
     }
     void faultsAreSaidAndNothingIsSent()
     {
         QFETCH(QString, url);
         QFETCH(QString, password);
         QFETCH(QString, reason);
+        QFETCH(QString, ca);
         StationFolder folder("[radio]\nmmsi=274111001\nmode=1\n");
         BrokerStation a(folder, QStringLiteral("room1"));
         QSignalSpy down(&a.connection, &MqttConnection::disconnected);
         LogCapture log;
         QString error;
-        QVERIFY(a.connection.open({QUrl(url), "anna", password, {}}, &error));
-        QVERIFY(down.wait(5000));
+        MqttConnection::Options options{QUrl(url), "anna", password, ca};
+        options.keepAliveSeconds = 5; // a silent broker is given up after 7.5 s
+        QVERIFY(a.connection.open(options, &error));
+        QVERIFY(down.wait(10000));
         const QString said = down.first().first().toString();
         QVERIFY2(said.contains(reason) && !said.contains(password), qPrintable(said));
         QCOMPARE(a.connection.state(), MqttConnection::State::Down);
@@ -423,6 +444,8 @@ private:
     PrivateBroker m_broker;
     PrivateBroker m_tls;
     PrivateBroker m_bound;
+    PrivateBroker m_expired;
+    QTcpServer m_stalled;
 };
 
 QTEST_GUILESS_MAIN(TestBroker)

@@ -3,9 +3,14 @@
 #include "core/Logging.h"
 #include "core/config/ClassroomServer.h"
 
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTimer>
 #include <QUuid>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
 #include <mutex>
@@ -40,6 +45,8 @@ QString error_text(int rc)
         return QString::fromLocal8Bit(strerror(errno));
     if (rc == MOSQ_ERR_TLS)
         return QStringLiteral("TLS failed: the broker's certificate is not trusted, or the broker speaks no TLS there");
+    if (rc == MOSQ_ERR_KEEPALIVE) // the library calls it "Unknown error."
+        return QStringLiteral("timed out: the broker took the connection but did not answer");
     return QString::fromUtf8(mosquitto_strerror(rc));
 }
 
@@ -144,7 +151,8 @@ bool MqttConnection::open(const Options &options, QString *error)
         }
     }
     const int port = options.server.port(tls ? 8883 : 1883);
-    const int rc = mosquitto_connect_async(m_client, options.server.host().toUtf8().constData(), port, 30);
+    const int rc = mosquitto_connect_async(m_client, options.server.host().toUtf8().constData(), port,
+                                           std::max(5, options.keepAliveSeconds));
     // A first attempt that fails (refused, TLS not trusted) is said like a
     // later loss; the network thread goes on trying.
     m_state = State::Connecting;
@@ -279,17 +287,56 @@ void MqttConnection::failed(const QString &text)
 {
     if (m_connected)
         return;
+    const bool untrusted = text.contains(QLatin1String("certificate verify failed"));
     const QString why = QStringLiteral("%1: %2").arg(
-        serverText(), text.contains(QLatin1String("certificate verify failed"))
-                          ? QStringLiteral("TLS failed: the broker's certificate is not trusted (%1)").arg(text)
-                          : text);
+        serverText(),
+        untrusted ? QStringLiteral("TLS failed: the broker's certificate is not trusted (%1)").arg(text) : text);
     QMetaObject::invokeMethod(
         this,
-        [this, why] {
-            goDown(why);
-            m_refused = true; // the losses that follow say less
+        [this, why, untrusted] {
+            // Said once: the retries fail alike, and the losses that follow say less.
+            if (m_refused || !m_client)
+                return;
+            m_refused = true;
+            if (untrusted)
+                tellWhyTlsFailed(why);
+            else
+                goDown(why);
         },
         Qt::QueuedConnection);
+}
+
+void MqttConnection::tellWhyTlsFailed(const QString &generic)
+{
+    // The library says only that the certificate failed; a handshake of
+    // our own against the same CA learns why, so an expired certificate is
+    // named as one. Said once, when that handshake ends or gives up.
+    auto *probe = new QSslSocket(this);
+    QSslConfiguration config = probe->sslConfiguration();
+    if (!m_options.caFile.isEmpty())
+        config.setCaCertificates(QSslCertificate::fromPath(m_options.caFile));
+    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    probe->setSslConfiguration(config);
+    auto done = std::make_shared<bool>(false);
+    auto finish = [this, probe, generic, done](const QString &why) {
+        if (*done)
+            return;
+        *done = true;
+        probe->deleteLater();
+        goDown(why.isEmpty() ? generic : why);
+    };
+    connect(probe, &QSslSocket::sslErrors, this, [this, finish](const QList<QSslError> &errors) {
+        for (const QSslError &e : errors)
+            if (e.error() == QSslError::CertificateExpired)
+                return finish(QStringLiteral("%1: TLS failed: the broker's certificate expired on %2")
+                                  .arg(serverText(), e.certificate().expiryDate().toUTC().toString(
+                                                         QStringLiteral("yyyy-MM-dd HH:mm 'UTC'"))));
+        finish(QString());
+    });
+    connect(probe, &QSslSocket::encrypted, this, [finish] { finish(QString()); });
+    connect(probe, &QSslSocket::errorOccurred, this, [finish] { finish(QString()); });
+    QTimer::singleShot(5000, probe, [finish] { finish(QString()); });
+    probe->connectToHostEncrypted(m_options.server.host(), quint16(m_options.server.port(8883)));
 }
 
 void MqttConnection::delivered(const QString &topic, const QByteArray &payload, quint16 port)

@@ -23,6 +23,8 @@ public:
         QString user;
         QString password; // never written to any log
         QString caFile;   // mqtts: a private CA; empty: the system's store
+        // A broker silent for half as long again is given up as timed out.
+        int keepAliveSeconds = 30;
 
         static Options of(const ClassroomServer &server);
     };
@@ -71,6 +73,7 @@ private:
     void subscribed();
     void nowConnected();
     void goDown(const QString &reason);
+    void tellWhyTlsFailed(const QString &generic);
 
     mosquitto *m_client = nullptr;
     Options m_options;
