@@ -1,5 +1,7 @@
 #include "Debrief.h"
 
+#include "ExpectationTracker.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -92,54 +94,13 @@ Debrief Debrief::load(const QString &path)
 
 void Debrief::evaluate(const QList<Expectation> &expectations, const QList<RecordedEvent> &events)
 {
-    QHash<QString, qint64> injected;
+    ExpectationTracker tracker(expectations, m_started, m_speed);
     for (const RecordedEvent &e : events)
-        if (e.kind == QLatin1String("inject") && !injected.contains(e.ref))
-            injected.insert(e.ref, e.atMs);
-    // Each station's own calls, in time order: a session of many stations
-    // is judged in one pass over its calls, not one per station.
-    QHash<QString, QList<const RecordedCall *>> byStation;
+        if (e.kind == QLatin1String("inject"))
+            tracker.injected(e.ref, e.atMs);
     for (const RecordedCall &c : std::as_const(m_calls))
-        if (!c.simulated)
-            byStation[c.from].append(&c);
-    for (const Expectation &x : expectations) {
-        const bool anchored = x.after.isEmpty() || injected.contains(x.after);
-        const qint64 from = x.after.isEmpty() ? m_started : injected.value(x.after);
-        const qint64 until = from + qint64(double(x.withinMs) / m_speed);
-        const QStringList stations = m_trainees.isEmpty() ? QStringList{QString()} : m_trainees;
-        for (const QString &station : stations) {
-            Result r;
-            r.expectation = x;
-            r.station = station;
-            if (!anchored) {
-                r.why = QStringLiteral("inject %1 was never sent").arg(x.after);
-            } else if (station.isEmpty()) {
-                r.why = QStringLiteral("no trainee station was heard");
-            } else {
-                QString proposed; // the channel of the right call on the wrong channel
-                for (const RecordedCall *call : byStation.value(station)) {
-                    const RecordedCall &c = *call;
-                    if (c.kind != x.kind || c.atMs < from || c.atMs > until)
-                        continue;
-                    if (!x.to.isEmpty() && c.to != x.to)
-                        continue;
-                    if (!x.channel.isEmpty() && c.channel != x.channel) {
-                        if (proposed.isEmpty())
-                            proposed = c.channel;
-                        continue;
-                    }
-                    r.met = true;
-                    r.responseSeconds = double(c.atMs - from) * m_speed / 1000;
-                    break;
-                }
-                if (!r.met && !proposed.isEmpty())
-                    r.why = QStringLiteral("proposed %1, expected %2").arg(proposed, x.channel);
-                else if (!r.met)
-                    r.why = QStringLiteral("no %1 within %2 s").arg(x.kind, decimal(double(x.withinMs) / 1000));
-            }
-            m_results.append(r);
-        }
-    }
+        tracker.heard(c);
+    m_results = tracker.results(m_trainees);
 }
 
 QString Debrief::text() const

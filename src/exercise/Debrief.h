@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "ExpectationTracker.h"
 #include "SessionRecord.h"
 
 // What a session record says after the fact: the calls, the talk spurts,
@@ -12,14 +13,7 @@
 class Debrief
 {
 public:
-    struct Result
-    {
-        Expectation expectation;
-        QString station; // trainee MMSI; empty when no trainee was heard
-        bool met = false;
-        double responseSeconds = 0; // exercise time from the inject to the answer
-        QString why;                // when missed
-    };
+    using Result = ExpectationResult;
 
     // Reads the record; throws RecordError.
     static Debrief load(const QString &path);

@@ -282,25 +282,13 @@ void InstructorWindow::heard(const RecordedCall &call, const QByteArray &datagra
         s->hear(datagram);
     if (!m_runner || !m_runner->isRunning() || call.simulated)
         return;
-    // The expectations, as far as they are met now.
-    const qint64 now = m_runner->elapsedMs();
-    for (const Expectation &e : std::as_const(m_openExercise.expectations)) {
-        qint64 from = 0;
-        if (!e.after.isEmpty()) {
-            int index = -1;
-            for (int i = 0; i < m_openExercise.injects.size(); ++i)
-                if (m_openExercise.injects[i].id == e.after)
-                    index = i;
-            if (!m_injectTimes.contains(index))
-                continue;
-            from = m_injectTimes.value(index);
-        }
-        if (call.kind != e.kind || now < from || now > from + e.withinMs || (!e.to.isEmpty() && call.to != e.to)
-            || (!e.channel.isEmpty() && call.channel != e.channel))
-            continue;
-        m_exercise->markExpectation(
-            e.id,
-            QStringLiteral("met by %1 after %2 s").arg(call.from, QString::number(double(now - from) / 1000, 'f', 1)));
+    // The expectations, as far as they are met now, as the debrief will judge them.
+    if (!m_tracker)
+        return;
+    for (const ExpectationResult &met : m_tracker->heard(call)) {
+        QStringList &by = m_metBy[met.expectation.id];
+        by << QStringLiteral("%1 after %2 s").arg(met.station, QString::number(met.responseSeconds, 'f', 1));
+        m_exercise->markExpectation(met.expectation.id, QStringLiteral("met by ") + by.join(QStringLiteral(", ")));
     }
 }
 
@@ -333,7 +321,8 @@ bool InstructorWindow::runExercise()
     m_runner = std::make_unique<ExerciseRunner>(m_openExercise, options, m_environment, m_monitor);
     connect(m_runner.get(), &ExerciseRunner::said, this, &InstructorWindow::say);
     connect(m_runner.get(), &ExerciseRunner::injectSent, this, [this](int index, bool sent) {
-        m_injectTimes.insert(index, m_runner->elapsedMs());
+        if (m_tracker && sent && index >= 0 && index < m_openExercise.injects.size())
+            m_tracker->injected(m_openExercise.injects[index].id, QDateTime::currentMSecsSinceEpoch());
         m_exercise->markInject(index, sent ? QStringLiteral("sent") : QStringLiteral("failed"));
     });
     connect(
@@ -347,7 +336,8 @@ bool InstructorWindow::runExercise()
             say(QStringLiteral("exercise ended"));
         },
         Qt::QueuedConnection);
-    m_injectTimes.clear();
+    m_tracker.emplace(m_openExercise.expectations, QDateTime::currentMSecsSinceEpoch(), options.speed);
+    m_metBy.clear();
     m_runner->start();
     m_exercise->runButton->setEnabled(false);
     m_exercise->pauseButton->setEnabled(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QHash>
 #include <QMainWindow>
 #include <memory>
@@ -7,6 +9,7 @@
 #include "InstructorSettings.h"
 #include "core/env/StationEnvironment.h"
 #include "exercise/Exercise.h"
+#include "exercise/ExpectationTracker.h"
 #include "exercise/SessionRecord.h"
 #include "exercise/SimulatedStation.h"
 
@@ -108,7 +111,9 @@ private:
     std::unique_ptr<ExerciseRunner> m_partner;
     Exercise m_openExercise;
     bool m_exerciseOk = false;
-    QHash<int, qint64> m_injectTimes; // exercise ms each inject went out
+    // The running exercise's expectations, judged as the debrief will.
+    std::optional<ExpectationTracker> m_tracker;
+    QHash<QString, QStringList> m_metBy; // expectation id → who met it, how fast
     QString m_recordOpen;
     bool m_talking = false;
 

@@ -12,10 +12,11 @@
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRunner.h"
+#include "exercise/ExpectationTracker.h"
 #include "exercise/SpurtAudio.h"
 #include "exercise/VoiceRecorder.h"
-#include "voice/VoicePacket.h"
 #include "voice/GsmCodec.h"
+#include "voice/VoicePacket.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -247,6 +248,56 @@ private slots:
         // A record is never written over.
         SessionRecord again;
         QVERIFY_THROWS_EXCEPTION(RecordError, again.create(options.recordPath, QStringLiteral("t"), 1));
+    }
+
+    // Live and after the fact one meaning: each trainee station on its own,
+    // by its calls' socket times, within the expectation's exercise time.
+    void expectationsAreJudgedPerStationAsTheyCome()
+    {
+        Expectation answered;
+        answered.id = QStringLiteral("ta");
+        answered.kind = QStringLiteral("test_ack");
+        answered.after = QStringLiteral("t");
+        answered.withinMs = 30000; // exercise time: 15 s at speed 2
+        Expectation routine;
+        routine.id = QStringLiteral("rc");
+        routine.kind = QStringLiteral("routine");
+        routine.channel = QStringLiteral("84");
+        routine.withinMs = 600000;
+        ExpectationTracker tracker({answered, routine}, 1000, 2);
+        auto call = [](const char *from, const char *kind, qint64 atMs, const char *channel = "16") {
+            RecordedCall c;
+            c.from = QString::fromLatin1(from);
+            c.kind = QString::fromLatin1(kind);
+            c.atMs = atMs;
+            c.channel = QString::fromLatin1(channel);
+            return c;
+        };
+        // An answer before the inject counts for nothing.
+        QVERIFY(tracker.heard(call("274111001", "test_ack", 1500)).isEmpty());
+        tracker.injected(QStringLiteral("t"), 2000);
+        tracker.injected(QStringLiteral("t"), 9000); // sent again: the first counts
+        const QList<ExpectationResult> met = tracker.heard(call("274111001", "test_ack", 5000));
+        QCOMPARE(met.size(), 1);
+        QCOMPARE(met.first().station, QStringLiteral("274111001"));
+        QCOMPARE(met.first().responseSeconds, 6.0);
+        QVERIFY(tracker.heard(call("274111001", "test_ack", 6000)).isEmpty()); // met already
+        // Another station's late answer meets nothing, for it or for the first.
+        QVERIFY(tracker.heard(call("211000002", "test_ack", 2000 + 15001)).isEmpty());
+        QVERIFY(tracker.heard(call("211000002", "routine", 20000, "23")).isEmpty());
+        RecordedCall simulated = call("002275300", "test_ack", 3000);
+        simulated.simulated = true;
+        QVERIFY(tracker.heard(simulated).isEmpty());
+
+        const QList<ExpectationResult> results = tracker.results({"274111001", "211000002"});
+        QStringList seen;
+        for (const ExpectationResult &r : results)
+            seen << QStringLiteral("%1 %2 %3")
+                        .arg(r.expectation.id, r.station, r.met ? QString::number(r.responseSeconds) : r.why);
+        QCOMPARE(seen, QStringList({"ta 274111001 6", "ta 211000002 no test_ack within 30 s",
+                                    "rc 274111001 no routine within 600 s", "rc 211000002 proposed 23, expected 84"}));
+        QCOMPARE(ExpectationTracker({answered}, 0, 1).results({}).first().why,
+                 QStringLiteral("inject t was never sent"));
     }
 
     // A call is stamped when the socket has it, not when a busy program

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "Exercise.h"
+#include "SessionRecord.h"
+
+// Whether an expectation was met by a trainee station, and how fast.
+struct ExpectationResult
+{
+    Expectation expectation;
+    QString station; // trainee MMSI; empty when no trainee was heard
+    bool met = false;
+    double responseSeconds = 0; // exercise time from the inject (or the start) to the answer
+    QString why;                // when missed
+};
+
+// Judges a session's calls against its expectations, with one meaning for
+// the console, live, and the debrief after: each trainee station on its
+// own, by the time its call reached the socket, within the expectation's
+// time after its inject (exercise time, so scaled by the run's speed).
+// Calls and injects come in as they happen, or all at once in any order.
+class ExpectationTracker
+{
+public:
+    ExpectationTracker(const QList<Expectation> &expectations, qint64 startedMs, double speed);
+
+    // The inject went out at atMs; its first sending counts.
+    void injected(const QString &injectId, qint64 atMs);
+    // A call of a trainee station (simulated stations' calls are not judged):
+    // the expectations it meets now that were not met by its station yet.
+    QList<ExpectationResult> heard(const RecordedCall &call);
+    // Every expectation for every station of trainees (a single row without
+    // a station when none was heard), met or with the reason it was not.
+    QList<ExpectationResult> results(const QStringList &trainees) const;
+
+private:
+    struct Judged
+    {
+        double responseSeconds = -1; // met when not negative
+        QString proposed;            // the channel of the right call on the wrong channel
+    };
+    bool window(const Expectation &x, qint64 *from, qint64 *until) const;
+
+    QList<Expectation> m_expectations;
+    qint64 m_started;
+    double m_speed;
+    QHash<QString, qint64> m_injected;
+    QList<QHash<QString, Judged>> m_judged; // per expectation, by station
+};
