@@ -50,6 +50,14 @@ StationSettings StationSettings::load(const IniFile &ini, QStringList *notices)
     return s;
 }
 
+StationSettings StationSettings::loadForSetup(const IniFile &ini)
+{
+    QStringList unused;
+    StationSettings s = load(ini, &unused);
+    s.utcOffset = ini.readInteger(keys::Gps, keys::UtcSetupRead, 0);
+    return s;
+}
+
 QList<IniFile::Entry> StationSettings::setupEntries() const
 {
     return {{keys::Radio, keys::Mmsi, stationMmsi.str()},

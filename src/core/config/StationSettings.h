@@ -33,6 +33,9 @@ struct StationSettings
     // Reads the file; notices gets what the user must be told.
     static StationSettings load(const IniFile &ini, QStringList *notices);
 
+    // The values Setup shows: the station's, but for the UTC offset, which
+    // Setup reads under the key's older spelling (and writes under the new).
+    static StationSettings loadForSetup(const IniFile &ini);
     // The keys Setup edits, with these values, as one write of the file.
     QList<IniFile::Entry> setupEntries() const;
 

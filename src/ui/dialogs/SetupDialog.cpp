@@ -1,7 +1,6 @@
 #include "SetupDialog.h"
 
 #include "core/config/IniFile.h"
-#include "core/config/SettingsKeys.h"
 #include "core/config/StationSettings.h"
 #include "core/net/LocalAddresses.h"
 #include "ui/Modal.h"
@@ -22,7 +21,6 @@
 #include <QShowEvent>
 #include <QTimer>
 
-namespace keys = settings_keys;
 
 namespace {
 
@@ -187,7 +185,7 @@ void SetupDialog::fillBindAddresses()
 {
     bindAddressBox->clear();
     bindAddressBox->addItems(bind_address_list());
-    const int index = IniFile(m_settingsPath).readInteger(keys::AudioBind, keys::BindToIndex, 0);
+    const int index = StationSettings::loadForSetup(IniFile(m_settingsPath)).bindIndex;
     bindAddressBox->setCurrentIndex(index >= 0 && index < bindAddressBox->count() ? index : 0);
 }
 
@@ -230,12 +228,10 @@ void SetupDialog::prepareToShow()
     // The values the station runs with: where a key is missing or out of
     // range, the station's own, so that Save with nothing changed leaves
     // the station as it was.
-    QStringList unused;
-    const StationSettings inUse = StationSettings::load(ini, &unused);
+    const StationSettings inUse = StationSettings::loadForSetup(ini);
     const QString mmsi = inUse.stationMmsi.str();
     const QString groupMmsi = inUse.groupMmsi.str();
-    const int mode = ini.readInteger(keys::Radio, keys::Mode, 0);
-    setModeIndex(mode >= 1 ? 1 : mode);
+    setModeIndex(inUse.mode >= 1 ? 1 : inUse.mode);
 
     shownMmsi = mmsi;
     shownGroup = groupMmsi;
@@ -245,13 +241,13 @@ void SetupDialog::prepareToShow()
     // QScrollBar keeps a value inside its range; an unchanged value emits nothing.
     latitudeBar->setValue(inUse.latitudeDegrees.str().toInt());
     longitudeBar->setValue(inUse.longitudeDegrees.str().toInt());
-    utcBar->setValue(ini.readInteger(keys::Gps, keys::UtcSetupRead, 0));
+    utcBar->setValue(inUse.utcOffset);
 
     (inUse.northSouth.str() == QLatin1String("S") ? southButton : northButton)->setChecked(true);
     (inUse.eastWest.str() == QLatin1String("W") ? westButton : eastButton)->setChecked(true);
 
-    savePositionBox->setChecked(ini.readInteger(keys::Radio, keys::RestorePosition, 0) == 1);
-    showRadioBox->setChecked(ini.readInteger(keys::Radio, keys::ShowRadio, 0) == 1);
+    savePositionBox->setChecked(inUse.restorePosition);
+    showRadioBox->setChecked(inUse.showRadio);
 
     abortButton->setFocus(Qt::OtherFocusReason);
 }
