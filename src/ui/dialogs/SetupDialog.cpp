@@ -21,7 +21,6 @@
 #include <QShowEvent>
 #include <QTimer>
 
-
 namespace {
 
 QFont boldFont(const QWidget *w)
