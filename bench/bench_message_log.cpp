@@ -7,11 +7,14 @@
 #include "ui/MainWindow.h"
 #include "ui/Modal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <malloc.h>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -33,13 +36,27 @@ int main(int argc, char *argv[])
             station.receive(datagram);
     };
     auto heap = [] { return mallinfo2().uordblks; };
+    // Resident memory: what the accessibility bridge and the toolkit hold outside malloc counts too.
+    auto resident = [] {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        long pages = 0, rss = 0;
+        if (statm.open(QIODevice::ReadOnly))
+            std::sscanf(statm.readAll().constData(), "%ld %ld", &pages, &rss);
+        return double(rss) * double(sysconf(_SC_PAGESIZE));
+    };
 
     // Memory first, on an empty log: rows then only come in.
-    const size_t before = heap();
-    const int rows = 20000;
-    logRows(rows);
     app.processEvents();
-    std::printf("heap per row: %.0f bytes\n", double(heap() - before) / rows);
+    const size_t before = heap();
+    const double residentBefore = resident();
+    const int rows = 20000;
+    for (int done = 0; done < rows; done += 500) {
+        logRows(500);
+        app.processEvents(); // as on screen: the view and the accessibility bridge take each batch
+    }
+    std::printf("heap per row: %.0f bytes, resident per row: %.0f bytes (accessibility %s)\n",
+                double(heap() - before) / rows, (resident() - residentBefore) / rows,
+                QAccessible::isActive() ? "on" : "off");
 
     // The log holds at most MessageLog::MaxRows rows: the last figure is at its limit.
     std::printf("%-22s %14s\n", "rows already logged", "us per row");
