@@ -26,6 +26,7 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     timeline = new TimelineView(this);
     timeline->setObjectName(QStringLiteral("timeline"));
     auto *scroll = new QScrollArea(this);
+    scroll->setAccessibleName(QStringLiteral("Timeline of the session"));
     scroll->setWidget(timeline);
     scroll->setWidgetResizable(true);
     results = new QTableWidget(0, 4, this);

@@ -70,6 +70,7 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
+    m_pages->setAccessibleName(QStringLiteral("Console pages"));
     m_traffic = new TrafficPage(this);
     m_stations = new StationsPage(m_roster, this);
     m_channels = new ChannelsPage(m_activity, this);

@@ -55,6 +55,7 @@ MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
 
     m_pages = new QTabWidget(m_background);
     m_pages->setObjectName(QStringLiteral("pager"));
+    m_pages->setAccessibleName(QStringLiteral("Station pages"));
     m_pages->setGeometry(4, 4, 840, 459);
     m_messagePage = new MessagePage(*m_station, m_pages);
     m_radioPage = new RadioPage(*m_station, *m_voice, messageFolder(), m_pages);

@@ -73,6 +73,9 @@ inline QStringList faults(QWidget *window)
         if (a && (a->role() == QAccessible::Graphic || a->role() == QAccessible::StaticText)
             && w->cursor().shape() == Qt::PointingHandCursor)
             out << QStringLiteral("a picture acts as a button: %1").arg(describe(w));
+        // A screen reader announces whatever says it can take focus: it needs a name.
+        if (a && a->state().focusable && !isPartOfAControl(w) && a->text(QAccessible::Name).trimmed().isEmpty())
+            out << QStringLiteral("no name: %1").arg(describe(w));
         if (!isControl(w) || isPartOfAControl(w) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
             continue;
         if (!reached.contains(w))
