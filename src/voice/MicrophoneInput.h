@@ -2,22 +2,25 @@
 
 #include "AudioStage.h"
 
-class QAudioSource;
-class QIODevice;
-class QTimer;
+#include <atomic>
+#include <memory>
 
-// The recording device: passes on 16-bit PCM as the sound system delivers
-// it, in small pieces.
+class PulseCapture;
+
+// The recording device: passes on 16-bit PCM as the sound server delivers
+// it, 10 ms at a time, the moment it has each piece (a record stream of its
+// own on the server: nothing polls).
 class MicrophoneInput : public AudioStage
 {
     Q_OBJECT
 public:
     explicit MicrophoneInput(QObject *parent = nullptr);
+    ~MicrophoneInput() override;
 
     // -1: the system's default device; n: the n-th recording device.
     int deviceId() const { return m_deviceId; }
     void setDeviceId(int id) { m_deviceId = id; }
-    // Requested PCM format; a device that cannot record it records its own.
+    // Requested PCM format (the server converts from the device's).
     StreamFormat pcmFormat() const { return m_format; }
     void setPcmFormat(const StreamFormat &format) { m_format = format; }
     int silenceDetectionMode() const { return m_sdMode; }
@@ -34,7 +37,6 @@ private:
     int m_sdMode = 0;
     StreamFormat m_format{format_tag::Pcm, 11025, 1, 16};
     StreamFormat m_recording;
-    QAudioSource *m_source = nullptr;
-    QIODevice *m_io = nullptr;
-    QTimer *m_poll = nullptr;
+    std::unique_ptr<PulseCapture> m_capture;
+    std::atomic<bool> m_readPosted{false};
 };

@@ -4,8 +4,8 @@
 #include <QString>
 #include <functional>
 
-struct pa_threaded_mainloop;
-struct pa_context;
+#include "PulseConnection.h"
+
 struct pa_stream;
 
 // A playback stream on the PulseAudio server, for the loudspeaker. Qt's
@@ -48,17 +48,15 @@ public:
     // A paused stream keeps what it holds and asks for nothing.
     void setPaused(bool paused);
     bool isPaused() const { return m_paused; }
-    QString errorString() const { return m_error; }
+    QString errorString() const { return m_server.errorString(); }
 
 private:
     bool fail(const char *what);
-    bool waitUntilReady();
+    void dropStream();
 
-    pa_threaded_mainloop *m_loop = nullptr;
-    pa_context *m_context = nullptr;
+    PulseConnection m_server;
     pa_stream *m_stream = nullptr;
     std::function<void()> m_wantMore;
     qint64 m_target = 0;
     bool m_paused = false;
-    QString m_error;
 };
