@@ -4,9 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "PulseConnection.h"
-
-struct pa_stream;
+#include "PulseStream.h"
 
 // A record stream on the PulseAudio server, for the microphone. The server
 // hands over a fragment of the asked size as soon as it has one and says
@@ -17,10 +15,8 @@ struct pa_stream;
 class PulseCapture
 {
 public:
-    PulseCapture() = default;
-    ~PulseCapture();
-    PulseCapture(const PulseCapture &) = delete;
-    PulseCapture &operator=(const PulseCapture &) = delete;
+    // The server's thread may call back until the stream is closed.
+    ~PulseCapture() { close(); }
 
     struct Request
     {
@@ -34,16 +30,12 @@ public:
     // errorString() when the server or the source is not there.
     bool open(const Request &request);
     void close();
-    bool isOpen() const { return m_stream != nullptr; }
+    bool isOpen() const { return m_pulse.isOpen(); }
     // Everything recorded since the last call.
     QByteArray takeAll();
-    QString errorString() const { return m_server.errorString(); }
+    QString errorString() const { return m_pulse.errorString(); }
 
 private:
-    bool fail(const char *what);
-    void dropStream();
-
-    PulseConnection m_server;
-    pa_stream *m_stream = nullptr;
+    PulseStream m_pulse;
     std::function<void()> m_dataReady;
 };

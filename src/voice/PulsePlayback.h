@@ -4,9 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "PulseConnection.h"
-
-struct pa_stream;
+#include "PulseStream.h"
 
 // A playback stream on the PulseAudio server, for the loudspeaker. Qt's
 // audio sink cannot say how the server should buffer: with a short buffer
@@ -20,10 +18,8 @@ struct pa_stream;
 class PulsePlayback
 {
 public:
-    PulsePlayback() = default;
-    ~PulsePlayback();
-    PulsePlayback(const PulsePlayback &) = delete;
-    PulsePlayback &operator=(const PulsePlayback &) = delete;
+    // The server's thread may call back until the stream is closed.
+    ~PulsePlayback() { close(); }
 
     struct Request
     {
@@ -38,7 +34,7 @@ public:
     // errorString() when the server or the sink is not there.
     bool open(const Request &request);
     void close();
-    bool isOpen() const { return m_stream != nullptr; }
+    bool isOpen() const { return m_pulse.isOpen(); }
 
     // Bytes the server has room for now.
     qint64 writableBytes();
@@ -48,14 +44,10 @@ public:
     // A paused stream keeps what it holds and asks for nothing.
     void setPaused(bool paused);
     bool isPaused() const { return m_paused; }
-    QString errorString() const { return m_server.errorString(); }
+    QString errorString() const { return m_pulse.errorString(); }
 
 private:
-    bool fail(const char *what);
-    void dropStream();
-
-    PulseConnection m_server;
-    pa_stream *m_stream = nullptr;
+    PulseStream m_pulse;
     std::function<void()> m_wantMore;
     qint64 m_target = 0;
     bool m_paused = false;
