@@ -89,6 +89,17 @@ RecordedCall sampleCall(int i)
     return c;
 }
 
+// A new record whose one expectation is a test acknowledgement within the hour.
+void startSession(SessionRecord &record, const QString &path, const QString &title)
+{
+    record.create(path, title, 1);
+    Expectation e;
+    e.id = e.text = QStringLiteral("answered");
+    e.kind = QStringLiteral("test_ack");
+    e.withinMs = 3600000;
+    record.addExpectations({e});
+}
+
 void recordAndReport(const QString &folder)
 {
     const QString path = folder + QStringLiteral("/throughput.quillet");
@@ -111,12 +122,7 @@ void recordAndReport(const QString &folder)
     const QString session = folder + QStringLiteral("/10k.quillet");
     {
         SessionRecord record;
-        record.create(session, QStringLiteral("10,000 calls"), 1);
-        Expectation e;
-        e.id = e.text = QStringLiteral("answered");
-        e.kind = QStringLiteral("test_ack");
-        e.withinMs = 3600000;
-        record.addExpectations({e});
+        startSession(record, session, QStringLiteral("10,000 calls"));
         for (int i = 0; i < 10000; ++i)
             record.addCall(sampleCall(i));
         for (int i = 0; i < 200; ++i) {
@@ -154,12 +160,7 @@ void manyStations(const QString &folder)
     const QString session = folder + QStringLiteral("/200k-stations.quillet");
     {
         SessionRecord record;
-        record.create(session, QStringLiteral("200,000 stations"), 1);
-        Expectation e;
-        e.id = e.text = QStringLiteral("answered");
-        e.kind = QStringLiteral("test_ack");
-        e.withinMs = 3600000;
-        record.addExpectations({e});
+        startSession(record, session, QStringLiteral("200,000 stations"));
         const qint64 start = QDateTime::currentMSecsSinceEpoch();
         for (int i = 0; i < stations; ++i) {
             RecordedCall c = sampleCall(i);
