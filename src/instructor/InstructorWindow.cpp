@@ -392,16 +392,24 @@ QString InstructorWindow::newRecordPath() const
             ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quillet/records")
             : m_environment.programFolder() + QStringLiteral("records");
     QDir().mkpath(folder);
-    // The open exercise's title, as a file name can carry it, says which lesson it was.
+    // The open exercise's title, as a file name can carry it (letters of
+    // any language, digits), says which lesson it was.
+    static const QRegularExpression notInAName(QStringLiteral("[^\\p{L}\\p{N}]+"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
     QString title = m_openExercise.title.toLower();
-    title.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+    title.replace(notInAName, QStringLiteral("-"));
     title = title.left(40);
     while (title.startsWith(u'-'))
         title.remove(0, 1);
     while (title.endsWith(u'-'))
         title.chop(1);
-    return folder + QStringLiteral("/session-") + (title.isEmpty() ? QString() : title + u'-')
-           + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".quillet");
+    const QString stem = folder + QStringLiteral("/session-") + (title.isEmpty() ? QString() : title + u'-')
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    // A record is never overwritten: a second one within the same second gets a number.
+    QString path = stem + QStringLiteral(".quillet");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QStringLiteral("%1-%2.quillet").arg(stem).arg(n);
+    return path;
 }
 
 bool InstructorWindow::startRecording(const QString &path, QString *error)

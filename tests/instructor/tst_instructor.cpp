@@ -313,6 +313,43 @@ private slots:
         QCOMPARE(page.expectations->item(1, 4)->text(), QStringLiteral("missed"));
     }
 
+    // A record's file name says which lesson it was, in the lesson's own
+    // letters, and a second record in the same second never meets the first.
+    void recordFileNamesCarryTheTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("no exercise open") << QString() << "session-2";
+        QTest::newRow("marks and spaces") << "Distress drill: night / Ch 16"
+                                          << "session-distress-drill-night-ch-16-2";
+        QTest::newRow("letters beyond ASCII")
+            << QStringLiteral("Übung Notruf, Kanal 16") << QStringLiteral("session-übung-notruf-kanal-16-2");
+    }
+    void recordFileNamesCarryTheTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, start);
+        StationFolder folder;
+        InstructorWindow window(folder.environment());
+        if (!title.isEmpty()) {
+            const QString exercise = folder.path() + QStringLiteral("/x.toml");
+            QFile f(exercise);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("[exercise]\ntitle = \"%1\"\n").arg(title).toUtf8());
+            f.close();
+            QVERIFY(window.openExercise(exercise));
+        }
+        const QString first = window.newRecordPath();
+        QVERIFY2(QFileInfo(first).fileName().startsWith(start), qPrintable(first));
+        QString error;
+        QVERIFY2(window.startRecording(first, &error), qPrintable(error));
+        window.stopRecording();
+        const QString second = window.newRecordPath();
+        QVERIFY(second != first);
+        QVERIFY2(window.startRecording(second, &error), qPrintable(error));
+        window.stopRecording();
+    }
+
     // A flood of made-up MMSIs: the roster keeps the stations heard last,
     // the station filter a list of bounded length.
     void aFloodOfStationsIsBounded()
