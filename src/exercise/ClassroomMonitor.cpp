@@ -133,8 +133,11 @@ void ClassroomMonitor::abandonRecording(const QString &reason)
         return;
     qCInfo(lcExercise) << "recording stopped:" << reason;
     // What was committed stays readable; the rest is lost with the space.
-    std::unique_ptr<SessionRecord> record = std::move(m_record);
+    // The record may be the one saying so, from its own timer: it goes
+    // once that has returned.
+    SessionRecord *record = m_record.release();
     record->close();
+    record->deleteLater();
     emit recordingFailed(reason);
 }
 

@@ -5,8 +5,9 @@
 #include "VoiceLogging.h"
 
 namespace {
-// Small pieces keep the voice delay short.
-constexpr int FragmentMilliseconds = 10;
+// One GSM frame: the encoder needs a whole frame before anything goes out,
+// so smaller pieces would only wake the audio thread more often.
+constexpr int FragmentMilliseconds = 20;
 } // namespace
 
 MicrophoneInput::MicrophoneInput(QObject *parent) : AudioStage(parent) {}

@@ -8,7 +8,7 @@
 class PulseCapture;
 
 // The recording device: passes on 16-bit PCM as the sound server delivers
-// it, 10 ms at a time, the moment it has each piece (a record stream of its
+// it, 20 ms at a time, the moment it has each piece (a record stream of its
 // own on the server: nothing polls).
 class MicrophoneInput : public AudioStage
 {
