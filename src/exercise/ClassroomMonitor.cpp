@@ -5,9 +5,9 @@
 #include "VoiceRecorder.h"
 #include "core/dsc/DatagramParser.h"
 #include "core/dsc/MqttDscTransport.h"
+#include "core/dsc/UdpDscTransport.h"
 #include "core/log/LogRules.h"
 #include "core/net/MqttConnection.h"
-#include "core/net/UdpServer.h"
 #include "core/station/Station.h"
 #include "core/text/Ascii.h"
 
@@ -44,39 +44,33 @@ void ClassroomMonitor::useClassroomServer(const ClassroomServer &server, int bas
 
 void ClassroomMonitor::start()
 {
+    if (m_transport)
+        return;
+    std::unique_ptr<DscTransport> transport;
     if (m_connection) {
-        if (m_serverTransport)
-            return;
         QString error = m_classroom.problem();
         if (error.isEmpty())
             m_connection->open(MqttConnection::Options::of(m_classroom), &error);
         if (!error.isEmpty())
             throw std::runtime_error(error.toStdString());
         // The datagrams for the data port, as on the network.
-        auto transport = std::make_unique<MqttDscTransport>(m_connection.get(), m_classroom.room, m_dataPort);
-        connect(transport.get(), &DscTransport::datagramReceived, this,
-                [this](const QByteArray &datagram) { hear(datagram, m_connection->serverText()); });
-        transport->startReceiving();
-        m_serverTransport = std::move(transport);
-        return;
+        transport = std::make_unique<MqttDscTransport>(m_connection.get(), m_classroom.room, m_dataPort);
+    } else {
+        transport = std::make_unique<UdpDscTransport>(nullptr, m_dataPort);
     }
-    if (m_server)
-        return;
-    auto server = std::make_unique<UdpServer>(m_dataPort);
-    connect(server.get(), &UdpServer::datagramReceived, this, &ClassroomMonitor::hear);
-    server->activate(); // throws when the port is held
-    m_server = std::move(server);
+    connect(transport.get(), &DscTransport::datagramReceived, this, &ClassroomMonitor::hear);
+    transport->startReceiving(); // throws when the port is held
+    m_transport = std::move(transport);
 }
 
 void ClassroomMonitor::stop()
 {
     m_voice->stop();
     stopRecording();
-    m_server.reset();
-    if (m_serverTransport) {
-        // Its subscription goes too: a start after this one makes its own.
-        m_serverTransport->stopReceiving();
-        m_serverTransport.reset();
+    if (m_transport) {
+        // A subscription goes too: a start after this one makes its own.
+        m_transport->stopReceiving();
+        m_transport.reset();
     }
     if (m_connection)
         m_connection->close();
@@ -84,7 +78,7 @@ void ClassroomMonitor::stop()
 
 bool ClassroomMonitor::isListening() const
 {
-    return (m_server && m_server->isActive()) || m_serverTransport;
+    return m_transport && m_transport->isReceiving();
 }
 
 void ClassroomMonitor::listenToVoice(const QMap<quint16, QString> &channels, QString *error)

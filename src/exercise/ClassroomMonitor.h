@@ -11,7 +11,6 @@
 class DscTransport;
 class MqttConnection;
 class Station;
-class UdpServer;
 class VoiceRecorder;
 
 // What a classroom sends, heard in one place: every DSC call on the data
@@ -89,11 +88,11 @@ private:
     void abandonRecording(const QString &reason);
 
     quint16 m_dataPort;
-    std::unique_ptr<UdpServer> m_server;
     ClassroomServer m_classroom;
     int m_basePort = 17000;
     std::unique_ptr<MqttConnection> m_connection;
-    std::unique_ptr<DscTransport> m_serverTransport;
+    // The data port's datagrams: UDP, or the classroom server's topics.
+    std::unique_ptr<DscTransport> m_transport;
     VoiceRecorder *m_voice = nullptr;
     std::unique_ptr<SessionRecord> m_record;
     QSet<QString> m_simulated;

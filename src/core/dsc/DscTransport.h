@@ -27,7 +27,10 @@ public:
     virtual bool isClassroomServer() const { return false; }
 
 signals:
-    void datagramReceived(const QByteArray &data);
+    // sender: where it came from (an address, or the classroom server);
+    // atMs: when the socket, or the broker connection's thread, had it
+    // (since the epoch), however late it is handed out.
+    void datagramReceived(const QByteArray &data, const QString &sender, qint64 atMs);
     // Datagrams lost before they could be handled (the station could not keep
     // up); total is the count since the start.
     void datagramsDropped(quint64 total);

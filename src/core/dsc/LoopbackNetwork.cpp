@@ -2,6 +2,7 @@
 
 #include "LoopbackDscTransport.h"
 
+#include <QDateTime>
 #include <QPointer>
 
 void LoopbackNetwork::deliver(quint16 port, const QByteArray &data)
@@ -13,9 +14,9 @@ void LoopbackNetwork::deliver(quint16 port, const QByteArray &data)
         QPointer<LoopbackDscTransport> to(transport);
         QMetaObject::invokeMethod(
             transport,
-            [to, data] {
+            [to, data, atMs = QDateTime::currentMSecsSinceEpoch()] {
                 if (to && to->isReceiving())
-                    emit to->datagramReceived(data);
+                    emit to->datagramReceived(data, QStringLiteral("127.0.0.1"), atMs);
             },
             Qt::QueuedConnection);
     }

@@ -14,13 +14,13 @@ MqttDscTransport::MqttDscTransport(MqttConnection *connection, const QString &ro
       m_topic(topic(room)), m_receivePort(receivePort)
 {
     connect(m_connection, &MqttConnection::messageReceived, this,
-            [this](const QString &topic, const QByteArray &payload, quint16 port) {
+            [this](const QString &topic, const QByteArray &payload, quint16 port, qint64 atMs) {
                 if (m_receiving && port == m_receivePort)
-                    take(topic, payload);
+                    take(topic, payload, atMs);
             });
 }
 
-void MqttDscTransport::take(const QString &topic, const QByteArray &payload)
+void MqttDscTransport::take(const QString &topic, const QByteArray &payload, qint64 atMs)
 {
     const std::optional<QString> sender = classroom_topics::dscSender(m_room, topic);
     if (!sender)
@@ -38,7 +38,7 @@ void MqttDscTransport::take(const QString &topic, const QByteArray &payload)
             return;
         }
     }
-    emit datagramReceived(payload);
+    emit datagramReceived(payload, m_connection->serverText(), atMs);
 }
 
 QString MqttDscTransport::topic(const QString &room)

@@ -32,7 +32,7 @@ public:
     bool isClassroomServer() const override { return true; }
 
 private:
-    void take(const QString &topic, const QByteArray &payload);
+    void take(const QString &topic, const QByteArray &payload, qint64 atMs);
 
     MqttConnection *m_connection;
     QString m_room;

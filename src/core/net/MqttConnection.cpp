@@ -3,6 +3,7 @@
 #include "core/Logging.h"
 #include "core/config/ClassroomServer.h"
 
+#include <QDateTime>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
@@ -124,7 +125,8 @@ bool MqttConnection::open(const Options &options, QString *error)
             }
             static_cast<MqttConnection *>(self)->delivered(
                 QString::fromUtf8(message->topic),
-                QByteArray(static_cast<const char *>(message->payload), message->payloadlen), port);
+                QByteArray(static_cast<const char *>(message->payload), message->payloadlen), port,
+                QDateTime::currentMSecsSinceEpoch());
         });
     mosquitto_subscribe_v5_callback_set(
         m_client, [](mosquitto *, void *self, int, int, const int *, const mosquitto_property *) {
@@ -339,8 +341,9 @@ void MqttConnection::tellWhyTlsFailed(const QString &generic)
     probe->connectToHostEncrypted(m_options.server.host(), quint16(m_options.server.port(8883)));
 }
 
-void MqttConnection::delivered(const QString &topic, const QByteArray &payload, quint16 port)
+void MqttConnection::delivered(const QString &topic, const QByteArray &payload, quint16 port, qint64 atMs)
 {
     QMetaObject::invokeMethod(
-        this, [this, topic, payload, port] { emit messageReceived(topic, payload, port); }, Qt::QueuedConnection);
+        this, [this, topic, payload, port, atMs] { emit messageReceived(topic, payload, port, atMs); },
+        Qt::QueuedConnection);
 }

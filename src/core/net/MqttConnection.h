@@ -60,7 +60,8 @@ signals:
     // reason: what the broker or the network said, in words.
     void disconnected(const QString &reason);
     // A message as it is sent; retained ones, replays of old messages, never.
-    void messageReceived(const QString &topic, const QByteArray &payload, quint16 port);
+    // atMs: when the connection's network thread had it (since the epoch).
+    void messageReceived(const QString &topic, const QByteArray &payload, quint16 port, qint64 atMs);
 
 private:
     // Called on the library's network thread; each hands over to this
@@ -68,7 +69,7 @@ private:
     void connectAnswered(int rc);
     void lost(int rc);
     void failed(const QString &text);
-    void delivered(const QString &topic, const QByteArray &payload, quint16 port);
+    void delivered(const QString &topic, const QByteArray &payload, quint16 port, qint64 atMs);
     void resubscribe();
     void subscribed();
     void nowConnected();
