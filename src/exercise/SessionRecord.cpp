@@ -202,8 +202,10 @@ void SessionRecord::commitOnTimer()
 
 void SessionRecord::close()
 {
-    if (m_connection.isEmpty() || !QSqlDatabase::contains(m_connection))
+    if (m_connection.isEmpty() || !QSqlDatabase::contains(m_connection)) {
+        removeCopy();
         return;
+    }
     m_commitTimer.stop();
     if (m_writing) {
         QSqlQuery q(db(m_connection));
@@ -219,6 +221,11 @@ void SessionRecord::close()
         d.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
+    removeCopy();
+}
+
+void SessionRecord::removeCopy()
+{
     if (!m_copyFolder.isEmpty())
         QDir(m_copyFolder).removeRecursively();
     m_copyFolder.clear();

@@ -108,6 +108,7 @@ private:
     void openDatabase(const QString &file, bool readOnly);
     void commitOnTimer();
     void checkpoint(const char *mode);
+    void removeCopy();
 
     QString m_notice;
     QString m_copyFolder; // a read-only record's copy, removed on close
