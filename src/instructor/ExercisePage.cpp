@@ -8,8 +8,10 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 QTableWidget *table(QWidget *parent, const char *name, const QString &accessible, const QStringList &headers)
@@ -38,116 +40,155 @@ ExercisePage::ExercisePage(QWidget *parent) : QWidget(parent)
         b->setObjectName(QLatin1String(name));
         return b;
     };
-    openButton = button(QStringLiteral("&Open…"), "openExerciseButton");
-    checkButton = button(QStringLiteral("C&heck"), "checkButton");
-    runButton = button(QStringLiteral("&Run (F5)"), "runButton");
-    pauseButton = button(QStringLiteral("&Pause (F6)"), "pauseButton");
-    pauseButton->setCheckable(true);
-    stopButton = button(QStringLiteral("&Stop (Shift+F5)"), "stopButton");
-    speedBox = new QDoubleSpinBox(this);
-    speedBox->setObjectName(QStringLiteral("speedBox"));
-    speedBox->setAccessibleName(QStringLiteral("Speed"));
-    speedBox->setRange(0.1, 100);
-    speedBox->setValue(1);
-    speedBox->setSuffix(QStringLiteral(" ×"));
-    partnerBox = new QCheckBox(QStringLiteral("Coast station answers calls (practice &partner)"), this);
-    partnerBox->setObjectName(QStringLiteral("partnerBox"));
-    fileLabel = new QLabel(QStringLiteral("No exercise open."), this);
-    fileLabel->setObjectName(QStringLiteral("exerciseLabel"));
-    fileLabel->setTextFormat(Qt::PlainText);
-    problems = new QListWidget(this);
-    problems->setObjectName(QStringLiteral("problemList"));
-    problems->setAccessibleName(QStringLiteral("Problems of the exercise file"));
-    problems->setMaximumHeight(90);
-    progress = new QProgressBar(this);
-    progress->setObjectName(QStringLiteral("exerciseProgress"));
-    progress->setAccessibleName(QStringLiteral("Exercise progress"));
-    progress->setRange(0, 1000);
-    progress->setFormat(QStringLiteral("%p %"));
-    injects = table(this, "injectTable", QStringLiteral("Injects"),
-                    {QStringLiteral("At"), QStringLiteral("Id"), QStringLiteral("From"), QStringLiteral("Kind"),
-                     QStringLiteral("To"), QStringLiteral("State")});
-    expectations = table(this, "expectationTable", QStringLiteral("Expectations"),
-                         {QStringLiteral("Id"), QStringLiteral("Expectation"), QStringLiteral("Kind"),
-                          QStringLiteral("Within"), QStringLiteral("Heard")});
-    expectations->setColumnWidth(1, 280);
+    m_openButton = button(QStringLiteral("&Open…"), "openExerciseButton");
+    m_checkButton = button(QStringLiteral("C&heck"), "checkButton");
+    m_runButton = button(QStringLiteral("&Run (F5)"), "runButton");
+    m_pauseButton = button(QStringLiteral("&Pause (F6)"), "pauseButton");
+    m_pauseButton->setCheckable(true);
+    m_stopButton = button(QStringLiteral("&Stop (Shift+F5)"), "stopButton");
+    m_speedBox = new QDoubleSpinBox(this);
+    m_speedBox->setObjectName(QStringLiteral("speedBox"));
+    m_speedBox->setAccessibleName(QStringLiteral("Speed"));
+    m_speedBox->setRange(0.1, 100);
+    m_speedBox->setValue(1);
+    m_speedBox->setSuffix(QStringLiteral(" ×"));
+    m_partnerBox = new QCheckBox(QStringLiteral("Coast station answers calls (practice &partner)"), this);
+    m_partnerBox->setObjectName(QStringLiteral("partnerBox"));
+    m_fileLabel = new QLabel(QStringLiteral("No exercise open."), this);
+    m_fileLabel->setObjectName(QStringLiteral("exerciseLabel"));
+    m_fileLabel->setTextFormat(Qt::PlainText);
+    m_problems = new QListWidget(this);
+    m_problems->setObjectName(QStringLiteral("problemList"));
+    m_problems->setAccessibleName(QStringLiteral("Problems of the exercise file"));
+    m_problems->setMaximumHeight(90);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("exerciseProgress"));
+    m_progress->setAccessibleName(QStringLiteral("Exercise progress"));
+    m_progress->setRange(0, 1000);
+    m_progress->setFormat(QStringLiteral("%p %"));
+    m_injects = table(this, "injectTable", QStringLiteral("Injects"),
+                      {QStringLiteral("At"), QStringLiteral("Id"), QStringLiteral("From"), QStringLiteral("Kind"),
+                       QStringLiteral("To"), QStringLiteral("State")});
+    m_expectations = table(this, "expectationTable", QStringLiteral("Expectations"),
+                           {QStringLiteral("Id"), QStringLiteral("Expectation"), QStringLiteral("Kind"),
+                            QStringLiteral("Within"), QStringLiteral("Heard")});
+    m_expectations->setColumnWidth(1, 280);
 
     auto *controls = new QHBoxLayout;
-    for (QWidget *w :
-         {static_cast<QWidget *>(openButton), static_cast<QWidget *>(checkButton), static_cast<QWidget *>(runButton),
-          static_cast<QWidget *>(pauseButton), static_cast<QWidget *>(stopButton)})
+    for (QWidget *w : {static_cast<QWidget *>(m_openButton), static_cast<QWidget *>(m_checkButton),
+                       static_cast<QWidget *>(m_runButton), static_cast<QWidget *>(m_pauseButton),
+                       static_cast<QWidget *>(m_stopButton)})
         controls->addWidget(w);
     auto *speedLabel = new QLabel(QStringLiteral("Spee&d:"), this);
-    speedLabel->setBuddy(speedBox);
+    speedLabel->setBuddy(m_speedBox);
     controls->addWidget(speedLabel);
-    controls->addWidget(speedBox);
+    controls->addWidget(m_speedBox);
     controls->addStretch();
-    controls->addWidget(partnerBox);
+    controls->addWidget(m_partnerBox);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(controls);
-    layout->addWidget(fileLabel);
-    layout->addWidget(problems);
-    layout->addWidget(progress);
+    layout->addWidget(m_fileLabel);
+    layout->addWidget(m_problems);
+    layout->addWidget(m_progress);
     layout->addWidget(new QLabel(QStringLiteral("Injects"), this));
-    layout->addWidget(injects, 1);
+    layout->addWidget(m_injects, 1);
     layout->addWidget(new QLabel(QStringLiteral("Expectations"), this));
-    layout->addWidget(expectations, 1);
+    layout->addWidget(m_expectations, 1);
     clear();
+
+    connect(m_openButton, &QPushButton::clicked, this, &ExercisePage::openRequested);
+    connect(m_checkButton, &QPushButton::clicked, this, &ExercisePage::checkRequested);
+    connect(m_runButton, &QPushButton::clicked, this, &ExercisePage::runRequested);
+    connect(m_pauseButton, &QPushButton::toggled, this, &ExercisePage::pauseToggled);
+    connect(m_stopButton, &QPushButton::clicked, this, &ExercisePage::stopRequested);
+    connect(m_partnerBox, &QCheckBox::toggled, this, &ExercisePage::partnerToggled);
+}
+
+void ExercisePage::showFile(const QString &path)
+{
+    m_fileLabel->setText(path);
+}
+
+void ExercisePage::setRunState(RunState state)
+{
+    m_runButton->setEnabled(state == RunState::Ready);
+    m_pauseButton->setEnabled(state == RunState::Running);
+    m_stopButton->setEnabled(state == RunState::Running);
+    if (state != RunState::Running && m_pauseButton->isChecked()) {
+        const QSignalBlocker quiet(m_pauseButton); // a run that ended is not resumed
+        m_pauseButton->setChecked(false);
+    }
+}
+
+void ExercisePage::setProgress(double fraction)
+{
+    m_progress->setValue(int(std::clamp(fraction, 0.0, 1.0) * 1000));
+}
+
+double ExercisePage::speed() const
+{
+    return m_speedBox->value();
+}
+
+void ExercisePage::togglePause()
+{
+    if (m_pauseButton->isEnabled())
+        m_pauseButton->toggle();
 }
 
 void ExercisePage::clear()
 {
-    injects->setRowCount(0);
-    expectations->setRowCount(0);
-    problems->clear();
-    progress->setValue(0);
-    runButton->setEnabled(false);
-    pauseButton->setEnabled(false);
-    stopButton->setEnabled(false);
+    m_injects->setRowCount(0);
+    m_expectations->setRowCount(0);
+    m_problems->clear();
+    m_progress->setValue(0);
+    m_runButton->setEnabled(false);
+    m_pauseButton->setEnabled(false);
+    m_stopButton->setEnabled(false);
 }
 
 void ExercisePage::showExercise(const Exercise &x)
 {
-    fileLabel->setText(QStringLiteral("%1 — %2").arg(x.title, x.path));
-    injects->setRowCount(int(x.injects.size()));
+    m_fileLabel->setText(QStringLiteral("%1 — %2").arg(x.title, x.path));
+    m_injects->setRowCount(int(x.injects.size()));
     for (int i = 0; i < x.injects.size(); ++i) {
         const Inject &in = x.injects[i];
         const QStringList cells{time_text(in.atMs), in.id, in.from, in.kind, in.to, QStringLiteral("waiting")};
         for (int c = 0; c < cells.size(); ++c)
-            injects->setItem(i, c, new QTableWidgetItem(cells[c]));
+            m_injects->setItem(i, c, new QTableWidgetItem(cells[c]));
     }
-    expectations->setRowCount(int(x.expectations.size()));
+    m_expectations->setRowCount(int(x.expectations.size()));
     for (int i = 0; i < x.expectations.size(); ++i) {
         const Expectation &e = x.expectations[i];
         const QStringList cells{e.id, e.text, e.kind, time_text(e.withinMs), QStringLiteral("not yet")};
         for (int c = 0; c < cells.size(); ++c)
-            expectations->setItem(i, c, new QTableWidgetItem(cells[c]));
+            m_expectations->setItem(i, c, new QTableWidgetItem(cells[c]));
     }
 }
 
 void ExercisePage::showProblems(const QStringList &lines)
 {
-    problems->clear();
-    problems->addItems(lines);
-    problems->setVisible(!lines.isEmpty());
+    m_problems->clear();
+    m_problems->addItems(lines);
+    m_problems->setVisible(!lines.isEmpty());
 }
 
 void ExercisePage::markUnmetMissed()
 {
-    for (int i = 0; i < expectations->rowCount(); ++i)
-        if (QTableWidgetItem *item = expectations->item(i, 4); item && item->text() == QLatin1String("not yet"))
+    for (int i = 0; i < m_expectations->rowCount(); ++i)
+        if (QTableWidgetItem *item = m_expectations->item(i, 4); item && item->text() == QLatin1String("not yet"))
             item->setText(QStringLiteral("missed"));
 }
 
 void ExercisePage::markInject(int index, const QString &state)
 {
-    if (QTableWidgetItem *item = injects->item(index, 5))
+    if (QTableWidgetItem *item = m_injects->item(index, 5))
         item->setText(state);
 }
 
 void ExercisePage::markExpectation(const QString &id, const QString &state)
 {
-    for (int i = 0; i < expectations->rowCount(); ++i)
-        if (expectations->item(i, 0)->text() == id)
-            expectations->item(i, 4)->setText(state);
+    for (int i = 0; i < m_expectations->rowCount(); ++i)
+        if (m_expectations->item(i, 0)->text() == id)
+            m_expectations->item(i, 4)->setText(state);
 }

@@ -138,15 +138,12 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
         m_settings.save(settingsPath());
     });
 
-    connect(m_exercise->openButton, &QPushButton::clicked, this, &InstructorWindow::chooseAndOpenExercise);
-    connect(m_exercise->checkButton, &QPushButton::clicked, this, [this] {
-        if (!m_openExercise.path.isEmpty())
-            openExercise(m_openExercise.path);
-    });
-    connect(m_exercise->runButton, &QPushButton::clicked, this, &InstructorWindow::runExercise);
-    connect(m_exercise->pauseButton, &QPushButton::toggled, this, &InstructorWindow::pauseExercise);
-    connect(m_exercise->stopButton, &QPushButton::clicked, this, &InstructorWindow::stopExercise);
-    connect(m_exercise->partnerBox, &QCheckBox::toggled, this, &InstructorWindow::setPartner);
+    connect(m_exercise, &ExercisePage::openRequested, this, &InstructorWindow::chooseAndOpenExercise);
+    connect(m_exercise, &ExercisePage::checkRequested, this, &InstructorWindow::checkExerciseAgain);
+    connect(m_exercise, &ExercisePage::runRequested, this, &InstructorWindow::runExercise);
+    connect(m_exercise, &ExercisePage::pauseToggled, this, &InstructorWindow::pauseExercise);
+    connect(m_exercise, &ExercisePage::stopRequested, this, &InstructorWindow::stopExercise);
+    connect(m_exercise, &ExercisePage::partnerToggled, this, &InstructorWindow::setPartner);
     connect(m_debrief->openButton, &QPushButton::clicked, this, &InstructorWindow::chooseAndOpenRecord);
     connect(m_debrief->htmlButton, &QPushButton::clicked, this, [this] { chooseAndExport(true); });
     connect(m_debrief->csvButton, &QPushButton::clicked, this, [this] { chooseAndExport(false); });
@@ -215,10 +212,9 @@ void InstructorWindow::buildMenus()
     file->addSeparator();
     add(file, QStringLiteral("&Quit"), QKeySequence::Quit, [this] { close(); });
     QMenu *exercise = menuBar()->addMenu(QStringLiteral("&Exercise"));
-    add(exercise, QStringLiteral("&Check"), QKeySequence(QStringLiteral("Ctrl+K")),
-        [this] { m_exercise->checkButton->click(); });
+    add(exercise, QStringLiteral("&Check"), QKeySequence(QStringLiteral("Ctrl+K")), [this] { checkExerciseAgain(); });
     add(exercise, QStringLiteral("&Run"), QKeySequence(Qt::Key_F5), [this] { runExercise(); });
-    add(exercise, QStringLiteral("&Pause"), QKeySequence(Qt::Key_F6), [this] { m_exercise->pauseButton->toggle(); });
+    add(exercise, QStringLiteral("&Pause"), QKeySequence(Qt::Key_F6), [this] { m_exercise->togglePause(); });
     add(exercise, QStringLiteral("&Stop"), QKeySequence(QStringLiteral("Shift+F5")), [this] { stopExercise(); });
     QMenu *classroom = menuBar()->addMenu(QStringLiteral("&Classroom"));
     add(classroom, QStringLiteral("&Send a call…"), QKeySequence(QStringLiteral("Ctrl+N")),
@@ -303,13 +299,21 @@ bool InstructorWindow::openExercise(const QString &path)
     for (const ExerciseFile::Problem &p : file.problems())
         problems << QStringLiteral("line %1, column %2: %3").arg(p.place.line).arg(p.place.column).arg(p.message);
     m_exercise->showProblems(problems);
-    m_exercise->fileLabel->setText(path);
+    m_exercise->showFile(path);
     if (m_exerciseOk)
         m_exercise->showExercise(m_openExercise);
-    m_exercise->runButton->setEnabled(m_exerciseOk && !isRunning());
+    m_exercise->setRunState(isRunning()    ? ExercisePage::RunState::Running
+                            : m_exerciseOk ? ExercisePage::RunState::Ready
+                                           : ExercisePage::RunState::NothingToRun);
     say(m_exerciseOk ? QStringLiteral("exercise %1 checked: no problems").arg(path)
                      : QStringLiteral("exercise %1 has %2 problems").arg(path).arg(problems.size()));
     return m_exerciseOk;
+}
+
+void InstructorWindow::checkExerciseAgain()
+{
+    if (!m_openExercise.path.isEmpty())
+        openExercise(m_openExercise.path);
 }
 
 bool InstructorWindow::runExercise()
@@ -318,7 +322,7 @@ bool InstructorWindow::runExercise()
         return false;
     ExerciseRunner::Options options;
     options.network = network();
-    options.speed = m_exercise->speedBox->value();
+    options.speed = m_exercise->speed();
     m_runner = std::make_unique<ExerciseRunner>(m_openExercise, options, m_environment, m_monitor);
     connect(m_runner.get(), &ExerciseRunner::said, this, &InstructorWindow::say);
     connect(m_runner.get(), &ExerciseRunner::injectSent, this, [this](int index, bool sent) {
@@ -329,9 +333,8 @@ bool InstructorWindow::runExercise()
     connect(
         m_runner.get(), &ExerciseRunner::finished, this,
         [this] {
-            m_exercise->runButton->setEnabled(m_exerciseOk);
-            m_exercise->pauseButton->setEnabled(false);
-            m_exercise->stopButton->setEnabled(false);
+            m_exercise->setRunState(m_exerciseOk ? ExercisePage::RunState::Ready
+                                                 : ExercisePage::RunState::NothingToRun);
             showProgress();
             m_exercise->markUnmetMissed();
             say(QStringLiteral("exercise ended"));
@@ -340,9 +343,7 @@ bool InstructorWindow::runExercise()
     m_tracker.emplace(m_openExercise.expectations, QDateTime::currentMSecsSinceEpoch(), options.speed);
     m_metBy.clear();
     m_runner->start();
-    m_exercise->runButton->setEnabled(false);
-    m_exercise->pauseButton->setEnabled(true);
-    m_exercise->stopButton->setEnabled(true);
+    m_exercise->setRunState(ExercisePage::RunState::Running);
     say(QStringLiteral("exercise %1 runs").arg(m_openExercise.title));
     return true;
 }
@@ -368,7 +369,7 @@ bool InstructorWindow::isRunning() const
 void InstructorWindow::showProgress()
 {
     if (m_runner)
-        m_exercise->progress->setValue(int(m_runner->progress() * 1000));
+        m_exercise->setProgress(m_runner->progress());
 }
 
 void InstructorWindow::setPartner(bool on)
@@ -417,7 +418,7 @@ bool InstructorWindow::startRecording(const QString &path, QString *error)
     try {
         m_monitor->startRecording(
             path, m_openExercise.title.isEmpty() ? QStringLiteral("Classroom session") : m_openExercise.title,
-            m_exercise->speedBox->value());
+            m_exercise->speed());
     } catch (const std::exception &e) {
         if (error)
             *error = QString::fromStdString(e.what());

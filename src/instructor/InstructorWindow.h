@@ -45,6 +45,8 @@ public:
     bool startListening(QString *error);
 
     bool openExercise(const QString &path);
+    // Reads the open exercise's file again and shows what it says now.
+    void checkExerciseAgain();
     bool runExercise();
     void pauseExercise(bool paused);
     void stopExercise();

@@ -94,8 +94,9 @@ private slots:
         QVERIFY(window.findChild<QLabel *>("modeLabel")->text().contains("SERVER MODE, " + url + ", room room1"));
         QString error;
         QVERIFY2(window.startListening(&error), qPrintable(error));
-        QVERIFY(window.exercisePage()->partnerBox);
-        window.exercisePage()->partnerBox->setChecked(true);
+        auto *partnerBox = window.exercisePage()->findChild<QCheckBox *>(QStringLiteral("partnerBox"));
+        QVERIFY(partnerBox);
+        partnerBox->setChecked(true);
 
         StationFolder traineeFolder(QStringLiteral("[radio]\nmmsi=274111001\n[classroom]\nserver=%1\nroom=room1\n"
                                                    "user=anna\npassword=sea-1\n")
@@ -233,12 +234,13 @@ private slots:
         }
         QVERIFY(window.openExercise(exercise));
         ExercisePage &page = *window.exercisePage();
-        QCOMPARE(page.injects->rowCount(), 1);
-        page.speedBox->setValue(10);
+        auto *injects = page.findChild<QTableWidget *>(QStringLiteral("injectTable"));
+        QCOMPARE(injects->rowCount(), 1);
+        page.findChild<QDoubleSpinBox *>(QStringLiteral("speedBox"))->setValue(10);
         QVERIFY(window.runExercise());
-        QTRY_COMPARE_WITH_TIMEOUT(page.injects->item(0, 5)->text(), QStringLiteral("sent"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(injects->item(0, 5)->text(), QStringLiteral("sent"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!window.isRunning(), 5000);
-        QCOMPARE(page.progress->value(), 1000);
+        QCOMPARE(page.findChild<QProgressBar *>(QStringLiteral("exerciseProgress"))->value(), 1000);
         QTRY_VERIFY(rowFrom(traffic, "002275301") >= 0);
 
         window.stopRecording();
@@ -309,8 +311,9 @@ private slots:
         page.showExercise(x);
         page.markExpectation(QStringLiteral("a"), QStringLiteral("met by 274111001 after 3.0 s"));
         page.markUnmetMissed();
-        QCOMPARE(page.expectations->item(0, 4)->text(), QStringLiteral("met by 274111001 after 3.0 s"));
-        QCOMPARE(page.expectations->item(1, 4)->text(), QStringLiteral("missed"));
+        auto *expectations = page.findChild<QTableWidget *>(QStringLiteral("expectationTable"));
+        QCOMPARE(expectations->item(0, 4)->text(), QStringLiteral("met by 274111001 after 3.0 s"));
+        QCOMPARE(expectations->item(1, 4)->text(), QStringLiteral("missed"));
     }
 
     // A record's file name says which lesson it was, in the lesson's own
@@ -416,11 +419,11 @@ private slots:
         f.write("[exercise]\ntitle = \"b\"\n[[inject]]\nid = \"a\"\nat = \"later\"\n");
         f.close();
         QVERIFY(!window.openExercise(broken));
-        QListWidget *problems = window.exercisePage()->problems;
+        auto *problems = window.exercisePage()->findChild<QListWidget *>(QStringLiteral("problemList"));
         QVERIFY(problems->count() >= 1);
         QVERIFY2(problems->item(0)->text().startsWith(QStringLiteral("line 3, column 1: ")),
                  qPrintable(problems->item(0)->text()));
-        QVERIFY(!window.exercisePage()->runButton->isEnabled());
+        QVERIFY(!window.exercisePage()->findChild<QPushButton *>(QStringLiteral("runButton"))->isEnabled());
 
         // Every control has a name a screen reader says.
         window.show();
