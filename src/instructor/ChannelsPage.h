@@ -20,10 +20,22 @@ public:
 
     void setChannels(const QStringList &channels, const QString &start);
     QString channel() const;
+    bool isListening() const;
+    // As the listen box does (the menu's way in).
+    void toggleListening();
+    // Who the instructor's voice goes out as.
+    void showTalker(const QString &mmsi);
 
-    QTableView *table;
-    QComboBox *channelBox;
-    QCheckBox *listenBox;
-    QPushButton *talkButton;
-    QLabel *talkerLabel;
+signals:
+    // Listening on the loudspeaker was switched on or off, or, while on,
+    // the channel changed.
+    void listenChanged(bool on);
+    void talkPressed(bool down);
+
+private:
+    QTableView *m_table;
+    QComboBox *m_channelBox;
+    QCheckBox *m_listenBox;
+    QPushButton *m_talkButton;
+    QLabel *m_talkerLabel;
 };

@@ -12,52 +12,58 @@
 
 DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
 {
-    openButton = new QPushButton(QStringLiteral("&Open record…"), this);
-    openButton->setObjectName(QStringLiteral("openRecordButton"));
-    htmlButton = new QPushButton(QStringLiteral("Export &HTML…"), this);
-    htmlButton->setObjectName(QStringLiteral("exportHtmlButton"));
-    csvButton = new QPushButton(QStringLiteral("Export &CSV…"), this);
-    csvButton->setObjectName(QStringLiteral("exportCsvButton"));
-    htmlButton->setEnabled(false);
-    csvButton->setEnabled(false);
-    titleLabel = new QLabel(QStringLiteral("No record open."), this);
-    titleLabel->setObjectName(QStringLiteral("debriefTitle"));
-    titleLabel->setTextFormat(Qt::PlainText);
-    timeline = new TimelineView(this);
-    timeline->setObjectName(QStringLiteral("timeline"));
+    m_openButton = new QPushButton(QStringLiteral("&Open record…"), this);
+    m_openButton->setObjectName(QStringLiteral("openRecordButton"));
+    m_htmlButton = new QPushButton(QStringLiteral("Export &HTML…"), this);
+    m_htmlButton->setObjectName(QStringLiteral("exportHtmlButton"));
+    m_csvButton = new QPushButton(QStringLiteral("Export &CSV…"), this);
+    m_csvButton->setObjectName(QStringLiteral("exportCsvButton"));
+    m_htmlButton->setEnabled(false);
+    m_csvButton->setEnabled(false);
+    m_titleLabel = new QLabel(QStringLiteral("No record open."), this);
+    m_titleLabel->setObjectName(QStringLiteral("debriefTitle"));
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_timeline = new TimelineView(this);
+    m_timeline->setObjectName(QStringLiteral("timeline"));
     auto *scroll = new QScrollArea(this);
     scroll->setAccessibleName(QStringLiteral("Timeline of the session"));
-    scroll->setWidget(timeline);
+    scroll->setWidget(m_timeline);
     scroll->setWidgetResizable(true);
-    results = new QTableWidget(0, 4, this);
-    results->setObjectName(QStringLiteral("resultTable"));
-    results->setAccessibleName(QStringLiteral("Expectations met and missed"));
-    results->setHorizontalHeaderLabels({QStringLiteral("Expectation"), QStringLiteral("Station"),
-                                        QStringLiteral("Result"), QStringLiteral("Response")});
-    results->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    results->verticalHeader()->hide();
-    results->horizontalHeader()->setStretchLastSection(true);
-    results->setColumnWidth(0, 300);
+    m_results = new QTableWidget(0, 4, this);
+    m_results->setObjectName(QStringLiteral("resultTable"));
+    m_results->setAccessibleName(QStringLiteral("Expectations met and missed"));
+    m_results->setHorizontalHeaderLabels({QStringLiteral("Expectation"), QStringLiteral("Station"),
+                                          QStringLiteral("Result"), QStringLiteral("Response")});
+    m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_results->verticalHeader()->hide();
+    m_results->horizontalHeader()->setStretchLastSection(true);
+    m_results->setColumnWidth(0, 300);
 
     auto *row = new QHBoxLayout;
-    row->addWidget(openButton);
-    row->addWidget(htmlButton);
-    row->addWidget(csvButton);
-    row->addWidget(titleLabel, 1);
+    row->addWidget(m_openButton);
+    row->addWidget(m_htmlButton);
+    row->addWidget(m_csvButton);
+    row->addWidget(m_titleLabel, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(new QLabel(QStringLiteral("Timeline: click a talk spurt to hear it."), this));
     layout->addWidget(scroll, 2);
-    layout->addWidget(results, 1);
+    layout->addWidget(m_results, 1);
+
+    connect(m_openButton, &QPushButton::clicked, this, &DebriefPage::openRequested);
+    connect(m_htmlButton, &QPushButton::clicked, this, [this] { emit exportRequested(true); });
+    connect(m_csvButton, &QPushButton::clicked, this, [this] { emit exportRequested(false); });
+    connect(m_timeline, &TimelineView::spurtClicked, this, &DebriefPage::spurtChosen);
 }
 
-void DebriefPage::showDebrief(const Debrief &debrief, const QString &path)
+void DebriefPage::showDebrief(const Debrief &debrief, const QString &path, const QHash<QString, QString> &names)
 {
-    titleLabel->setText(QStringLiteral("%1 — %2 calls, %3 talk spurts — %4")
-                            .arg(debrief.title(), QString::number(debrief.calls().size()),
-                                 QString::number(debrief.spurts().size()), path));
-    timeline->show(debrief);
-    results->setRowCount(int(debrief.results().size()));
+    m_timeline->setNames(names);
+    m_titleLabel->setText(QStringLiteral("%1 — %2 calls, %3 talk spurts — %4")
+                              .arg(debrief.title(), QString::number(debrief.calls().size()),
+                                   QString::number(debrief.spurts().size()), path));
+    m_timeline->show(debrief);
+    m_results->setRowCount(int(debrief.results().size()));
     for (int i = 0; i < debrief.results().size(); ++i) {
         const Debrief::Result &r = debrief.results()[i];
         const QStringList cells{r.expectation.text, r.station.isEmpty() ? QStringLiteral("-") : r.station,
@@ -66,9 +72,9 @@ void DebriefPage::showDebrief(const Debrief &debrief, const QString &path)
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             item->setBackground(r.met ? QColor(220, 245, 220) : QColor(250, 220, 220));
-            results->setItem(i, c, item);
+            m_results->setItem(i, c, item);
         }
     }
-    htmlButton->setEnabled(true);
-    csvButton->setEnabled(true);
+    m_htmlButton->setEnabled(true);
+    m_csvButton->setEnabled(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
 class QLabel;
@@ -16,12 +17,21 @@ class DebriefPage : public QWidget
 public:
     explicit DebriefPage(QWidget *parent = nullptr);
 
-    void showDebrief(const Debrief &debrief, const QString &path);
+    // names: what the timeline calls each station (MMSI → name).
+    void showDebrief(const Debrief &debrief, const QString &path, const QHash<QString, QString> &names);
 
-    QPushButton *openButton;
-    QPushButton *htmlButton;
-    QPushButton *csvButton;
-    QLabel *titleLabel;
-    TimelineView *timeline;
-    QTableWidget *results;
+signals:
+    void openRequested();
+    // html: an HTML page, else a CSV table.
+    void exportRequested(bool html);
+    // The talk spurt of that index (in the debrief's order) is to be played.
+    void spurtChosen(int index);
+
+private:
+    QPushButton *m_openButton;
+    QPushButton *m_htmlButton;
+    QPushButton *m_csvButton;
+    QLabel *m_titleLabel;
+    TimelineView *m_timeline;
+    QTableWidget *m_results;
 };

@@ -7,7 +7,6 @@
 #include "RosterModel.h"
 #include "SendCallDialog.h"
 #include "StationsPage.h"
-#include "TimelineView.h"
 #include "TrafficPage.h"
 #include "core/net/PortHolder.h"
 #include "core/net/UdpServer.h"
@@ -126,7 +125,7 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
         if (!m_coast->station().channels().row(row).channel.str().isEmpty())
             channels << m_coast->station().channels().row(row).channel.str();
     m_channels->setChannels(channels, QStringLiteral("16"));
-    m_channels->talkerLabel->setText(QStringLiteral("You talk as %1").arg(coast.mmsi));
+    m_channels->showTalker(coast.mmsi);
 
     connect(m_monitor, &ClassroomMonitor::callHeard, this, &InstructorWindow::heard);
     connect(m_monitor, &ClassroomMonitor::spurtStarted, m_activity, &ChannelActivityModel::spurtStarted);
@@ -144,21 +143,15 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     connect(m_exercise, &ExercisePage::pauseToggled, this, &InstructorWindow::pauseExercise);
     connect(m_exercise, &ExercisePage::stopRequested, this, &InstructorWindow::stopExercise);
     connect(m_exercise, &ExercisePage::partnerToggled, this, &InstructorWindow::setPartner);
-    connect(m_debrief->openButton, &QPushButton::clicked, this, &InstructorWindow::chooseAndOpenRecord);
-    connect(m_debrief->htmlButton, &QPushButton::clicked, this, [this] { chooseAndExport(true); });
-    connect(m_debrief->csvButton, &QPushButton::clicked, this, [this] { chooseAndExport(false); });
-    connect(m_debrief->timeline, &TimelineView::spurtClicked, this, [this](int i) {
+    connect(m_debrief, &DebriefPage::openRequested, this, &InstructorWindow::chooseAndOpenRecord);
+    connect(m_debrief, &DebriefPage::exportRequested, this, &InstructorWindow::chooseAndExport);
+    connect(m_debrief, &DebriefPage::spurtChosen, this, [this](int i) {
         QString error;
         if (!playSpurt(i, &error))
             modal::show_error(error);
     });
-    connect(m_channels->listenBox, &QCheckBox::toggled, this, &InstructorWindow::listen);
-    connect(m_channels->channelBox, &QComboBox::currentTextChanged, this, [this] {
-        if (m_channels->listenBox->isChecked())
-            listen(true);
-    });
-    connect(m_channels->talkButton, &QPushButton::pressed, this, [this] { talk(true); });
-    connect(m_channels->talkButton, &QPushButton::released, this, [this] { talk(false); });
+    connect(m_channels, &ChannelsPage::listenChanged, this, &InstructorWindow::listen);
+    connect(m_channels, &ChannelsPage::talkPressed, this, &InstructorWindow::talk);
 
     auto *progress = new QTimer(this);
     connect(progress, &QTimer::timeout, this, &InstructorWindow::showProgress);
@@ -220,7 +213,7 @@ void InstructorWindow::buildMenus()
     add(classroom, QStringLiteral("&Send a call…"), QKeySequence(QStringLiteral("Ctrl+N")),
         [this] { sendCallByHand(); });
     add(classroom, QStringLiteral("&Listen to the channel"), QKeySequence(QStringLiteral("Ctrl+L")),
-        [this] { m_channels->listenBox->toggle(); });
+        [this] { m_channels->toggleListening(); });
     add(classroom, QStringLiteral("Classroom &server…"), QKeySequence(), [this] { editClassroomServer(); });
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     add(help, QStringLiteral("&Manual"), QKeySequence::HelpContents, [this] { ManualWindow::showFor(this); });
@@ -482,8 +475,7 @@ bool InstructorWindow::openRecord(const QString &path, QString *error)
 {
     try {
         const Debrief debrief = Debrief::load(path);
-        m_debrief->timeline->setNames(stationNames());
-        m_debrief->showDebrief(debrief, path);
+        m_debrief->showDebrief(debrief, path, stationNames());
         m_recordOpen = path;
         return true;
     } catch (const std::exception &e) {
@@ -594,7 +586,7 @@ void InstructorWindow::talk(bool on)
     m_talking = on;
     if (!on) {
         m_voice->stopTalking();
-        if (m_channels->listenBox->isChecked())
+        if (m_channels->isListening())
             m_voice->openReceiver();
         return;
     }
