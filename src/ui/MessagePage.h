@@ -27,11 +27,11 @@ public:
     void clickCell(int gridRow, int column);
     void acknowledge(AckKind kind);
 
-    MessageGrid *m_grid = nullptr;
-    QGroupBox *callFrame = nullptr, *ackFrame = nullptr;
-
 private:
     void callLogged(int row);
+
+    MessageGrid *m_grid = nullptr;
+    QGroupBox *callFrame = nullptr, *ackFrame = nullptr;
 
     Station &m_station;
     std::array<QPushButton *, 6> m_ackButtons{};

@@ -34,12 +34,10 @@ public:
     void pushToTalkPressed();
     void pushToTalkReleased();
 
-    QGroupBox *channelFrame = nullptr, *consoleFrame = nullptr;
-    QWidget *channelDisplay = nullptr;
+    QGroupBox *channelFrame = nullptr;
     QLabel *channelLabel = nullptr, *modeLabel = nullptr, *transmitIndicator = nullptr, *receiveIndicator = nullptr;
     QPushButton *upButton = nullptr, *downButton = nullptr, *channel16Button = nullptr;
     std::array<QPushButton *, 6> shortcutButtons{};
-    QLabel *radioPicture = nullptr;
     PushToTalkButton *pushToTalk = nullptr;
     QComboBox *bindAddresses = nullptr;
     QTimer *receiveTimer = nullptr;
@@ -50,6 +48,9 @@ private:
     void voiceArrived();
     void checkVoiceStillArriving();
 
+    QGroupBox *consoleFrame = nullptr;
+    QWidget *channelDisplay = nullptr;
+    QLabel *radioPicture = nullptr;
     Station &m_station;
     VoiceEngine &m_engine;
     MessageLibraryPanel *m_library = nullptr;
