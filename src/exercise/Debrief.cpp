@@ -1,12 +1,12 @@
 #include "Debrief.h"
 
 #include "ExpectationTracker.h"
+#include "core/text/DecimalText.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -55,11 +55,6 @@ QString html_text(const QString &text)
 QString number(qint64 v)
 {
     return QString::number(v);
-}
-
-QString decimal(double v)
-{
-    return QString::number(v, 'f', v == std::floor(v) ? 0 : 1);
 }
 
 QString position(const RecordedCall &c)
@@ -190,8 +185,8 @@ QString Debrief::html() const
         const int lane = laneOf.value(talkerLane(s));
         svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"10\" fill=\"#3a7\"><title>talk on "
                               "channel %4, %5 to %6</title></rect>")
-                   .arg(decimal(x(s.startMs)), number(top + lane * laneHeight + 7),
-                        decimal(std::max(2.0, double(s.endMs - s.startMs) * scale)), html_text(s.channel),
+                   .arg(decimal_text(x(s.startMs)), number(top + lane * laneHeight + 7),
+                        decimal_text(std::max(2.0, double(s.endMs - s.startMs) * scale)), html_text(s.channel),
                         clock_text(s.startMs), clock_text(s.endMs));
     }
     for (const RecordedCall &c : m_calls) {
@@ -200,7 +195,7 @@ QString Debrief::html() const
             continue;
         const bool distress = c.kind.startsWith(QLatin1String("distress"));
         svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"5\" fill=\"%3\"><title>%4 %5 to %6</title></circle>")
-                   .arg(decimal(x(c.atMs)), number(top + lane * laneHeight + 12),
+                   .arg(decimal_text(x(c.atMs)), number(top + lane * laneHeight + 12),
                         distress ? QStringLiteral("#d22") : QStringLiteral("#247"), clock_text(c.atMs),
                         html_text(c.kind.isEmpty() ? c.information : c.kind), html_text(c.to));
     }

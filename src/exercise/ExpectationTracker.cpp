@@ -1,14 +1,8 @@
 #include "ExpectationTracker.h"
 
-#include <algorithm>
-#include <cmath>
+#include "core/text/DecimalText.h"
 
-namespace {
-QString seconds(double v)
-{
-    return QString::number(v, 'f', v == std::floor(v) ? 0 : 1);
-}
-} // namespace
+#include <algorithm>
 
 ExpectationTracker::ExpectationTracker(const QList<Expectation> &expectations, qint64 startedMs, double speed)
     : m_expectations(expectations), m_started(startedMs), m_speed(std::max(0.001, speed)), m_judged(expectations.size())
@@ -76,7 +70,7 @@ QList<ExpectationResult> ExpectationTracker::results(const QStringList &trainees
             } else if (!judged.proposed.isEmpty())
                 r.why = QStringLiteral("proposed %1, expected %2").arg(judged.proposed, x.channel);
             else
-                r.why = QStringLiteral("no %1 within %2 s").arg(x.kind, seconds(double(x.withinMs) / 1000));
+                r.why = QStringLiteral("no %1 within %2 s").arg(x.kind, decimal_text(double(x.withinMs) / 1000));
             out.append(r);
         }
     }

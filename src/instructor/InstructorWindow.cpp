@@ -96,11 +96,7 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
             [this](const QString &reason) { say(QStringLiteral("classroom server offline: %1").arg(reason)); });
     connect(m_monitor, &ClassroomMonitor::recordingFailed, this, [this](const QString &reason) {
         const QString text = QStringLiteral("Recording stopped: ") + reason;
-        m_recordingLabel->setStyleSheet(QString());
-        m_recordingLabel->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
-        m_recordingLabel->setAccessibleName(text);
-        if (m_recordAction)
-            m_recordAction->setChecked(false);
+        showNotRecording(text);
         say(text);
         modal::show_error(text);
     });
@@ -431,10 +427,14 @@ void InstructorWindow::stopRecording()
 {
     const QString path = m_monitor->record() ? m_monitor->record()->path() : QString();
     m_monitor->stopRecording();
+    showNotRecording(path.isEmpty() ? QStringLiteral("Not recording") : QStringLiteral("Recorded to %1").arg(path));
+}
+
+void InstructorWindow::showNotRecording(const QString &text)
+{
     m_recordingLabel->setStyleSheet(QString());
-    m_recordingLabel->setText(path.isEmpty() ? QStringLiteral(" Not recording ")
-                                             : QStringLiteral(" Recorded to %1 ").arg(path));
-    m_recordingLabel->setAccessibleName(m_recordingLabel->text());
+    m_recordingLabel->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
+    m_recordingLabel->setAccessibleName(text);
     if (m_recordAction && m_recordAction->isChecked())
         m_recordAction->setChecked(false);
 }

@@ -102,6 +102,8 @@ private:
     SimulatedStation &stationFor(const QString &mmsi);
     QString chooseFile(bool save, const QString &title, const QString &filter, const QString &suggested);
     void say(const QString &line);
+    // The status bar and the record action when no recording runs, text saying why.
+    void showNotRecording(const QString &text);
 
     StationEnvironment m_environment;
     InstructorSettings m_settings;

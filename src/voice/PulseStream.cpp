@@ -1,13 +1,30 @@
 #include "PulseStream.h"
 
-#include "PulseSampleFormat.h"
-
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
+#include <type_traits>
 
 namespace {
+
+// libpulse's sample format, the type its frame-size function takes.
+template <typename F>
+struct TakenFormat;
+template <typename R, typename A>
+struct TakenFormat<R (*)(A)>
+{
+    using type = std::remove_const_t<std::remove_pointer_t<A>>;
+};
+
+using PulseSampleFormat = TakenFormat<decltype(&pa_frame_size)>::type;
+
+// 16-bit samples in the machine's order.
+inline PulseSampleFormat pulse_pcm16(int rate, int channels)
+{
+    return PulseSampleFormat{PA_SAMPLE_S16NE, uint32_t(rate), uint8_t(channels)};
+}
+
 void wake(void *loop)
 {
     pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0);

@@ -31,14 +31,15 @@ QByteArray datagram(int n)
 }
 
 // A record whose writer stopped without closing it, as after kill -9: its
-// calls after the first are only in the -wal file beside it.
+// tables are in the file, its calls only in the -wal file beside it.
 void write_cut_off(const QString &folder, int calls)
 {
     ClassroomMonitor monitor;
-    monitor.startRecording(folder + QStringLiteral("/cut.quillet"), QStringLiteral("cut off"), 1);
+    SessionRecord record;
+    record.create(folder + QStringLiteral("/cut.quillet"), QStringLiteral("cut off"), 1);
     for (int i = 0; i < calls; ++i)
-        monitor.hear(datagram(i), QStringLiteral("10.0.0.2"));
-    const_cast<SessionRecord *>(monitor.record())->commit();
+        record.addCall(monitor.describe(datagram(i), QStringLiteral("10.0.0.2"), i));
+    record.commit();
     // The files as the killed writer leaves them; the index (-shm) is rebuilt.
     for (const char *suffix : {"", "-wal"})
         QFile::copy(folder + QStringLiteral("/cut.quillet") + QLatin1String(suffix),
