@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMutex>
 #include <QObject>
 #include <atomic>
 #include <functional>
@@ -28,11 +29,13 @@ public:
 
     // Data pushed by the producer; on the audio thread.
     virtual void write(const AudioChunk &chunk);
-    // Output stages pull PCM of format from their producer; on the audio
-    // thread. Returns the bytes written to data (the rest is silence).
+    // Output stages pull PCM of format from their producer, on the sound
+    // server's thread: a stage that serves pulls guards what they share
+    // with write() by pullLock(). Returns the bytes written to data (the
+    // rest is silence).
     virtual qint64 pull(char *data, qint64 maxBytes, const StreamFormat &format);
     // False while a pulling stage would get only silence until the next
-    // dataAvailable(); on the audio thread.
+    // dataAvailable(); from either thread.
     virtual bool hasSound() const { return true; }
 
 signals:
@@ -45,9 +48,11 @@ protected:
     void passOn(const AudioChunk &chunk);
     // Runs f on the stage's thread and waits for it.
     void onOwnThread(const std::function<void()> &f);
+    QMutex &pullLock() const { return m_pullLock; }
 
 private:
     AudioStage *m_consumer = nullptr;
     AudioStage *m_producer = nullptr;
     std::atomic<bool> m_active{false};
+    mutable QMutex m_pullLock;
 };

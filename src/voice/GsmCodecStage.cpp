@@ -26,6 +26,7 @@ GsmCodecStage::~GsmCodecStage() = default;
 
 bool GsmCodecStage::doOpen()
 {
+    const QMutexLocker locked(&pullLock());
     m_gsm = std::make_unique<GsmCodec>(GsmCodec::Framing::Plain);
     m_inResampler.reset();
     m_outResampler.reset();
@@ -48,6 +49,18 @@ void GsmCodecStage::write(const AudioChunk &chunk)
     }
     if (chunk.format.formatTag != format_tag::Gsm610)
         return;
+    {
+        const QMutexLocker locked(&pullLock());
+        queue(chunk);
+    }
+    // Voice is arriving: said per piece as it comes, so the indicator works
+    // even where no sound card plays it. Not under the lock: the loudspeaker
+    // wakes on it.
+    emit dataAvailable(quint32(chunk.data.size()));
+}
+
+void GsmCodecStage::queue(const AudioChunk &chunk)
+{
     const bool newTalker = !m_playout.isTalking() || m_playout.stream() != chunk.stream;
     const qint64 now = m_clock.elapsed();
     m_playout.put(chunk.stream, chunk.sequence, chunk.data, now);
@@ -61,9 +74,6 @@ void GsmCodecStage::write(const AudioChunk &chunk)
                                    << m_playout.jitterMs() << "ms";
     if (newTalker)
         m_out.clear(); // nothing of the last talker waits at the output rate
-    // Voice is arriving: said per piece as it comes, so the indicator works
-    // even where no sound card plays it.
-    emit dataAvailable(quint32(chunk.data.size()));
 }
 
 void GsmCodecStage::encode(const AudioChunk &chunk)
@@ -101,6 +111,12 @@ void GsmCodecStage::encode(const AudioChunk &chunk)
 
 bool GsmCodecStage::hasSound() const
 {
+    const QMutexLocker locked(&pullLock());
+    return soundWaiting();
+}
+
+bool GsmCodecStage::soundWaiting() const
+{
     return m_playout.isTalking() || m_playout.depth() > 0 || !m_out.isEmpty();
 }
 
@@ -111,7 +127,8 @@ qint64 GsmCodecStage::pull(char *data, qint64 maxBytes, const StreamFormat &form
     const int channels = format.channels;
     const qint64 frames = maxBytes / (2 * channels);
     qint16 *out = reinterpret_cast<qint16 *>(data);
-    if (!hasSound()) {
+    const QMutexLocker locked(&pullLock());
+    if (!soundWaiting()) {
         std::memset(out, 0, size_t(frames * channels * 2));
         return frames * channels * 2;
     }

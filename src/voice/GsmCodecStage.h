@@ -37,7 +37,7 @@ public:
     qint64 pull(char *data, qint64 maxBytes, const StreamFormat &format) override;
     bool hasSound() const override;
 
-    // The decoder's queue, for a look at its figures.
+    // The decoder's queue, for a look at its figures once it has stopped.
     const PlayoutQueue &playout() const { return m_playout; }
 
 protected:
@@ -46,6 +46,8 @@ protected:
 
 private:
     void encode(const AudioChunk &chunk);
+    void queue(const AudioChunk &chunk);
+    bool soundWaiting() const;
 
     Mode m_mode;
     int m_formatTag = 49;
@@ -56,7 +58,7 @@ private:
     std::unique_ptr<SpeexResampler> m_inResampler;
     QVector<qint16> m_frame; // 8000 Hz samples waiting for a whole frame
 
-    // Decoder state.
+    // Decoder state, shared with the loudspeaker's pulls under pullLock().
     PlayoutQueue m_playout;
     QElapsedTimer m_clock;
     std::unique_ptr<SpeexResampler> m_outResampler;

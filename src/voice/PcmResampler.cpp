@@ -10,6 +10,7 @@ PcmResampler::~PcmResampler() = default;
 
 bool PcmResampler::doOpen()
 {
+    const QMutexLocker locked(&pullLock());
     m_in.clear();
     m_out.clear();
     m_resampler.reset();
@@ -19,6 +20,7 @@ bool PcmResampler::doOpen()
 
 void PcmResampler::doClose()
 {
+    const QMutexLocker locked(&pullLock());
     m_in.clear();
     m_out.clear();
 }
@@ -27,6 +29,7 @@ void PcmResampler::write(const AudioChunk &chunk)
 {
     if (chunk.format.formatTag != format_tag::Pcm || chunk.format.bitsPerSample != 16 || chunk.format.channels < 1)
         return;
+    QMutexLocker locked(&pullLock());
     if (chunk.format.sampleRate != m_inRate) {
         m_inRate = chunk.format.sampleRate;
         m_resampler.reset();
@@ -40,11 +43,13 @@ void PcmResampler::write(const AudioChunk &chunk)
             sum += s[f * channels + c];
         m_in.append(qint16(sum / channels));
     }
+    locked.unlock();
     emit dataAvailable(quint32(chunk.data.size()));
 }
 
 qint64 PcmResampler::pull(char *data, qint64 maxBytes, const StreamFormat &format)
 {
+    const QMutexLocker locked(&pullLock());
     if (!isActive() || format.bitsPerSample != 16 || format.channels < 1 || m_inRate == 0)
         return 0;
     if (!m_resampler || m_resampler->outRate() != format.sampleRate)

@@ -5,17 +5,12 @@
 bool PulsePlayback::open(const Request &request)
 {
     close();
-    m_wantMore = request.wantMore;
+    m_fill = request.fill;
     if (!m_pulse.createLocked("radio", request.rate, request.channels))
         return false;
     pa_stream_set_write_callback(
         m_pulse.stream(),
-        [](pa_stream *, size_t, void *self) {
-            auto *p = static_cast<PulsePlayback *>(self);
-            if (p->m_wantMore)
-                p->m_wantMore();
-        },
-        this);
+        [](pa_stream *, size_t bytes, void *self) { static_cast<PulsePlayback *>(self)->serve(bytes); }, this);
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = m_pulse.bytesFor(request.targetMs);
@@ -44,33 +39,34 @@ void PulsePlayback::close()
     m_paused = false;
 }
 
-void PulsePlayback::setPaused(bool paused)
+// On the server's thread, with the loop locked.
+void PulsePlayback::serve(size_t bytes)
 {
-    if (!m_pulse.isOpen() || paused == m_paused)
+    const size_t frame = m_pulse.frameBytes();
+    bytes = bytes / frame * frame;
+    if (bytes == 0 || !m_fill || m_paused.load())
         return;
-    m_paused = paused;
-    m_pulse.lock();
-    if (pa_operation *op = pa_stream_cork(m_pulse.stream(), paused ? 1 : 0, nullptr, nullptr))
-        pa_operation_unref(op);
-    m_pulse.unlock();
+    m_piece.resize(qsizetype(bytes));
+    const bool keepPlaying = m_fill(m_piece.data(), qint64(bytes));
+    pa_stream_write(m_pulse.stream(), m_piece.constData(), bytes, nullptr, 0, PA_SEEK_RELATIVE);
+    if (!keepPlaying) {
+        m_paused = true;
+        if (pa_operation *op = pa_stream_cork(m_pulse.stream(), 1, nullptr, nullptr))
+            pa_operation_unref(op);
+    }
 }
 
-qint64 PulsePlayback::writableBytes()
+void PulsePlayback::resume()
 {
     if (!m_pulse.isOpen())
-        return 0;
+        return;
+    // Under the loop's lock, so a pause decided in a request that is
+    // running now is either seen here or has not happened yet.
     m_pulse.lock();
-    const size_t n = pa_stream_writable_size(m_pulse.stream());
+    if (m_paused.load()) {
+        m_paused = false;
+        if (pa_operation *op = pa_stream_cork(m_pulse.stream(), 0, nullptr, nullptr))
+            pa_operation_unref(op);
+    }
     m_pulse.unlock();
-    return n == size_t(-1) ? 0 : qint64(n);
-}
-
-bool PulsePlayback::write(const char *data, qint64 bytes)
-{
-    if (!m_pulse.isOpen())
-        return false;
-    m_pulse.lock();
-    const int r = pa_stream_write(m_pulse.stream(), data, size_t(bytes), nullptr, 0, PA_SEEK_RELATIVE);
-    m_pulse.unlock();
-    return r == 0;
 }

@@ -30,57 +30,42 @@ bool SpeakerOutput::doOpen()
     request.rate = PlayRate;
     request.targetMs = m_bufferMs;
     request.requestMs = std::max(5, m_bufferMs / 3);
-    // The server's thread only hands over; the work is done on ours.
-    request.wantMore = [this] {
-        if (!m_topUpPosted.exchange(true))
-            QMetaObject::invokeMethod(this, &SpeakerOutput::topUp, Qt::QueuedConnection);
-    };
+    request.fill = [this](char *data, qint64 bytes) { return fill(data, bytes); };
+    m_silentBytes = 0;
     if (!m_playback->open(request)) {
         qCWarning(lcVoice) << "loudspeaker:" << m_playback->errorString();
         m_playback.reset();
         return false;
     }
-    m_silentBytes = 0;
     if (AudioStage *source = producer())
         m_wakeOn = connect(source, &AudioStage::dataAvailable, this, &SpeakerOutput::wake);
-    topUp();
     return true;
 }
 
 void SpeakerOutput::wake()
 {
-    m_silentBytes = 0;
-    if (m_playback && m_playback->isPaused()) {
-        m_playback->setPaused(false);
-        topUp();
-    }
+    // Not isPaused() first: a request running now may be about to pause.
+    if (m_playback)
+        m_playback->resume();
 }
 
-void SpeakerOutput::topUp()
+// On the sound server's thread: the producer's pull guards what it shares
+// with the audio thread.
+bool SpeakerOutput::fill(char *data, qint64 bytes)
 {
-    m_topUpPosted = false;
-    if (!m_playback)
-        return;
-    const qint64 frame = m_format.bytesPerFrame();
-    const qint64 room = m_playback->writableBytes() / frame * frame;
-    if (room <= 0)
-        return;
-    m_piece.resize(room);
     AudioStage *source = producer();
-    const qint64 got = source && source->isActive() ? source->pull(m_piece.data(), room, m_format) : 0;
-    if (got < room)
-        std::fill(m_piece.begin() + got, m_piece.end(), 0);
-    m_silentBytes = source && source->hasSound() ? 0 : m_silentBytes + room;
-    if (m_silentBytes >= qint64(PlayRate) * PauseAfterMilliseconds / 1000 * frame)
-        m_playback->setPaused(true);
-    const qint64 queued = m_playback->targetBytes() - room;
-    m_playback->write(m_piece.constData(), room);
+    const qint64 got = source && source->isActive() ? source->pull(data, bytes, m_format) : 0;
+    if (got < bytes)
+        std::fill(data + got, data + bytes, 0);
+    m_silentBytes = source && source->hasSound() ? 0 : m_silentBytes + bytes;
     if (lcVoice().isDebugEnabled())
-        trace(queued);
+        trace(data, bytes);
+    return m_silentBytes < qint64(PlayRate) * PauseAfterMilliseconds / 1000 * m_format.bytesPerFrame();
 }
 
-void SpeakerOutput::trace(qint64 queued)
+void SpeakerOutput::trace(const char *data, qint64 bytes)
 {
+    const qint64 queued = m_playback->targetBytes() - bytes;
     // Stage timestamps (monotonic ms) for a look at where voice waits: when
     // voice goes to the sound server and how full its buffer was, and how
     // often a second the server had played it dry.
@@ -95,8 +80,8 @@ void SpeakerOutput::trace(qint64 queued)
     }
     if (m_format.bitsPerSample != 16)
         return;
-    const auto *s = reinterpret_cast<const qint16 *>(m_piece.constData());
-    for (qsizetype i = 0; i < m_piece.size() / 2; ++i)
+    const auto *s = reinterpret_cast<const qint16 *>(data);
+    for (qint64 i = 0; i < bytes / 2; ++i)
         if (std::abs(s[i]) > 4000) {
             qCDebug(lcVoice).noquote() << "timing:" << QString::number(now, 'f', 1) << "voice to the sound server, "
                                        << queued << "of" << m_playback->targetBytes() << "bytes still to play";

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <atomic>
 #include <memory>
 
 #include "AudioStage.h"
@@ -9,8 +8,8 @@
 class PulsePlayback;
 
 // The playback device. It keeps the sound server's buffer short and full:
-// whenever the server asks for more it takes as much 8000 Hz 16-bit PCM
-// as there is room for from the stage that feeds it (silence where the
+// whenever the server asks for more, the server's own thread pulls that
+// much 8000 Hz 16-bit PCM from the stage that feeds it (silence where the
 // producer has none); the server converts to the device's own rate.
 // With nothing to play for a while the stream pauses, so an idle station
 // costs nothing, and the first data to come wakes it at once.
@@ -34,17 +33,15 @@ protected:
     void doClose() override;
 
 private:
-    void topUp();
+    bool fill(char *data, qint64 bytes);
     void wake();
-    void trace(qint64 queued);
+    void trace(const char *data, qint64 bytes);
 
     int m_deviceId = -1;
     int m_bufferMs = 30;
     StreamFormat m_format;
     std::unique_ptr<PulsePlayback> m_playback;
-    std::atomic<bool> m_topUpPosted{false};
-    QByteArray m_piece;
-    qint64 m_silentBytes = 0;
+    qint64 m_silentBytes = 0; // the sound server's thread's
     QMetaObject::Connection m_wakeOn;
     int m_traceTopUps = 0, m_traceDry = 0;
     double m_traceSince = 0;
