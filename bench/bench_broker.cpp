@@ -106,7 +106,7 @@ RateResult atRate(Station &a, Station &b, int perSecond)
     const QMetaObject::Connection logged = QObject::connect(&b, &Station::callLogged, &b, [&](int row) {
         // In order: each call comes after the one before it (a gap is a
         // loss, which the count shows).
-        const int number = b.log().row(row).cell(LogColumn::To).mid(1).toInt();
+        const int number = b.log().entry(row).call().RXMMSI.str().mid(1).toInt();
         if (number <= previous)
             r.inOrder = false;
         previous = number;

@@ -259,11 +259,11 @@ int main(int argc, char *argv[])
         dialog(d, "input_distress_send");
     }
     {
-        DistressAckDialog d(&form, station.log().row(0));
+        DistressAckDialog d(&form, station.log().entry(0).call());
         dialog(d, "input_distress_ack");
     }
     {
-        RoutineAckDialog d(&form, station.log().row(1));
+        RoutineAckDialog d(&form, station.log().entry(1).call());
         dialog(d, "input_routine_ack");
     }
     {

@@ -158,8 +158,8 @@ void ClassroomMonitor::stopRecording()
 RecordedCall ClassroomMonitor::describe(const QByteArray &datagram, const QString &source, qint64 atMs) const
 {
     const DscCall call = parse_datagram(ascii_decode(datagram));
-    const InterpretedCall shown = interpret_call(call, QString(), QString());
-    auto cell = [&shown](LogColumn c) { return shown.cells[size_t(c)]; };
+    const LogTexts shown = log_texts(call);
+    auto cell = [&shown](LogColumn c) { return shown[size_t(c)]; };
     RecordedCall r;
     r.atMs = atMs;
     r.source = source;

@@ -18,8 +18,8 @@ QStringList default_working_channels(const Station &station)
 
 std::optional<CoastStationAnswer> answer(const Station &station, int row, const SimulatedStationProfile &profile)
 {
-    const LogRow &logged = station.log().row(row);
-    if (logged.cell(LogColumn::From) == station.settings().stationMmsi.str())
+    const DscCall logged = station.log().entry(row).call();
+    if (logged.TXMMSI == station.settings().stationMmsi.str())
         return std::nullopt; // its own call, heard back
     const std::array<bool, 6> fits = station.acknowledgementsFor(row);
     static const std::pair<AckKind, const char *> kinds[] = {{AckKind::Distress, "distress"},
@@ -36,7 +36,7 @@ std::optional<CoastStationAnswer> answer(const Station &station, int row, const 
         a.answers = QLatin1String(name);
         a.delayMs = kind == AckKind::Distress ? profile.distressDelayMs : profile.answerDelayMs;
         if (kind == AckKind::Routine) {
-            a.channel = logged.cell(LogColumn::Channel);
+            a.channel = logged.CH;
             const QStringList working =
                 profile.workingChannels.isEmpty() ? default_working_channels(station) : profile.workingChannels;
             a.able = working.contains(a.channel);

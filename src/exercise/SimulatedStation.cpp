@@ -2,25 +2,15 @@
 
 #include "CallKind.h"
 #include "ExerciseLogging.h"
-#include "core/dsc/AckBuilder.h"
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/MqttDscTransport.h"
 #include "core/dsc/UdpDscTransport.h"
+#include "core/log/AckBuilder.h"
 #include "core/log/LogRules.h"
 #include "core/net/SocketError.h"
 #include "voice/VoiceEngine.h"
 
 #include <QTimer>
-
-namespace {
-// The row of a call as the station it answers would have sent it, for the
-// acknowledgement builders (an inject acknowledges a call never heard).
-LogRow row_of(const OutgoingCall &call, const QString &ownMmsi)
-{
-    const InterpretedCall interpreted = interpret_call(call.call, ownMmsi, QString());
-    return LogRow(interpreted.cells, interpreted.marker);
-}
-} // namespace
 
 SimulatedStation::SimulatedStation(const SimulatedStationProfile &profile, const Network &network,
                                    StationEnvironment environment, QObject *parent)
@@ -75,39 +65,40 @@ void SimulatedStation::logged(int row)
     if (!a)
         return;
     const int delay = m_immediate ? 0 : int(a->delayMs / m_speed);
-    const QString from = m_station.log().row(row).cell(LogColumn::From);
+    const DscCall heard = m_station.log().entry(row).call();
+    const QString from = heard.TXMMSI;
     emit said(QStringLiteral("%1 heard %2 from %3; answers in %4 s")
                   .arg(m_profile.name, a->answers, from, QString::number(delay / 1000.0, 'f', 1)));
-    // The log may have trimmed the row by then: its texts go along.
-    QTimer::singleShot(delay, this, [this, row = m_station.log().row(row), a = *a] { answer(row, a); });
+    // The log may have trimmed the row by then: the call goes along.
+    QTimer::singleShot(delay, this, [this, heard, a = *a] { answer(heard, a); });
 }
 
-void SimulatedStation::answer(const LogRow &row, const CoastStationAnswer &a)
+void SimulatedStation::answer(const DscCall &heard, const CoastStationAnswer &a)
 {
     const QString own = m_profile.mmsi;
     OutgoingCall call;
     switch (a.kind) {
     case AckKind::Distress:
-        call = ack_builder::distress_ack(row, own);
+        call = ack_builder::distress_ack(heard, own);
         break;
     case AckKind::Routine:
-        call = ack_builder::routine_ack(row, own, a.channel, a.able);
+        call = ack_builder::routine_ack(heard, own, a.channel, a.able);
         break;
     case AckKind::PosRequest:
-        call = ack_builder::position_reply(row, own, m_station.drawFix());
+        call = ack_builder::position_reply(heard, own, m_station.drawFix());
         break;
     case AckKind::PosReport:
-        call = ack_builder::position_report_ack(row, own);
+        call = ack_builder::position_report_ack(heard, own);
         break;
     case AckKind::Polling:
-        call = ack_builder::polling_ack(row, own);
+        call = ack_builder::polling_ack(heard, own);
         break;
     case AckKind::Test:
-        call = ack_builder::test_ack(row, own);
+        call = ack_builder::test_ack(heard, own);
         break;
     }
     QString error;
-    const QString to = row.cell(LogColumn::From);
+    const QString to = heard.TXMMSI;
     if (!send(call, &error)) {
         emit said(QStringLiteral("%1 could not answer %2: %3").arg(m_profile.name, to, error));
         return;
@@ -149,7 +140,7 @@ bool SimulatedStation::inject(const Inject &inject, QString *error)
         return speak(inject.wav, inject.channel, error);
     OutgoingCall call;
     // An acknowledgement answers a call the trainee's station (to) would have sent.
-    auto callFromTrainee = [&](const OutgoingCall &original) { return row_of(original, own); };
+    auto callFromTrainee = [](const OutgoingCall &original) { return original.call; };
     if (kind == QLatin1String("routine"))
         call = call_builder::routine_call(own, inject.to, inject.channel);
     else if (kind == QLatin1String("group"))

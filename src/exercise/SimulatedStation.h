@@ -61,7 +61,7 @@ signals:
 private:
     void logged(int row);
     VoiceEngine &voice();
-    void answer(const LogRow &row, const CoastStationAnswer &answer);
+    void answer(const DscCall &heard, const CoastStationAnswer &answer);
     bool send(const OutgoingCall &call, QString *error);
 
     SimulatedStationProfile m_profile;

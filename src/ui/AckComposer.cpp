@@ -1,7 +1,7 @@
 #include "AckComposer.h"
 
 #include "Modal.h"
-#include "core/dsc/AckBuilder.h"
+#include "core/log/AckBuilder.h"
 #include "core/station/Station.h"
 #include "dialogs/ConfirmAckDialog.h"
 #include "dialogs/DistressAckDialog.h"
@@ -25,7 +25,7 @@ std::optional<OutgoingCall> ask(Dialog &dialog, Build build)
 
 void acknowledge(Station &station, QWidget *owner, int row, AckKind kind)
 {
-    const LogRow logged = station.log().row(row);
+    const DscCall logged = station.log().entry(row).call();
     const QString own = station.settings().stationMmsi;
     std::optional<OutgoingCall> call;
     switch (kind) {

@@ -10,6 +10,7 @@
 #include "core/config/IniFile.h"
 #include "core/config/SettingsKeys.h"
 #include "core/dsc/DscTransport.h"
+#include "core/log/LogRules.h"
 #include "core/net/LocalAddresses.h"
 #include "core/net/MqttConnection.h"
 #include "core/station/Station.h"
@@ -104,15 +105,16 @@ MainWindow::~MainWindow()
 void MainWindow::announceAlarm(AlarmClass alarm, int row)
 {
     static const char *const names[] = {"", "Distress", "Routine", "Request", "Report"};
-    const LogRow &logged = m_station->log().row(row);
+    const LogTexts logged = log_texts(m_station->log().entry(row));
     // A distress alert is about its nature; the others about what they ask.
-    QString about = logged.cell(alarm == AlarmClass::Distress ? LogColumn::Nature : LogColumn::Information).trimmed();
+    QString about =
+        logged[size_t(alarm == AlarmClass::Distress ? LogColumn::Nature : LogColumn::Information)].trimmed();
     if (about == QLatin1String("-"))
         about.clear();
     if (about.size() > 3) // not an abbreviation such as MOB
         about = about.toLower();
     QString text = QStringLiteral("%1 alarm: call from %2")
-                       .arg(QLatin1String(names[int(alarm)]), logged.cell(LogColumn::From).trimmed());
+                       .arg(QLatin1String(names[int(alarm)]), logged[size_t(LogColumn::From)].trimmed());
     if (!about.isEmpty())
         text += QStringLiteral(", ") + about;
     m_alarmPanels->announce(alarm, text);

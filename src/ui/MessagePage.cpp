@@ -30,11 +30,9 @@ MessagePage::MessagePage(Station &station, QWidget *parent) : QWidget(parent), m
         m_grid->setColWidth(c, 85);
     m_grid->setColWidth(10, 60);
     m_grid->setColWidth(11, 50);
-    for (int c = ShownLogColumns; c < LogColumnCount; ++c)
-        m_grid->setColWidth(c, 0);
     m_grid->setColWidth(0, 30);
     int sum = 0;
-    for (int c = 0; c < ShownLogColumns; ++c)
+    for (int c = 0; c < LogColumnCount; ++c)
         sum += m_grid->colWidth(c);
     m_grid->resize(sum + 10, m_grid->height());
 

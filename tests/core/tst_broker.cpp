@@ -6,9 +6,10 @@
 #include "StationFixture.h"
 #include "core/config/ClassroomServer.h"
 #include "core/config/IniFile.h"
-#include "core/dsc/AckBuilder.h"
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/MqttDscTransport.h"
+#include "core/log/AckBuilder.h"
+#include "core/log/LogRules.h"
 #include "core/net/ClassroomTopics.h"
 #include "core/net/MqttConnection.h"
 #include "core/net/SocketError.h"
@@ -162,12 +163,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(atB.size(), 1, 5000);
         QTRY_COMPARE(atA.size(), 1);
         const int row = b.station.log().lastLoggedRow();
-        QCOMPARE(b.station.log().row(row).cell(LogColumn::From), QStringLiteral("274111001"));
-        const OutgoingCall ack = ack_builder::routine_ack(b.station.log().row(row), "211000002", "72", true);
+        QCOMPARE(b.station.log().entry(row).call().TXMMSI.str(), QStringLiteral("274111001"));
+        const OutgoingCall ack = ack_builder::routine_ack(b.station.log().entry(row).call(), "211000002", "72", true);
         b.station.acknowledge(row, AckKind::Routine, &ack);
         QTRY_COMPARE_WITH_TIMEOUT(atA.size(), 2, 5000);
-        QCOMPARE(a.station.log().row(a.station.log().lastLoggedRow()).cell(LogColumn::Information).trimmed(),
-                 QStringLiteral("ABLE"));
+        QCOMPARE(
+            log_texts(a.station.log().entry(a.station.log().lastLoggedRow()))[size_t(LogColumn::Information)].trimmed(),
+            QStringLiteral("ABLE"));
         QVERIFY(!atB.wait(200) || atB.size() == 2);
     }
 
@@ -240,8 +242,9 @@ private slots:
         // heard, and after whatever came before it.
         a.station.send(call_builder::routine_call("274111001", "211000002", "72"));
         QTRY_VERIFY_WITH_TIMEOUT(b.station.log().callCount() >= 1, 5000);
-        QTRY_COMPARE(b.station.log().row(b.station.log().lastLoggedRow()).cell(LogColumn::Channel).trimmed(),
-                     QStringLiteral("72"));
+        QTRY_COMPARE(
+            log_texts(b.station.log().entry(b.station.log().lastLoggedRow()))[size_t(LogColumn::Channel)].trimmed(),
+            QStringLiteral("72"));
         QCOMPARE(b.station.log().callCount(), heard ? 2 : 1);
     }
 
@@ -267,7 +270,8 @@ private slots:
         QVERIFY(b.connection.publish(classroom_topics::dscFrom(room, "274111001"),
                                      call_datagram("274111001", "211000002"), 1, dsc::ReceivePort));
         QTRY_COMPARE_WITH_TIMEOUT(b.station.log().callCount(), 1, 5000);
-        QCOMPARE(b.station.log().row(0).cell(LogColumn::Format).trimmed(), QStringLiteral("INDIVIDUAL"));
+        QCOMPARE(log_texts(b.station.log().entry(0))[size_t(LogColumn::Format)].trimmed(),
+                 QStringLiteral("INDIVIDUAL"));
         QVERIFY(!QTest::qWaitFor([&] { return b.station.log().callCount() > 1; }, 300));
     }
 
@@ -282,7 +286,7 @@ private slots:
                                                       QStringLiteral("2110%1").arg(i, 5, 10, QLatin1Char('0')), "72"));
         QTRY_COMPARE_WITH_TIMEOUT(b.station.log().callCount(), 1000, 20000);
         for (int i = 0; i < 1000; ++i)
-            QCOMPARE(b.station.log().row(i).cell(LogColumn::To),
+            QCOMPARE(log_texts(b.station.log().entry(i))[size_t(LogColumn::To)],
                      QStringLiteral("2110%1").arg(i, 5, 10, QLatin1Char('0')));
     }
 

@@ -101,20 +101,24 @@ private slots:
         call.CATEGORY = category;
         call.INFO1 = info;
         const InterpretedCall row = interpret_call(call, Own, Group);
+        const LogTexts texts = log_texts(call);
 
         QCOMPARE(row.marker, ::marker(marker));
         // A screen reader hears what the marker stands for, never its colours.
         QVERIFY(row.marker.shape == MarkerShape::None || !row.marker.meaning.isEmpty());
         QVERIFY(!row.marker.describe().contains(u'#'));
         QCOMPARE(int(row.alarm), alarm);
-        QCOMPARE(row.cells[3], to == "xxxxxxxxx" ? QString("-") : to);
-        QCOMPARE(row.cells[6], info == "F3E/G3E TP" ? QString("TELEPHONY") : info);
+        QCOMPARE(texts[3], to == "xxxxxxxxx" ? QString("-") : to);
+        QCOMPARE(texts[6], info == "F3E/G3E TP" ? QString("TELEPHONY") : info);
         const QStringList shown{QString::fromUtf8("41°07.512 N"), QString::fromUtf8("009°33.048 E"), "10:42", "06"};
         const QStringList blanks = blanked.split(' ', Qt::SkipEmptyParts);
         for (int c = 8; c <= 11; ++c)
-            QCOMPARE(row.cells[c], blanks.contains(QString::number(c)) ? QString("-") : shown[c - 8]);
-        // The hidden columns keep the raw values whatever is blanked.
-        QCOMPARE(QStringList(row.cells.begin() + 12, row.cells.end()),
+            QCOMPARE(texts[c], blanks.contains(QString::number(c)) ? QString("-") : shown[c - 8]);
+        // The log keeps the call as received, whatever its texts blank.
+        const DscCall kept = LogEntry(call, QTime(10, 0), row.marker, row.alarm).call();
+        QCOMPARE(kept, call);
+        QCOMPARE(QStringList({kept.DANGER, kept.LATD, kept.LATM, kept.LATC, kept.NS, kept.LOND, kept.LONM, kept.LONC,
+                              kept.EW, kept.TIME}),
                  QStringList({"03", "41", "07", "512", "N", "009", "33", "048", "E", "10:42"}));
     }
 
@@ -153,11 +157,11 @@ private slots:
         QFETCH(QString, latitude);
         QFETCH(QString, longitude);
         QFETCH(QString, time);
-        const InterpretedCall row = interpret_call(parse_datagram(datagram), Own, Group);
-        QCOMPARE(row.cells[7], nature);
-        QCOMPARE(row.cells[8], latitude);
-        QCOMPARE(row.cells[9], longitude);
-        QCOMPARE(row.cells[10], time);
+        const LogTexts row = log_texts(parse_datagram(datagram));
+        QCOMPARE(row[7], nature);
+        QCOMPARE(row[8], latitude);
+        QCOMPARE(row[9], longitude);
+        QCOMPARE(row[10], time);
     }
 };
 

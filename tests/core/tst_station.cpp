@@ -1,11 +1,12 @@
 // A station without its window: compose, send, receive, log, raise the
 // alarm, acknowledge; over the in-process loopback network and over UDP.
 #include "StationFixture.h"
-#include "core/dsc/AckBuilder.h"
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/DscProtocol.h"
 #include "core/dsc/LoopbackDscTransport.h"
 #include "core/dsc/LoopbackNetwork.h"
+#include "core/log/AckBuilder.h"
+#include "core/log/LogRules.h"
 #include "core/net/SocketError.h"
 #include "core/station/Station.h"
 
@@ -36,12 +37,10 @@ bool waitForCalls(Station &station, int count)
     return true;
 }
 
-QStringList shown(const LogRow &row)
+QStringList shown(const LogEntry &row)
 {
-    QStringList cells;
-    for (int c = int(LogColumn::From); c <= int(LogColumn::Channel); ++c)
-        cells << row.cell(c);
-    return cells;
+    const LogTexts texts = log_texts(row);
+    return QStringList(texts.begin() + int(LogColumn::From), texts.end());
 }
 
 } // namespace
@@ -80,26 +79,26 @@ private slots:
 
         caller.send(call_builder::routine_call(caller.settings().stationMmsi, "211000002", "72"));
         QVERIFY(waitForCalls(*b, 1));
-        const LogRow &heard = b->log().row(0);
+        const LogEntry &heard = b->log().entry(0);
         QCOMPARE(shown(heard), QStringList({caller.settings().stationMmsi, "211000002", "INDIVIDUAL", "ROUTINE",
                                             "TELEPHONY", "-", "-", "-", "-", "72"}));
-        QCOMPARE(heard.cell(LogColumn::Received), QString("11:42:05"));
+        QCOMPARE(log_texts(heard)[size_t(LogColumn::Received)], QString("11:42:05"));
         QCOMPARE(heard.marker.shape, udp ? MarkerShape::LeftArrow : MarkerShape::RightArrow);
         QVERIFY(b->alarms().isRaised(AlarmClass::Routine));
         QCOMPARE(b->acknowledgementsFor(0), (std::array<bool, 6>{false, true, false, false, false, false}));
 
-        const OutgoingCall answer = ack_builder::routine_ack(heard, "211000002", "16", false);
+        const OutgoingCall answer = ack_builder::routine_ack(heard.call(), "211000002", "16", false);
         b->acknowledge(0, AckKind::Routine, &answer);
         QVERIFY(!b->alarms().isRaised(AlarmClass::Routine));
-        QCOMPARE(b->log().row(0).marker, (LogMarker{MarkerShape::RoundedSquare, {0, 255, 0}, {0, 128, 0}, {}}));
-        QCOMPARE(b->log().row(0).background, std::optional<Rgb>(ack_builder::HandledBackground));
+        QCOMPARE(b->log().entry(0).marker, (LogMarker{MarkerShape::RoundedSquare, {0, 255, 0}, {0, 128, 0}, {}}));
+        QCOMPARE(b->log().entry(0).background, std::optional<Rgb>(ack_builder::HandledBackground));
 
         QVERIFY(waitForCalls(caller, 2));
-        const LogRow &reply = caller.log().row(1);
+        const LogEntry &reply = caller.log().entry(1);
         QCOMPARE(shown(reply), QStringList({"211000002", caller.settings().stationMmsi, "INDIVIDUAL", "ROUTINE",
                                             "UNABLE", "-", "-", "-", "-", "16"}));
         if (!udp) {
-            QCOMPARE(caller.log().row(0).marker.shape, MarkerShape::LeftArrow); // its own call
+            QCOMPARE(caller.log().entry(0).marker.shape, MarkerShape::LeftArrow); // its own call
             QCOMPARE(reply.marker.shape, MarkerShape::RightArrow);
             QVERIFY(!a->alarms().isRaised(AlarmClass::Routine)); // an answer raises nothing
         }
@@ -116,16 +115,16 @@ private slots:
 
         station.send(call_builder::distress_alert(station.settings().distressedMmsi, "03", station.drawFix()));
         QVERIFY(waitForCalls(station, 1));
-        QCOMPARE(shown(station.log().row(0)),
+        QCOMPARE(shown(station.log().entry(0)),
                  QStringList({"269070001", "-", "DISTRESS", "-", "-", "FLOODING", QString::fromUtf8("43°07.512 S"),
                               QString::fromUtf8("009°33.048 E"), "09:42", "16"}));
         QVERIFY(station.alarms().isRaised(AlarmClass::Distress));
 
-        const OutgoingCall ack = ack_builder::distress_ack(station.log().row(0), "274111001");
+        const OutgoingCall ack = ack_builder::distress_ack(station.log().entry(0).call(), "274111001");
         station.acknowledge(0, AckKind::Distress, &ack);
         QVERIFY(!station.alarms().isRaised(AlarmClass::Distress));
         QVERIFY(waitForCalls(station, 2));
-        QCOMPARE(shown(station.log().row(1)),
+        QCOMPARE(shown(station.log().entry(1)),
                  QStringList({"274111001", "269070001", "ALLSHIPS", "DISTRESS", "DIST ACK", "FLOODING",
                               QString::fromUtf8("43°07.512 S"), QString::fromUtf8("009°33.048 E"), "09:42", "16"}));
     }
@@ -140,10 +139,10 @@ private slots:
                         "INFO1=-           ,DANGER=01,LATD=41,LATM=07,LATC=512,NS=N,LOND=009,LONM=33,LONC=048,"
                         "EW=E,TIME=10:42,CH=16,COMPLY=N");
         QVERIFY(station.alarms().isRaised(AlarmClass::Distress));
-        const OutgoingCall ack = ack_builder::distress_ack(station.log().row(0), "274111001");
+        const OutgoingCall ack = ack_builder::distress_ack(station.log().entry(0).call(), "274111001");
         QVERIFY_THROWS_EXCEPTION(SocketError, station.acknowledge(0, AckKind::Distress, &ack));
         QVERIFY(!station.alarms().isRaised(AlarmClass::Distress));
-        QCOMPARE(station.log().row(0).marker.shape, MarkerShape::RoundedSquare);
+        QCOMPARE(station.log().entry(0).marker.shape, MarkerShape::RoundedSquare);
     }
 
     void logKeepsItsNewestRows()
@@ -166,8 +165,9 @@ private slots:
         QCOMPARE(removed.first().first().toInt(), MessageLog::DropRows);
         QCOMPARE(station.log().rowCount(), MessageLog::MaxRows - MessageLog::DropRows + 1);
         QCOMPARE(station.log().lastLoggedRow(), station.log().rowCount() - 1);
-        QCOMPARE(station.log().cell(0, LogColumn::From), QString::number(100000000 + MessageLog::DropRows));
-        QCOMPARE(station.log().cell(station.log().lastLoggedRow(), LogColumn::From),
+        QCOMPARE(log_texts(station.log().entry(0))[size_t(LogColumn::From)],
+                 QString::number(100000000 + MessageLog::DropRows));
+        QCOMPARE(log_texts(station.log().entry(station.log().lastLoggedRow()))[size_t(LogColumn::From)],
                  QString::number(100000000 + MessageLog::MaxRows));
     }
 };

@@ -4,6 +4,7 @@
 #include "core/dsc/DatagramWriter.h"
 #include "core/dsc/DscProtocol.h"
 #include "core/dsc/UdpDscTransport.h"
+#include "core/log/LogRules.h"
 #include "core/station/Station.h"
 #include "core/text/Ascii.h"
 
@@ -56,10 +57,10 @@ private slots:
         QVERIFY(logged.size() == 2 || logged.wait(2000));
         const MessageLog &log = s->log();
         QCOMPARE(log.rowCount(), 2); // two calls, two rows
-        QCOMPARE(log.cell(0, LogColumn::To), QString("269070001"));
-        QCOMPARE(log.cell(1, LogColumn::To), QString("269070002"));
-        QCOMPARE(log.cell(0, LogColumn::From), QString("274111001"));
-        QCOMPARE(log.row(0).marker.shape, MarkerShape::LeftArrow);
+        QCOMPARE(log_texts(log.entry(0))[size_t(LogColumn::To)], QString("269070001"));
+        QCOMPARE(log_texts(log.entry(1))[size_t(LogColumn::To)], QString("269070002"));
+        QCOMPARE(log_texts(log.entry(0))[size_t(LogColumn::From)], QString("274111001"));
+        QCOMPARE(log.entry(0).marker.shape, MarkerShape::LeftArrow);
         QVERIFY(udp(*s).client().localPort() != 0);
     }
 

@@ -3,9 +3,10 @@
 #include "StationFixture.h"
 #include "Tone.h"
 #include "WavSamples.h"
-#include "core/dsc/AckBuilder.h"
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/DscProtocol.h"
+#include "core/log/AckBuilder.h"
+#include "core/log/LogRules.h"
 #include "core/station/Station.h"
 #include "exercise/ClassroomMonitor.h"
 #include "exercise/CoastStationRules.h"
@@ -28,7 +29,6 @@
 #include <cmath>
 
 namespace {
-
 const QByteArray Head = "[exercise]\ntitle = \"t\"\n";
 const QByteArray Coast = "[[station]]\nname = \"Coast\"\nmmsi = \"002275300\"\n";
 
@@ -204,8 +204,10 @@ private slots:
         trainee.configure();
         trainee.startReceiving();
         connect(&trainee, &Station::callLogged, this, [&trainee](int row) {
-            if (trainee.log().row(row).cell(LogColumn::Information).trimmed() == QLatin1String("TEST CALL")) {
-                const OutgoingCall ack = ack_builder::test_ack(trainee.log().row(row), trainee.settings().stationMmsi);
+            if (log_texts(trainee.log().entry(row))[size_t(LogColumn::Information)].trimmed()
+                == QLatin1String("TEST CALL")) {
+                const OutgoingCall ack =
+                    ack_builder::test_ack(trainee.log().entry(row).call(), trainee.settings().stationMmsi);
                 trainee.acknowledge(row, AckKind::Test, &ack);
                 // The right call on the wrong channel.
                 trainee.send(call_builder::routine_call(trainee.settings().stationMmsi.str(), "002275300", "23"));

@@ -4,9 +4,9 @@
 // Some calls go through a classroom server (a private Mosquitto) instead.
 #include "PrivateBroker.h"
 #include "StationFixture.h"
-#include "core/dsc/AckBuilder.h"
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/DatagramWriter.h"
+#include "core/log/AckBuilder.h"
 #include "core/log/LogRules.h"
 #include "core/net/MqttConnection.h"
 #include "core/net/PortHolder.h"
@@ -137,8 +137,7 @@ private slots:
         QVERIFY(!logged.wait(300));
 
         // What a coast station sends: the acknowledgement of the call as it logged it.
-        const InterpretedCall heard = interpret_call(call.call, Partner, QString());
-        LogRow row(heard.cells, heard.marker);
+        const DscCall &row = call.call;
         OutgoingCall expected;
         if (kind == QLatin1String("routine"))
             expected = ack_builder::routine_ack(row, Partner, channel, information == QLatin1String("ABLE"));
@@ -172,11 +171,11 @@ private slots:
 
         int answerRow = -1;
         for (const QList<QVariant> &each : std::as_const(logged))
-            if (trainee.log().cell(each.first().toInt(), LogColumn::From) == Partner)
+            if (trainee.log().entry(each.first().toInt()).call().TXMMSI == Partner)
                 answerRow = each.first().toInt();
         QVERIFY(answerRow >= 0);
-        const LogRow &answer = trainee.log().row(answerRow);
-        QCOMPARE(answer.cell(LogColumn::Information).trimmed(), information);
+        const LogTexts answer = log_texts(trainee.log().entry(answerRow));
+        QCOMPARE(answer[size_t(LogColumn::Information)].trimmed(), information);
         if (information == QLatin1String("UNABLE"))
             QVERIFY(said.join(u'\n').contains(QStringLiteral("channel 06 is not one of its working channels")));
     }

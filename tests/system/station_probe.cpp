@@ -30,6 +30,7 @@
 #include "TakeOption.h"
 #include "Tone.h"
 #include "core/dsc/CallBuilder.h"
+#include "core/log/LogRules.h"
 #include "core/net/MqttConnection.h"
 #include "core/station/Station.h"
 #include "ui/AlarmPanels.h"
@@ -55,7 +56,6 @@
 #include <cstdio>
 
 namespace {
-
 int logged(MainWindow &form)
 {
     return form.station().log().callCount();
@@ -74,10 +74,9 @@ void print(MainWindow &form)
 {
     const MessageLog &log = form.station().log();
     for (int r = 0; r < log.callCount(); ++r) {
-        const LogRow &row = log.row(r);
-        QStringList cells;
-        for (int c = int(LogColumn::From); c <= int(LogColumn::Channel); ++c)
-            cells << row.cell(c);
+        const LogEntry &row = log.entry(r);
+        const LogTexts texts = log_texts(row);
+        QStringList cells(texts.begin() + int(LogColumn::From), texts.end());
         cells << markerLook(row.marker);
         std::printf("ROW %s\n", cells.join(u'|').toUtf8().constData());
     }

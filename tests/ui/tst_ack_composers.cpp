@@ -2,7 +2,7 @@
 #include "Peer.h"
 #include "StationFixture.h"
 #include "Widgets.h"
-#include "core/dsc/AckBuilder.h"
+#include "core/log/AckBuilder.h"
 #include "core/station/Station.h"
 #include "ui/AlarmPanels.h"
 #include "ui/MainWindow.h"

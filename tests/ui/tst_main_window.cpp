@@ -84,17 +84,17 @@ private slots:
         QCOMPARE(form.station().log().lastLoggedRow(), -1);
         QCOMPARE(form.station().channelSelector().row(), 16);
 
-        // Grid: 22 columns, widths summing to 820, hidden raw-data columns.
+        // Grid: 12 columns, widths summing to 820.
         MessageGrid *grid = form.messagePage()->grid();
-        QCOMPARE(grid->model()->columnCount(), 22);
+        QCOMPARE(grid->model()->columnCount(), 12);
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(grid->width(), 830);
         QCOMPARE(form.pages()->width(), 840);
         const QStringList headers{"",       "Received", "From",      "To",       "Format", "Category", "Informations",
                                   "Nature", "Latitude", "Longitude", "POS Time", "CH"};
-        for (int c = 0; c < 22; ++c) {
-            QCOMPARE(grid->cell(c, 0), c < 12 ? headers[c] : QString());
-            QCOMPARE(grid->isColumnHidden(c), c >= 12);
+        for (int c = 0; c < 12; ++c) {
+            QCOMPARE(grid->cell(c, 0), headers[c]);
+            QVERIFY(!grid->isColumnHidden(c));
         }
 
         QCOMPARE(form.statusText(0), QString(" MMSI = 274111001"));

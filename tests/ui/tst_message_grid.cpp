@@ -19,14 +19,14 @@ private slots:
         QCOMPARE(grid.rowCount(), 2); // the header row and one empty data row
         QCOMPARE(grid.cell(1, 0), QString("Received"));
 
-        LogRow::Cells first, second;
-        first[size_t(LogColumn::From)] = "<b>274111001</b>";
-        second[size_t(LogColumn::From)] = "269070001";
-        log.append(LogRow(first));
-        log.append(LogRow(second));
+        DscCall first, second;
+        first.TXMMSI = "<b>2741</b>"; // shown as it came, not as markup
+        second.TXMMSI = "269070001";
+        log.append(LogEntry(first, QTime(10, 0), {}, AlarmClass::None));
+        log.append(LogEntry(second, QTime(10, 1), {}, AlarmClass::None));
         log.markHandled(1, {MarkerShape::LeftArrow, {0, 255, 0}, {0, 128, 0}, "routine call"}, {240, 240, 224});
         QCOMPARE(grid.rowCount(), 3);
-        QCOMPARE(grid.cell(2, 1), QString("<b>274111001</b>"));
+        QCOMPARE(grid.cell(2, 1), QString("<b>2741</b>"));
         QCOMPARE(grid.cell(2, 2), QString("269070001"));
         QCOMPARE(grid.gridModel()->marker(2).shape, MarkerShape::LeftArrow);
         QCOMPARE(grid.gridModel()->rowColour(2), QColor(240, 240, 224));
@@ -46,10 +46,10 @@ private slots:
     {
         MessageLog log;
         MessageGrid grid(log);
-        grid.setColWidth(12, 0);
+        grid.setColWidth(11, 0);
         grid.setColWidth(1, 60);
-        QVERIFY(grid.isColumnHidden(12));
-        QCOMPARE(grid.colWidth(12), 0);
+        QVERIFY(grid.isColumnHidden(11));
+        QCOMPARE(grid.colWidth(11), 0);
         QCOMPARE(grid.columnWidth(1), 60);
     }
 
@@ -59,7 +59,7 @@ private slots:
         MessageGrid grid(log);
         grid.resize(600, 300);
         for (int r = 0; r < 6; ++r)
-            log.append(LogRow());
+            log.append(LogEntry(DscCall(), QTime(10, 0), {}, AlarmClass::None));
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         QSignalSpy clicks(&grid, &MessageGrid::clickCell);

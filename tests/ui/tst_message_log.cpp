@@ -3,6 +3,7 @@
 #include "StationFixture.h"
 #include "Widgets.h"
 #include "core/dsc/DatagramWriter.h"
+#include "core/log/LogRules.h"
 #include "core/station/Station.h"
 #include "core/text/Ascii.h"
 #include "ui/AlarmPanels.h"
@@ -66,28 +67,15 @@ private slots:
         QCOMPARE(form.station().log().lastLoggedRow() + 1, 1);
         QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(grid->cell(1, 1)).hasMatch());
         QStringList row;
-        for (int c = 2; c < 22; ++c)
+        for (int c = 2; c < 12; ++c)
             row << grid->cell(c, 1);
-        QCOMPARE(row, QStringList({Other,
-                                   "-",
-                                   "DISTRESS",
-                                   "-",
-                                   "-",
-                                   "FLOODING",
-                                   QString::fromUtf8("41°07.512 N"),
-                                   QString::fromUtf8("009°33.048 E"),
-                                   "10:42",
-                                   "16",
-                                   "03",
-                                   "41",
-                                   "07",
-                                   "512",
-                                   "N",
-                                   "009",
-                                   "33",
-                                   "048",
-                                   "E",
-                                   "10:42"}));
+        QCOMPARE(row, QStringList({Other, "-", "DISTRESS", "-", "-", "FLOODING", QString::fromUtf8("41°07.512 N"),
+                                   QString::fromUtf8("009°33.048 E"), "10:42", "16"}));
+        // The call itself stays in the log, for the acknowledgement to send back.
+        const DscCall kept = form.station().log().entry(0).call();
+        QCOMPARE(QStringList({kept.DANGER, kept.LATD, kept.LATM, kept.LATC, kept.NS, kept.LOND, kept.LONM, kept.LONC,
+                              kept.EW, kept.TIME}),
+                 QStringList({"03", "41", "07", "512", "N", "009", "33", "048", "E", "10:42"}));
         QCOMPARE(grid->gridModel()->marker(1).shape, MarkerShape::RightArrow);
         QVERIFY(form.alarmPanels()->isFlashing(AlarmClass::Distress));
 
@@ -180,7 +168,8 @@ private slots:
         station.receive(other); // the oldest thousand leave
         QCOMPARE(station.log().rowCount(), MessageLog::MaxRows - MessageLog::DropRows + 1);
         QCOMPARE(form.messagePage()->selectedRow(), 1500 - MessageLog::DropRows);
-        QCOMPARE(station.log().cell(form.messagePage()->selectedRow(), LogColumn::Information), QString("POS REPORT"));
+        QCOMPARE(log_texts(station.log().entry(form.messagePage()->selectedRow()))[size_t(LogColumn::Information)],
+                 QString("POS REPORT"));
         QVERIFY(child<QPushButton>(form, "spb_posRepAck")->isEnabled());
         QCOMPARE(grid->currentGridRow(), station.log().lastLoggedRow() + 1); // the newest call, as always
 

@@ -150,15 +150,28 @@ QString longitude_text(const DscCall &call)
     return position_text(call.LOND, call.LONM, call.LONC, call.EW, 3);
 }
 
-InterpretedCall interpret_call(DscCall call, const QString &stationMmsi, const QString &groupMmsi)
+namespace {
+// The rules that match call, in their order.
+template <typename F>
+void each_rule(const DscCall &call, F &&f)
 {
-    if (call.RXMMSI.str() == dsc::AllShips)
-        call.RXMMSI = QStringLiteral("-");
+    for (const Rule &rule : rules)
+        if (rule.matches(call))
+            f(rule);
+}
 
-    InterpretedCall out;
-    auto set = [&out](LogColumn column, const QString &text) { out.cells[size_t(column)] = text; };
+bool all_ships(const DscCall &call)
+{
+    return call.RXMMSI.str() == dsc::AllShips;
+}
+} // namespace
+
+LogTexts log_texts(const DscCall &call)
+{
+    LogTexts out;
+    auto set = [&out](LogColumn column, const QString &text) { out[size_t(column)] = text; };
     set(LogColumn::From, call.TXMMSI);
-    set(LogColumn::To, call.RXMMSI);
+    set(LogColumn::To, all_ships(call) ? QStringLiteral("-") : call.RXMMSI.str());
     set(LogColumn::Format, call.FORMAT);
     set(LogColumn::Category, call.CATEGORY);
     set(LogColumn::Information, call.INFO1);
@@ -167,32 +180,38 @@ InterpretedCall interpret_call(DscCall call, const QString &stationMmsi, const Q
     set(LogColumn::Longitude, longitude_text(call));
     set(LogColumn::PositionTime, call.TIME.str() == dsc::NoTime ? QStringLiteral("NO TIME") : call.TIME.str());
     set(LogColumn::Channel, call.CH);
-    set(LogColumn::RawNature, call.DANGER);
-    set(LogColumn::RawLatitudeDegrees, call.LATD);
-    set(LogColumn::RawLatitudeMinutes, call.LATM);
-    set(LogColumn::RawLatitudeThousandths, call.LATC);
-    set(LogColumn::RawNorthSouth, call.NS);
-    set(LogColumn::RawLongitudeDegrees, call.LOND);
-    set(LogColumn::RawLongitudeMinutes, call.LONM);
-    set(LogColumn::RawLongitudeThousandths, call.LONC);
-    set(LogColumn::RawEastWest, call.EW);
-    set(LogColumn::RawTime, call.TIME);
-
-    const bool toUs = call.RXMMSI.str() == stationMmsi;
-    const bool toGroup = call.RXMMSI.str() == groupMmsi;
-    const bool sent = call.TXMMSI.str() == stationMmsi;
-    for (const Rule &rule : rules) {
-        if (!rule.matches(call))
-            continue;
+    each_rule(call, [&set](const Rule &rule) {
         for (LogColumn column : rule.blank)
             set(column, QStringLiteral("-"));
+    });
+    if (call.INFO1.str() == Telephony)
+        set(LogColumn::Information, QStringLiteral("TELEPHONY"));
+    return out;
+}
+
+LogTexts log_texts(const LogEntry &entry)
+{
+    if (!entry.hasCall())
+        return {};
+    LogTexts out = log_texts(entry.call());
+    out[size_t(LogColumn::Received)] = entry.received().toString(QStringLiteral("HH:mm:ss"));
+    return out;
+}
+
+InterpretedCall interpret_call(const DscCall &call, const QString &stationMmsi, const QString &groupMmsi)
+{
+    // An all-ships call is addressed to "-" as far as the rules go.
+    const QString to = all_ships(call) ? QStringLiteral("-") : call.RXMMSI.str();
+    const bool toUs = to == stationMmsi;
+    const bool toGroup = to == groupMmsi;
+    const bool sent = call.TXMMSI.str() == stationMmsi;
+    InterpretedCall out;
+    each_rule(call, [&](const Rule &rule) {
         const MarkerShape shape = shapeFor(rule.arrow, sent, toUs, toGroup);
         if (shape != MarkerShape::None)
             out.marker = {shape, rule.fill, rule.outline, QLatin1String(rule.meaning)};
         if (rule.when == AlarmWhen::Always || (rule.when == AlarmWhen::IfToUs && toUs))
             out.alarm = rule.alarm;
-    }
-    if (call.INFO1.str() == Telephony)
-        set(LogColumn::Information, QStringLiteral("TELEPHONY"));
+    });
     return out;
 }

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <array>
+
 #include "AlarmState.h"
-#include "LogRow.h"
+#include "LogEntry.h"
 #include "core/dsc/DscCall.h"
 
 // How a received call is written into the message log: plain code over the
@@ -11,15 +13,23 @@
 
 struct InterpretedCall
 {
-    LogRow::Cells cells; // every column but the time of reception
     LogMarker marker;
     AlarmClass alarm = AlarmClass::None;
 };
+
+using LogTexts = std::array<QString, LogColumnCount>;
 
 // Latitude and longitude texts of the log ("43°27.123 N"), or "NO POSITION".
 QString latitude_text(const DscCall &call);
 QString longitude_text(const DscCall &call);
 
-// Interprets call for this station: an all-ships RXMMSI shows as "-", then
-// the marker, blanking and alarm rules apply in order.
-InterpretedCall interpret_call(DscCall call, const QString &stationMmsi, const QString &groupMmsi);
+// The texts the log shows for call, every column but the marker and the
+// time of reception: an all-ships RXMMSI shows as "-", and each kind of
+// call blanks the columns that mean nothing for it.
+LogTexts log_texts(const DscCall &call);
+// The texts of a logged call, its time of reception ("HH:mm:ss") included;
+// the empty row before the first call has none.
+LogTexts log_texts(const LogEntry &entry);
+
+// Interprets call for this station: the marker and alarm rules apply in order.
+InterpretedCall interpret_call(const DscCall &call, const QString &stationMmsi, const QString &groupMmsi);

@@ -2,17 +2,17 @@
 
 MessageLog::MessageLog(QObject *parent) : QObject(parent), m_rows(1) {}
 
-const LogRow &MessageLog::row(int row) const
+const LogEntry &MessageLog::entry(int row) const
 {
-    static const LogRow empty;
+    static const LogEntry empty;
     return row >= 0 && row < rowCount() ? m_rows[size_t(row)] : empty;
 }
 
-int MessageLog::append(const LogRow &row)
+int MessageLog::append(const LogEntry &entry)
 {
     if (!m_started) {
         m_started = true;
-        m_rows.front() = row;
+        m_rows.front() = entry;
         emit rowChanged(0);
         return 0;
     }
@@ -23,7 +23,7 @@ int MessageLog::append(const LogRow &row)
     }
     const int at = rowCount();
     emit rowAboutToBeAdded(at);
-    m_rows.push_back(row);
+    m_rows.push_back(entry);
     emit rowAdded(at);
     return at;
 }
@@ -32,8 +32,9 @@ void MessageLog::markHandled(int row, const LogMarker &marker, const Rgb &backgr
 {
     if (row < 0 || row >= rowCount())
         return;
-    LogRow &r = m_rows[size_t(row)];
+    LogEntry &r = m_rows[size_t(row)];
     r.marker = marker;
     r.background = background;
+    r.handled = true;
     emit rowChanged(row);
 }

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <deque>
 
-#include "LogRow.h"
+#include "LogEntry.h"
 
 // The message log: one row per call heard, in arrival order. Until the first
 // call it shows one empty row, which the first call fills; every later call
@@ -26,13 +26,12 @@ public:
     int callCount() const { return m_started ? rowCount() : 0; }
     // The row of the latest call; -1 before the first.
     int lastLoggedRow() const { return m_started ? rowCount() - 1 : -1; }
-    // A row outside the log reads as an empty row.
-    const LogRow &row(int row) const;
-    QString cell(int row, LogColumn column) const { return this->row(row).cell(column); }
+    // A row outside the log reads as the empty row.
+    const LogEntry &entry(int row) const;
 
     // Logs a call; returns its row.
-    int append(const LogRow &row);
-    // The row's marker and background after an acknowledgement.
+    int append(const LogEntry &entry);
+    // The row's marker and background after an acknowledgement; it is handled.
     void markHandled(int row, const LogMarker &marker, const Rgb &background);
 
 signals:
@@ -46,6 +45,6 @@ signals:
     void rowsRemoved(int count);
 
 private:
-    std::deque<LogRow> m_rows;
+    std::deque<LogEntry> m_rows;
     bool m_started = false;
 };

@@ -2,10 +2,10 @@
 
 #include "core/config/IniFile.h"
 #include "core/config/SettingsKeys.h"
-#include "core/dsc/AckBuilder.h"
 #include "core/dsc/DatagramParser.h"
 #include "core/dsc/MqttDscTransport.h"
 #include "core/dsc/UdpDscTransport.h"
+#include "core/log/AckBuilder.h"
 #include "core/log/LogRules.h"
 #include "core/net/MqttConnection.h"
 #include "core/net/SocketError.h"
@@ -133,10 +133,9 @@ void Station::send(const OutgoingCall &call)
 
 void Station::receive(const QByteArray &datagram)
 {
-    InterpretedCall interpreted =
-        interpret_call(parse_datagram(ascii_decode(datagram)), m_settings.stationMmsi, m_settings.groupMmsi);
-    interpreted.cells[size_t(LogColumn::Received)] = m_environment.now().toString(QStringLiteral("HH:mm:ss"));
-    const int row = m_log.append(LogRow(interpreted.cells, interpreted.marker));
+    const DscCall call = parse_datagram(ascii_decode(datagram));
+    const InterpretedCall interpreted = interpret_call(call, m_settings.stationMmsi, m_settings.groupMmsi);
+    const int row = m_log.append(LogEntry(call, m_environment.now().time(), interpreted.marker, interpreted.alarm));
     m_alarms.raise(interpreted.alarm);
     emit callLogged(row);
     if (interpreted.alarm != AlarmClass::None)
@@ -156,9 +155,11 @@ Station::VoicePorts Station::voicePorts(int row) const
 
 std::array<bool, 6> Station::acknowledgementsFor(int row) const
 {
-    const LogRow &r = m_log.row(row);
-    return ack_availability(r.cell(LogColumn::To), r.cell(LogColumn::Format), r.cell(LogColumn::Category),
-                            r.cell(LogColumn::Information), m_settings.stationMmsi);
+    // The rules compare the texts the log shows.
+    const LogTexts shown = log_texts(m_log.entry(row));
+    auto text = [&shown](LogColumn c) { return shown[size_t(c)]; };
+    return ack_availability(text(LogColumn::To), text(LogColumn::Format), text(LogColumn::Category),
+                            text(LogColumn::Information), m_settings.stationMmsi);
 }
 
 void Station::acknowledge(int row, AckKind kind, const OutgoingCall *call)

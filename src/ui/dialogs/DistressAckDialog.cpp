@@ -4,7 +4,8 @@
 
 #include <QLabel>
 
-DistressAckDialog::DistressAckDialog(QWidget *owner, const LogRow &row) : AckDialog(owner, QSize(368, 225)), m_row(row)
+DistressAckDialog::DistressAckDialog(QWidget *owner, const DscCall &alert)
+    : AckDialog(owner, QSize(368, 225)), m_row(log_texts(alert))
 {
     setObjectName(QStringLiteral("frmDistress"));
     frame = addGroup("GroupBox1", QStringLiteral(" Distress DSC Acknowledgement"), QRect(8, 8, 352, 164));
@@ -17,9 +18,9 @@ DistressAckDialog::DistressAckDialog(QWidget *owner, const LogRow &row) : AckDia
 
 void DistressAckDialog::prepareToShow()
 {
-    distressedIdLabel->setText(QStringLiteral("Distressed ID = ") + m_row.cell(LogColumn::From));
-    natureLabel->setText(QStringLiteral("Nature        = ") + m_row.cell(LogColumn::Nature));
-    latitudeLabel->setText(QStringLiteral("Latitude      = ") + m_row.cell(LogColumn::Latitude));
-    longitudeLabel->setText(QStringLiteral("Longitude     = ") + m_row.cell(LogColumn::Longitude));
-    timeLabel->setText(QStringLiteral("Time UTC      = ") + m_row.cell(LogColumn::PositionTime));
+    distressedIdLabel->setText(QStringLiteral("Distressed ID = ") + m_row[size_t(LogColumn::From)]);
+    natureLabel->setText(QStringLiteral("Nature        = ") + m_row[size_t(LogColumn::Nature)]);
+    latitudeLabel->setText(QStringLiteral("Latitude      = ") + m_row[size_t(LogColumn::Latitude)]);
+    longitudeLabel->setText(QStringLiteral("Longitude     = ") + m_row[size_t(LogColumn::Longitude)]);
+    timeLabel->setText(QStringLiteral("Time UTC      = ") + m_row[size_t(LogColumn::PositionTime)]);
 }

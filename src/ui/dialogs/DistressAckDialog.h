@@ -2,14 +2,14 @@
 
 #include "AckDialog.h"
 
-#include "core/log/LogRow.h"
+#include "core/log/LogRules.h"
 
 // Acknowledges a distress alert; shows what the logged row says of it.
 class DistressAckDialog : public AckDialog
 {
     Q_OBJECT
 public:
-    DistressAckDialog(QWidget *owner, const LogRow &row);
+    DistressAckDialog(QWidget *owner, const DscCall &alert);
 
     QGroupBox *frame = nullptr;
     QLabel *distressedIdLabel = nullptr, *natureLabel = nullptr, *latitudeLabel = nullptr, *longitudeLabel = nullptr,
@@ -19,5 +19,5 @@ protected:
     void prepareToShow() override;
 
 private:
-    LogRow m_row;
+    LogTexts m_row; // as the log shows the alert
 };

@@ -12,7 +12,8 @@ namespace {
 const QStringList channels{"16", "09", "72", "77", "80", "84"};
 }
 
-RoutineAckDialog::RoutineAckDialog(QWidget *owner, const LogRow &row) : AckDialog(owner, QSize(400, 276)), m_row(row)
+RoutineAckDialog::RoutineAckDialog(QWidget *owner, const DscCall &call)
+    : AckDialog(owner, QSize(400, 276)), m_row(log_texts(call))
 {
     setObjectName(QStringLiteral("frmRoutineAck"));
     frame = addGroup("GroupBox1", QStringLiteral(" DSC Routine Acknowledgement "), QRect(8, 8, 384, 146));
@@ -45,8 +46,8 @@ RoutineAckDialog::RoutineAckDialog(QWidget *owner, const LogRow &row) : AckDialo
 
 void RoutineAckDialog::prepareToShow()
 {
-    mmsiLabel->setText(QStringLiteral("To MMSI    : ") + m_row.cell(LogColumn::From));
-    channelLabel->setText(QStringLiteral("TP Channel : ") + m_row.cell(LogColumn::Channel));
+    mmsiLabel->setText(QStringLiteral("To MMSI    : ") + m_row[size_t(LogColumn::From)]);
+    channelLabel->setText(QStringLiteral("TP Channel : ") + m_row[size_t(LogColumn::Channel)]);
 }
 
 void RoutineAckDialog::channelClicked(int index)
@@ -58,13 +59,13 @@ void RoutineAckDialog::channelClicked(int index)
 void RoutineAckDialog::clearChannel()
 {
     channelGroup->setItemIndex(-1);
-    channelLabel->setText(QStringLiteral("TP Channel : ") + m_row.cell(LogColumn::Channel));
+    channelLabel->setText(QStringLiteral("TP Channel : ") + m_row[size_t(LogColumn::Channel)]);
 }
 
 QString RoutineAckDialog::channel() const
 {
     const int index = channelGroup->itemIndex();
-    return index >= 0 ? channels[index] : m_row.cell(LogColumn::Channel);
+    return index >= 0 ? channels[index] : m_row[size_t(LogColumn::Channel)];
 }
 
 bool RoutineAckDialog::able() const

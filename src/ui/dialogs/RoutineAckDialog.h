@@ -2,7 +2,7 @@
 
 #include "AckDialog.h"
 
-#include "core/log/LogRow.h"
+#include "core/log/LogRules.h"
 
 class QRadioButton;
 class RadioGroup;
@@ -14,7 +14,7 @@ class RoutineAckDialog : public AckDialog
 {
     Q_OBJECT
 public:
-    RoutineAckDialog(QWidget *owner, const LogRow &row);
+    RoutineAckDialog(QWidget *owner, const DscCall &call);
 
     QGroupBox *frame = nullptr;
     QLabel *titleLabel = nullptr, *mmsiLabel = nullptr, *channelLabel = nullptr;
@@ -33,5 +33,5 @@ protected:
     void prepareToShow() override;
 
 private:
-    LogRow m_row;
+    LogTexts m_row; // as the log shows the call
 };

@@ -1,5 +1,6 @@
 #include "MessageGridModel.h"
 
+#include "core/log/LogRules.h"
 #include "core/log/MessageLog.h"
 
 MessageGridModel::MessageGridModel(const MessageLog &log, QObject *parent) : QAbstractTableModel(parent), m_log(log)
@@ -20,6 +21,11 @@ void MessageGridModel::setHeaders(const QStringList &headers)
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
+QString MessageGridModel::text(const LogEntry &entry, int column)
+{
+    return column >= 0 && column < ColumnCount ? log_texts(entry)[size_t(column)] : QString();
+}
+
 int MessageGridModel::gridRowCount() const
 {
     return m_log.rowCount() + 1;
@@ -31,17 +37,17 @@ QString MessageGridModel::cell(int column, int gridRow) const
         return QString();
     if (gridRow == 0)
         return m_headers[column];
-    return m_log.cell(gridRow - 1, LogColumn(column));
+    return text(m_log.entry(gridRow - 1), column);
 }
 
 LogMarker MessageGridModel::marker(int gridRow) const
 {
-    return m_log.row(gridRow - 1).marker;
+    return m_log.entry(gridRow - 1).marker;
 }
 
 QColor MessageGridModel::rowColour(int gridRow) const
 {
-    const std::optional<Rgb> &background = m_log.row(gridRow - 1).background;
+    const std::optional<Rgb> &background = m_log.entry(gridRow - 1).background;
     return background ? to_qcolor(*background) : QColor();
 }
 
@@ -59,8 +65,8 @@ QVariant MessageGridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_log.rowCount())
         return QVariant();
-    const LogRow &row = m_log.row(index.row());
-    const QString text = row.cell(index.column());
+    const LogEntry &row = m_log.entry(index.row());
+    const QString text = this->text(row, index.column());
     switch (role) {
     case Qt::DisplayRole:
         return text;

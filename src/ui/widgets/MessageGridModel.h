@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <array>
 
-#include "core/log/LogRow.h"
+#include "core/log/LogEntry.h"
 
 class MessageLog;
 
@@ -35,6 +35,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    // What the log shows in column of entry.
+    static QString text(const LogEntry &entry, int column);
+
     const MessageLog &m_log;
     std::array<QString, ColumnCount> m_headers;
 };
