@@ -142,10 +142,7 @@ int runExercise(const Exercise &exercise, const ExerciseRunner::Options &options
             err() << "It is held by " << holder.text() << ": close that program and start again.\n";
         return 1;
     }
-    const QString where = options.network.server.inUse()
-                              ? QStringLiteral("the classroom server %1").arg(options.network.server.whereText())
-                          : options.network.mode == 1 ? QStringLiteral("the classroom network")
-                                                      : QStringLiteral("this PC");
+    const QString where = options.network.whereText();
     if (partner) {
         const SimulatedStationProfile &coast = exercise.stations.first();
         out() << stamp() << "  practice partner: " << coast.name << ", MMSI " << coast.mmsi << ", at "

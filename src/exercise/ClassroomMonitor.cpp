@@ -4,8 +4,7 @@
 #include "ExerciseLogging.h"
 #include "VoiceRecorder.h"
 #include "core/dsc/DatagramParser.h"
-#include "core/dsc/MqttDscTransport.h"
-#include "core/dsc/UdpDscTransport.h"
+#include "core/dsc/DscTransport.h"
 #include "core/log/LogRules.h"
 #include "core/net/MqttConnection.h"
 #include "core/station/Station.h"
@@ -13,9 +12,11 @@
 
 #include <QDateTime>
 
-ClassroomMonitor::ClassroomMonitor(quint16 dataPort, QObject *parent)
-    : QObject(parent), m_dataPort(dataPort), m_voice(new VoiceRecorder(this))
+ClassroomMonitor::ClassroomMonitor(ClassroomLink &link, QObject *parent)
+    : QObject(parent), m_link(&link), m_voice(new VoiceRecorder(this))
 {
+    connect(&link, &ClassroomLink::connected, this, &ClassroomMonitor::serverConnected);
+    connect(&link, &ClassroomLink::disconnected, this, &ClassroomMonitor::serverDisconnected);
     connect(m_voice, &VoiceRecorder::spurtStarted, this, &ClassroomMonitor::spurtStarted);
     connect(m_voice, &VoiceRecorder::voiceLevel, this, &ClassroomMonitor::voiceLevel);
     connect(m_voice, &VoiceRecorder::spurtEnded, this, [this](const RecordedSpurt &spurt) {
@@ -29,35 +30,25 @@ ClassroomMonitor::~ClassroomMonitor()
     stop();
 }
 
-void ClassroomMonitor::useClassroomServer(const ClassroomServer &server, int basePort)
+quint16 ClassroomMonitor::dataPort() const
 {
-    stop();
-    m_classroom = server;
-    m_basePort = basePort;
-    m_connection.reset();
-    if (!server.inUse())
-        return;
-    m_connection = std::make_unique<MqttConnection>();
-    connect(m_connection.get(), &MqttConnection::connected, this, &ClassroomMonitor::serverConnected);
-    connect(m_connection.get(), &MqttConnection::disconnected, this, &ClassroomMonitor::serverDisconnected);
+    return m_link ? quint16(m_link->settings().dataPort) : 0;
+}
+
+MqttConnection *ClassroomMonitor::classroomConnection() const
+{
+    return m_link ? m_link->connection() : nullptr;
 }
 
 void ClassroomMonitor::start()
 {
-    if (m_transport)
+    if (m_transport || !m_link)
         return;
-    std::unique_ptr<DscTransport> transport;
-    if (m_connection) {
-        QString error = m_classroom.problem();
-        if (error.isEmpty())
-            m_connection->open(MqttConnection::Options::of(m_classroom), &error);
-        if (!error.isEmpty())
-            throw std::runtime_error(error.toStdString());
-        // The datagrams for the data port, as on the network.
-        transport = std::make_unique<MqttDscTransport>(m_connection.get(), m_classroom.room, m_dataPort);
-    } else {
-        transport = std::make_unique<UdpDscTransport>(nullptr, m_dataPort);
-    }
+    const QString error = m_link->open();
+    if (!error.isEmpty())
+        throw std::runtime_error(error.toStdString());
+    // The datagrams for the data port, as on the network.
+    std::unique_ptr<DscTransport> transport = m_link->dscTransport(dataPort());
     connect(transport.get(), &DscTransport::datagramReceived, this, &ClassroomMonitor::hear);
     transport->startReceiving(); // throws when the port is held
     m_transport = std::move(transport);
@@ -72,8 +63,8 @@ void ClassroomMonitor::stop()
         m_transport->stopReceiving();
         m_transport.reset();
     }
-    if (m_connection)
-        m_connection->close();
+    if (m_link)
+        m_link->close();
 }
 
 bool ClassroomMonitor::isListening() const
@@ -84,8 +75,9 @@ bool ClassroomMonitor::isListening() const
 void ClassroomMonitor::listenToVoice(const QMap<quint16, QString> &channels, QString *error)
 {
     m_voice->stop();
-    if (m_connection)
-        m_voice->startThroughServer(m_connection.get(), m_classroom.room, m_basePort, channels);
+    if (m_link && m_link->viaServer())
+        m_voice->startThroughServer(m_link->connection(), m_link->settings().server.room, m_link->settings().basePort,
+                                    channels);
     else
         m_voice->start(channels, error);
 }

@@ -2,11 +2,12 @@
 
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <memory>
 
 #include "SessionRecord.h"
-#include "core/config/ClassroomServer.h"
+#include "core/classroom/ClassroomLink.h"
 
 class DscTransport;
 class MqttConnection;
@@ -23,17 +24,16 @@ class ClassroomMonitor : public QObject
 {
     Q_OBJECT
 public:
-    explicit ClassroomMonitor(quint16 dataPort = 8090, QObject *parent = nullptr);
+    // Listens to the classroom link reaches, on its data port.
+    explicit ClassroomMonitor(ClassroomLink &link, QObject *parent = nullptr);
     ~ClassroomMonitor() override;
 
-    quint16 dataPort() const { return m_dataPort; }
-    // From the next start on, the classroom of a server (none: UDP). The
-    // channels' voice topics are counted from basePort.
-    void useClassroomServer(const ClassroomServer &server, int basePort);
-    const ClassroomServer &classroomServer() const { return m_classroom; }
+    quint16 dataPort() const;
+    // The link it listens through; null once the link has gone.
+    ClassroomLink *link() const { return m_link; }
     // The connection to the server, shared with the simulated stations;
     // null while no server is in use.
-    MqttConnection *classroomConnection() const { return m_connection.get(); }
+    MqttConnection *classroomConnection() const;
     // Binds the data port, or connects to the classroom server; throws
     // std::runtime_error with the station's own words when another program
     // holds the port, or the server's keys cannot be used.
@@ -87,10 +87,8 @@ private:
     void writeRecord(Write write);
     void abandonRecording(const QString &reason);
 
-    quint16 m_dataPort;
-    ClassroomServer m_classroom;
-    int m_basePort = 17000;
-    std::unique_ptr<MqttConnection> m_connection;
+    // Its owner may end first, as a window's children go.
+    QPointer<ClassroomLink> m_link;
     // The data port's datagrams: UDP, or the classroom server's topics.
     std::unique_ptr<DscTransport> m_transport;
     VoiceRecorder *m_voice = nullptr;

@@ -12,23 +12,20 @@ ExerciseRunner::ExerciseRunner(Exercise exercise, Options options, StationEnviro
                                ClassroomMonitor *monitor, QObject *parent)
     : QObject(parent), m_exercise(std::move(exercise)), m_options(std::move(options)),
       m_environment(std::move(environment)),
-      m_monitor(monitor ? monitor : new ClassroomMonitor(quint16(m_options.network.dataPort), this)),
-      m_ownMonitor(!monitor)
+      m_ownLink(monitor ? nullptr : std::make_unique<ClassroomLink>(m_options.network)),
+      m_monitor(monitor ? monitor : new ClassroomMonitor(*m_ownLink, this)), m_ownMonitor(!monitor)
 {
-    if (m_ownMonitor && m_options.network.server.inUse()) {
-        m_monitor->useClassroomServer(m_options.network.server, m_options.network.basePort);
-        connect(m_monitor, &ClassroomMonitor::serverConnected, this, [this] {
-            emit said(
-                QStringLiteral("connected to the classroom server %1").arg(m_monitor->classroomServer().whereText()));
-        });
+    // The stations talk the way the monitor listens.
+    ClassroomLink &link = *m_monitor->link();
+    m_options.network = link.settings();
+    if (m_ownMonitor && link.viaServer()) {
+        connect(m_monitor, &ClassroomMonitor::serverConnected, this,
+                [this] { emit said(QStringLiteral("connected to %1").arg(m_options.network.whereText())); });
         connect(m_monitor, &ClassroomMonitor::serverDisconnected, this, &ExerciseRunner::said);
     }
-    // The stations talk through the monitor's classroom server, if it has one.
-    m_options.network.server = m_monitor->classroomServer();
-    m_options.network.connection = m_monitor->classroomConnection();
     connect(m_monitor, &ClassroomMonitor::callHeard, this, &ExerciseRunner::heard);
     for (const SimulatedStationProfile &profile : std::as_const(m_exercise.stations)) {
-        auto *s = new SimulatedStation(profile, m_options.network, m_environment, this);
+        auto *s = new SimulatedStation(profile, link, m_environment, this);
         s->setSpeed(m_options.speed);
         s->setImmediate(m_options.immediate);
         connect(s, &SimulatedStation::said, this, &ExerciseRunner::said);
@@ -45,6 +42,11 @@ ExerciseRunner::ExerciseRunner(Exercise exercise, Options options, StationEnviro
 ExerciseRunner::~ExerciseRunner()
 {
     stop();
+    // They use the link, which goes with the members, before the children.
+    qDeleteAll(m_stations);
+    m_stations.clear();
+    if (m_ownMonitor)
+        delete m_monitor;
 }
 
 Exercise ExerciseRunner::partnerExercise(const QString &mmsi, const QString &position, const QString &spokenReply)

@@ -28,7 +28,8 @@ class ExerciseRunner : public QObject
 public:
     struct Options
     {
-        SimulatedStation::Network network;
+        // The classroom of its own monitor; a monitor given brings its link.
+        ClassroomLink::Settings network;
         double speed = 1;
         QString recordPath;     // empty: no record
         bool immediate = false; // answers without their human delay
@@ -75,6 +76,7 @@ private:
     Exercise m_exercise;
     Options m_options;
     StationEnvironment m_environment;
+    std::unique_ptr<ClassroomLink> m_ownLink; // with its own monitor
     QList<SimulatedStation *> m_stations;
     ClassroomMonitor *m_monitor;
     bool m_ownMonitor;

@@ -3,8 +3,6 @@
 #include "CallKind.h"
 #include "ExerciseLogging.h"
 #include "core/dsc/CallBuilder.h"
-#include "core/dsc/MqttDscTransport.h"
-#include "core/dsc/UdpDscTransport.h"
 #include "core/log/AckBuilder.h"
 #include "core/log/LogRules.h"
 #include "core/net/SocketError.h"
@@ -12,13 +10,11 @@
 
 #include <QTimer>
 
-SimulatedStation::SimulatedStation(const SimulatedStationProfile &profile, const Network &network,
+SimulatedStation::SimulatedStation(const SimulatedStationProfile &profile, ClassroomLink &link,
                                    StationEnvironment environment, QObject *parent)
-    : QObject(parent), m_profile(profile), m_network(network),
-      m_station(std::move(environment), network.connection ? std::unique_ptr<DscTransport>(
-                                            std::make_unique<MqttDscTransport>(network.connection, network.server.room))
-                                                           : std::make_unique<UdpDscTransport>())
+    : QObject(parent), m_profile(profile), m_link(link), m_station(std::move(environment), link.dscTransport())
 {
+    const ClassroomLink::Settings &network = link.settings();
     StationSettings settings;
     settings.stationMmsi = profile.mmsi;
     settings.mode = network.mode;
@@ -31,7 +27,7 @@ SimulatedStation::SimulatedStation(const SimulatedStationProfile &profile, const
     m_station.configureWith(settings);
     connect(&m_station, &Station::callLogged, this, &SimulatedStation::logged);
     // Connected now, so that its first words are not lost to the connecting.
-    if (network.connection)
+    if (link.viaServer())
         voice();
 }
 
@@ -40,14 +36,7 @@ VoiceEngine &SimulatedStation::voice()
     if (!m_voice) {
         m_voice = std::make_unique<VoiceEngine>();
         m_voice->setTalker(m_profile.mmsi.toUInt());
-        if (m_network.connection) {
-            m_voice->useClassroomServer(m_network.server, m_network.basePort);
-        } else {
-            // On this PC only, the loopback's broadcast address reaches every
-            // station here and nothing beyond.
-            m_voice->setTransmitDestination(m_network.mode == 1 ? QHostAddress(QHostAddress::Broadcast)
-                                                                : QHostAddress(QStringLiteral("127.255.255.255")));
-        }
+        m_voice->joinClassroom(m_link.settings());
     }
     return *m_voice;
 }

@@ -6,11 +6,10 @@
 
 #include "CoastStationRules.h"
 #include "Exercise.h"
-#include "core/config/ClassroomServer.h"
+#include "core/classroom/ClassroomLink.h"
 #include "core/dsc/DatagramWriter.h"
 #include "core/station/Station.h"
 
-class MqttConnection;
 class VoiceEngine;
 
 // A station the program plays: a headless Station with the identity an
@@ -22,18 +21,8 @@ class SimulatedStation : public QObject
 {
     Q_OBJECT
 public:
-    struct Network
-    {
-        int mode = 0; // 0: this PC only, 1: the classroom network
-        int dataPort = 8090;
-        int basePort = 17000;
-        // A classroom server in place of both: its calls go through the
-        // connection given (the monitor's), its voice through one of its own.
-        ClassroomServer server;
-        MqttConnection *connection = nullptr;
-    };
-
-    SimulatedStation(const SimulatedStationProfile &profile, const Network &network, StationEnvironment environment,
+    // Its calls go by link (which must outlive it); its voice the same way.
+    SimulatedStation(const SimulatedStationProfile &profile, ClassroomLink &link, StationEnvironment environment,
                      QObject *parent = nullptr);
     ~SimulatedStation() override;
 
@@ -65,7 +54,7 @@ private:
     bool send(const OutgoingCall &call, QString *error);
 
     SimulatedStationProfile m_profile;
-    Network m_network;
+    ClassroomLink &m_link;
     Station m_station;
     std::unique_ptr<VoiceEngine> m_voice;
     double m_speed = 1;

@@ -53,16 +53,12 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     setObjectName(QStringLiteral("InstructorWindow"));
     setWindowTitle(QLatin1String(Caption));
     m_settings = InstructorSettings::load(settingsPath());
-    m_monitor = new ClassroomMonitor(quint16(m_settings.dataPort), this);
+    m_link = std::make_unique<ClassroomLink>(
+        ClassroomLink::Settings{m_settings.mode, m_settings.dataPort, m_settings.basePort, m_settings.classroom});
+    m_monitor = new ClassroomMonitor(*m_link, this);
     m_voice = std::make_unique<VoiceEngine>();
     m_voice->setTalker(m_settings.coastMmsi.toUInt());
-    if (m_settings.classroom.inUse()) {
-        m_monitor->useClassroomServer(m_settings.classroom, m_settings.basePort);
-        m_voice->useClassroomServer(m_settings.classroom, m_settings.basePort);
-    } else {
-        m_voice->setTransmitDestination(m_settings.mode == 1 ? QHostAddress(QHostAddress::Broadcast)
-                                                             : QHostAddress(QStringLiteral("127.255.255.255")));
-    }
+    m_voice->joinClassroom(m_link->settings());
     m_roster = new RosterModel(this);
     m_roster->setNames(m_settings.names);
     m_activity = new ChannelActivityModel(this);
@@ -114,7 +110,7 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     SimulatedStationProfile coast;
     coast.name = QStringLiteral("Coast station");
     coast.mmsi = m_settings.coastMmsi;
-    m_coast = new SimulatedStation(coast, network(), m_environment, this);
+    m_coast = new SimulatedStation(coast, *m_link, m_environment, this);
     m_monitor->addSimulated(coast.mmsi);
     QStringList channels;
     for (int row = 1; row <= ChannelTable::Rows; ++row)
@@ -163,12 +159,10 @@ InstructorWindow::~InstructorWindow()
     m_runner.reset();
     m_partner.reset();
     m_monitor->stop();
-}
-
-SimulatedStation::Network InstructorWindow::network() const
-{
-    return {m_settings.mode, m_settings.dataPort, m_settings.basePort, m_monitor->classroomServer(),
-            m_monitor->classroomConnection()};
+    // They use the link, which goes with the members, before the children.
+    delete std::exchange(m_coast, nullptr);
+    qDeleteAll(std::exchange(m_byHand, {}));
+    delete m_monitor;
 }
 
 QString InstructorWindow::settingsPath() const
@@ -310,7 +304,6 @@ bool InstructorWindow::runExercise()
     if (!m_exerciseOk || isRunning())
         return false;
     ExerciseRunner::Options options;
-    options.network = network();
     options.speed = m_exercise->speed();
     m_runner = std::make_unique<ExerciseRunner>(m_openExercise, options, m_environment, m_monitor);
     connect(m_runner.get(), &ExerciseRunner::said, this, &InstructorWindow::say);
@@ -369,7 +362,6 @@ void InstructorWindow::setPartner(bool on)
         return;
     Exercise partner = ExerciseRunner::partnerExercise(m_settings.coastMmsi, QString(), QString());
     ExerciseRunner::Options options;
-    options.network = network();
     m_partner = std::make_unique<ExerciseRunner>(partner, options, m_environment, m_monitor);
     connect(m_partner.get(), &ExerciseRunner::said, this, &InstructorWindow::say);
     m_partner->start();
@@ -536,7 +528,7 @@ SimulatedStation &InstructorWindow::stationFor(const QString &mmsi)
         SimulatedStationProfile profile;
         profile.name = mmsi;
         profile.mmsi = mmsi;
-        auto *s = new SimulatedStation(profile, network(), m_environment, this);
+        auto *s = new SimulatedStation(profile, *m_link, m_environment, this);
         connect(s, &SimulatedStation::said, this, &InstructorWindow::say);
         m_byHand.insert(mmsi, s);
         m_monitor->addSimulated(mmsi);

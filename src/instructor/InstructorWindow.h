@@ -90,7 +90,6 @@ protected:
 private:
     QHash<QString, QString> stationNames() const;
     // The classroom the simulated stations send into.
-    SimulatedStation::Network network() const;
     void buildMenus();
     void heard(const RecordedCall &call, const QByteArray &datagram);
     void showProgress();
@@ -107,6 +106,9 @@ private:
 
     StationEnvironment m_environment;
     InstructorSettings m_settings;
+    // The monitor, the stations played here and the voice all reach the
+    // classroom through it; they go before it (see the destructor).
+    std::unique_ptr<ClassroomLink> m_link;
     ClassroomMonitor *m_monitor;
     std::unique_ptr<VoiceEngine> m_voice;
     SimulatedStation *m_coast = nullptr;

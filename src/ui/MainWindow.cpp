@@ -238,11 +238,11 @@ void MainWindow::showSettings()
     setStatusText(1, s.groupStatus());
     setStatusText(2, s.modeStatus());
     m_voice->setTalker(s.stationMmsi.str().toUInt());
-    if (!(m_voiceServer == s.classroom) || m_voiceBasePort != s.basePort) {
-        m_voiceServer = s.classroom;
-        m_voiceBasePort = s.basePort;
+    const ClassroomLink::Settings link = m_station->linkSettings();
+    if (m_voiceLink != link) {
+        m_voiceLink = link;
         m_voiceFault.clear();
-        m_voice->useClassroomServer(s.classroom, s.basePort);
+        m_voice->joinClassroom(link);
     }
     showServerState();
     m_radioPage->setBindAddresses(bind_address_list(), s.bindIndex);

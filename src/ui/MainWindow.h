@@ -3,8 +3,9 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
-#include "core/config/ClassroomServer.h"
+#include "core/classroom/ClassroomLink.h"
 #include "core/env/StationEnvironment.h"
 #include "core/log/AlarmState.h"
 
@@ -83,8 +84,7 @@ private:
     std::array<QLabel *, 4> m_statusPanels{};
     QLabel *m_serverState = nullptr;
     // The voice's classroom server and base port, as last given to it.
-    ClassroomServer m_voiceServer;
-    int m_voiceBasePort = 0;
+    std::optional<ClassroomLink::Settings> m_voiceLink; // as the voice was last told
     // The user was told the server is away; told again after it came back.
     bool m_serverFaultSaid = false;
     // Why the voice's own connection to the server is down; empty while up.

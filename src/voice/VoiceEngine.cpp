@@ -103,6 +103,13 @@ void VoiceEngine::useClassroomServer(const ClassroomServer &server, int basePort
         openReceiver();
 }
 
+void VoiceEngine::joinClassroom(const ClassroomLink::Settings &link)
+{
+    useClassroomServer(link.server, link.basePort);
+    if (!link.viaServer())
+        setTransmitDestination(link.voiceDestination());
+}
+
 void VoiceEngine::setTalker(quint32 mmsi)
 {
     onAudioThread([=, this] { m_sender->setTalker(mmsi); });

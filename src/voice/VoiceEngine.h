@@ -4,9 +4,10 @@
 #include <QObject>
 #include <functional>
 
+#include "core/classroom/ClassroomLink.h"
+
 class AudioStage;
 class MqttConnection;
-struct ClassroomServer;
 class GsmCodecStage;
 class MicrophoneInput;
 class PcmResampler;
@@ -54,6 +55,9 @@ public:
     // reopens if it was open. basePort: the channel table's offsets are
     // counted from it.
     void useClassroomServer(const ClassroomServer &server, int basePort);
+    // The classroom as the link's settings reach it: through its server, or
+    // by UDP to the link's voice destination.
+    void joinClassroom(const ClassroomLink::Settings &link);
     bool usesClassroomServer() const { return m_link != nullptr; }
 
     // The MMSI the station's voice packets name as their talker.

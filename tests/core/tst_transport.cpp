@@ -1,6 +1,7 @@
 #include "Peer.h"
 #include "SampleCall.h"
 #include "StationFixture.h"
+#include "core/classroom/ClassroomLink.h"
 #include "core/dsc/DatagramWriter.h"
 #include "core/dsc/DscProtocol.h"
 #include "core/dsc/UdpDscTransport.h"
@@ -150,6 +151,49 @@ private slots:
         const quint64 total = udp(*s).server().dropped();
         QVERIFY2(total > 0, "nothing dropped");
         QCOMPARE(dropped.last().first().value<quint64>(), total);
+    }
+
+    // One link decides for a station, the partner's stations and the
+    // console: a PC on its own keeps its voice on the loopback, the network
+    // broadcasts it, a server carries the calls on one connection.
+    void theLinkChoosesOneWayForEveryone_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("voiceTo");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("this PC") << 0 << QString() << "127.255.255.255"
+                                 << "this PC";
+        QTest::newRow("the network") << 1 << QString() << "255.255.255.255"
+                                     << "the classroom network";
+        QTest::newRow("a server") << 0 << "mqtt://127.0.0.1:1" << QString()
+                                  << "the classroom server mqtt://127.0.0.1:1, room default";
+    }
+    void theLinkChoosesOneWayForEveryone()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, server);
+        QFETCH(QString, voiceTo);
+        QFETCH(QString, where);
+        ClassroomLink::Settings settings;
+        settings.mode = mode;
+        settings.server.server = server;
+        ClassroomLink link(settings);
+        QCOMPARE(link.settings().whereText(), where);
+        QCOMPARE(link.viaServer(), !server.isEmpty());
+        QCOMPARE(link.connection() != nullptr, !server.isEmpty());
+        if (!voiceTo.isEmpty())
+            QCOMPARE(link.settings().voiceDestination(), QHostAddress(voiceTo));
+        QCOMPARE(link.dscTransport()->isClassroomServer(), !server.isEmpty());
+        // A change of mode or port keeps the way; a server, or none for one, does not.
+        ClassroomLink::Settings moved = settings;
+        moved.mode = 1 - mode;
+        moved.dataPort = 18090;
+        QVERIFY(!link.reconfigure(moved));
+        QCOMPARE(link.settings().dataPort, 18090);
+        moved.server.server = server.isEmpty() ? QStringLiteral("mqtt://127.0.0.1:1") : QString();
+        QVERIFY(link.reconfigure(moved));
+        QCOMPARE(link.connection() != nullptr, server.isEmpty());
     }
 
     void heldPortIsReportedAndTheStationSendsOn()

@@ -306,7 +306,10 @@ private slots:
     // gets to it: response times in the debrief hold under load.
     void callsAreStampedAtTheSocket()
     {
-        ClassroomMonitor monitor(18390);
+        ClassroomLink::Settings classroom;
+        classroom.dataPort = 18390;
+        ClassroomLink link(classroom);
+        ClassroomMonitor monitor(link);
         monitor.start();
         QSignalSpy heard(&monitor, &ClassroomMonitor::callHeard);
         QUdpSocket sender;

@@ -34,7 +34,8 @@ QByteArray datagram(int n)
 // tables are in the file, its calls only in the -wal file beside it.
 void write_cut_off(const QString &folder, int calls)
 {
-    ClassroomMonitor monitor;
+    ClassroomLink link;
+    ClassroomMonitor monitor(link);
     SessionRecord record;
     record.create(folder + QStringLiteral("/cut.quillet"), QStringLiteral("cut off"), 1);
     for (int i = 0; i < calls; ++i)
@@ -61,7 +62,8 @@ private slots:
 
     void fullDiskStopsTheRecordingAndKeepsWhatWasCommitted()
     {
-        ClassroomMonitor monitor;
+        ClassroomLink link;
+        ClassroomMonitor monitor(link);
         QSignalSpy failed(&monitor, &ClassroomMonitor::recordingFailed);
         const QString path = disk("full") + QStringLiteral("/session.quillet");
         monitor.startRecording(path, QStringLiteral("full"), 1);
@@ -119,7 +121,8 @@ private slots:
         QVERIFY(debrief.html().contains(QStringLiteral("Note: this record is incomplete")));
 
         // A record closed as it should be needs no note, with or without a log.
-        ClassroomMonitor monitor;
+        ClassroomLink link;
+        ClassroomMonitor monitor(link);
         monitor.startRecording(folder.filePath("closed.quillet"), QStringLiteral("closed"), 1);
         monitor.hear(datagram(1), QStringLiteral("10.0.0.2"));
         monitor.stopRecording();

@@ -3,8 +3,6 @@
 #include "core/config/IniFile.h"
 #include "core/config/SettingsKeys.h"
 #include "core/dsc/DatagramParser.h"
-#include "core/dsc/MqttDscTransport.h"
-#include "core/dsc/UdpDscTransport.h"
 #include "core/log/AckBuilder.h"
 #include "core/log/LogRules.h"
 #include "core/net/MqttConnection.h"
@@ -15,10 +13,18 @@
 #include <exception>
 
 Station::Station(StationEnvironment environment, std::unique_ptr<DscTransport> transport, QObject *parent)
-    : QObject(parent), m_environment(std::move(environment)), m_selector(ChannelTable::Rows),
-      m_transportFromSettings(!transport)
+    : QObject(parent), m_environment(std::move(environment)), m_selector(ChannelTable::Rows)
 {
-    setTransport(transport ? std::move(transport) : std::make_unique<UdpDscTransport>());
+    if (!transport) {
+        m_link = std::make_unique<ClassroomLink>();
+        transport = m_link->dscTransport();
+    }
+    setTransport(std::move(transport));
+}
+
+ClassroomLink::Settings Station::linkSettings() const
+{
+    return {m_settings.mode, m_settings.dataPort, m_settings.basePort, m_settings.classroom};
 }
 
 void Station::setTransport(std::unique_ptr<DscTransport> transport)
@@ -30,28 +36,23 @@ void Station::setTransport(std::unique_ptr<DscTransport> transport)
 
 void Station::chooseTransport(QStringList *notices)
 {
-    const ClassroomServer &wanted = m_settings.classroom;
-    if (!m_transportFromSettings || (!wanted.inUse() && !m_server) || (m_server && *m_server == wanted))
+    if (!m_link)
         return;
+    const ClassroomLink::Settings wanted = linkSettings();
+    if (wanted.server == m_link->settings().server) {
+        m_link->reconfigure(wanted);
+        return;
+    }
     const bool receiving = m_transport->isReceiving();
     m_transport->stopReceiving();
-    m_transport.reset();
-    m_classroom.reset();
-    m_server.reset();
-    if (wanted.inUse()) {
-        m_server = wanted;
-        m_classroom = std::make_unique<MqttConnection>();
-        setTransport(std::make_unique<MqttDscTransport>(m_classroom.get(), wanted.room));
-        // A server that cannot be used keeps the station off the air, so no
-        // call meant for the classroom goes out by broadcast instead.
-        QString error = wanted.problem();
-        if (error.isEmpty())
-            m_classroom->open(MqttConnection::Options::of(wanted), &error);
-        if (!error.isEmpty())
-            *notices << QStringLiteral("Classroom server: %1").arg(error);
-    } else {
-        setTransport(std::make_unique<UdpDscTransport>());
-    }
+    m_transport.reset(); // before the connection it uses
+    m_link->reconfigure(wanted);
+    setTransport(m_link->dscTransport());
+    // A server that cannot be used keeps the station off the air, so no
+    // call meant for the classroom goes out by broadcast instead.
+    const QString error = m_link->open();
+    if (!error.isEmpty())
+        *notices << QStringLiteral("Classroom server: %1").arg(error);
     emit transportChanged();
     if (receiving) {
         try {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/classroom/ClassroomLink.h"
 #include "core/config/StationSettings.h"
 #include "core/dsc/DatagramWriter.h"
 #include "core/dsc/DscTransport.h"
@@ -60,8 +61,10 @@ public:
     const MessageLog &log() const { return m_log; }
     AlarmState &alarms() { return m_alarms; }
     DscTransport &transport() { return *m_transport; }
+    // How the settings reach the classroom (the voice goes the same way).
+    ClassroomLink::Settings linkSettings() const;
     // The connection to the classroom server; null while none is in use.
-    MqttConnection *classroomConnection() const { return m_classroom.get(); }
+    MqttConnection *classroomConnection() const { return m_link ? m_link->connection() : nullptr; }
 
     // Binds the DSC receive port; throws std::runtime_error with the reason.
     void startReceiving();
@@ -114,9 +117,8 @@ private:
     ChannelSelector m_selector;
     MessageLog m_log;
     AlarmState m_alarms;
-    bool m_transportFromSettings;
-    std::optional<ClassroomServer> m_server; // the one in use
-    // Declared before the transport, which uses it: it goes after it.
-    std::unique_ptr<MqttConnection> m_classroom;
+    // None when the station was given its transport. Declared before the
+    // transport, which uses its connection: it goes after it.
+    std::unique_ptr<ClassroomLink> m_link;
     std::unique_ptr<DscTransport> m_transport;
 };

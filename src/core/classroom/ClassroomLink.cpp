@@ -1,0 +1,70 @@
+#include "ClassroomLink.h"
+
+#include "core/dsc/MqttDscTransport.h"
+#include "core/dsc/UdpDscTransport.h"
+#include "core/net/MqttConnection.h"
+
+ClassroomLink::ClassroomLink() : ClassroomLink(Settings()) {}
+
+ClassroomLink::ClassroomLink(const Settings &settings, QObject *parent) : QObject(parent), m_settings(settings)
+{
+    makeConnection();
+}
+
+ClassroomLink::~ClassroomLink() = default;
+
+void ClassroomLink::makeConnection()
+{
+    m_connection.reset();
+    if (!viaServer())
+        return;
+    m_connection = std::make_unique<MqttConnection>();
+    connect(m_connection.get(), &MqttConnection::connected, this, &ClassroomLink::connected);
+    connect(m_connection.get(), &MqttConnection::disconnected, this, &ClassroomLink::disconnected);
+}
+
+bool ClassroomLink::reconfigure(const Settings &settings)
+{
+    const bool changed = !(settings.server == m_settings.server);
+    m_settings = settings;
+    if (changed)
+        makeConnection();
+    return changed;
+}
+
+QString ClassroomLink::open()
+{
+    if (!m_connection)
+        return QString();
+    if (m_connection->state() != MqttConnection::State::Closed)
+        return QString();
+    QString error = m_settings.server.problem();
+    if (error.isEmpty())
+        m_connection->open(MqttConnection::Options::of(m_settings.server), &error);
+    return error;
+}
+
+void ClassroomLink::close()
+{
+    if (m_connection)
+        m_connection->close();
+}
+
+std::unique_ptr<DscTransport> ClassroomLink::dscTransport(quint16 receivePort) const
+{
+    if (m_connection)
+        return std::make_unique<MqttDscTransport>(m_connection.get(), m_settings.server.room, receivePort);
+    return std::make_unique<UdpDscTransport>(nullptr, receivePort);
+}
+
+QHostAddress ClassroomLink::Settings::voiceDestination() const
+{
+    return mode == 1 ? QHostAddress(QHostAddress::Broadcast) : QHostAddress(QStringLiteral("127.255.255.255"));
+}
+
+QString ClassroomLink::Settings::whereText() const
+{
+    if (viaServer())
+        return QStringLiteral("the classroom server %1").arg(server.whereText());
+    return mode == 1 ? QStringLiteral("the classroom network") : QStringLiteral("this PC");
+}
