@@ -27,7 +27,7 @@ class ClassroomLink : public QObject
 public:
     struct Settings
     {
-        int mode = 0; // 0: this PC only, 1: the classroom network
+        int mode = 0;        // 0: this PC only, 1: the classroom network
         int dataPort = 8090; // the station's data_port: calls go to it and the port after it
         int basePort = 17000;
         ClassroomServer server; // in use: in place of both modes
