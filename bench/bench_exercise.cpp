@@ -7,6 +7,7 @@
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/DatagramWriter.h"
 #include "core/net/UdpServer.h"
+#include "exercise/ClassroomSession.h"
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseRunner.h"
 #include "exercise/SessionRecord.h"
@@ -35,14 +36,13 @@ void partnerAnswerTime(const QString &folder)
     StationEnvironment environment;
     environment.setProgramFolder(folder);
     environment.setStartFolder(folder);
-    ExerciseRunner::Options options;
-    options.immediate = true;
-    options.network.dataPort = 18090;
-    ExerciseRunner partner(ExerciseRunner::partnerExercise(QStringLiteral("002275300"), QString(), QString()), options,
-                           environment);
+    ClassroomLink::Settings classroom;
+    classroom.dataPort = 18090;
+    ClassroomSession partner(classroom, QString(), environment);
     UdpServer station(8091);
     try {
-        partner.start();
+        partner.run(ExerciseRunner::partnerExercise(QStringLiteral("002275300"), QString(), QString()), 1, QString(),
+                    true);
         station.activate();
     } catch (const std::exception &e) {
         std::printf("partner answer time: %s\n", e.what());

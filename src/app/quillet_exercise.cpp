@@ -4,6 +4,7 @@
 #include "core/config/IniFile.h"
 #include "core/net/PortHolder.h"
 #include "core/net/UdpServer.h"
+#include "exercise/ClassroomSession.h"
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRunner.h"
@@ -97,18 +98,28 @@ QString spokenReply(const StationEnvironment &environment)
     return QString();
 }
 
-int runExercise(const Exercise &exercise, const ExerciseRunner::Options &options, const StationEnvironment &environment,
+// What the command line asks of a run.
+struct RunOptions
+{
+    ClassroomLink::Settings network;
+    double speed = 1;
+    QString recordPath;     // empty: no record
+    bool immediate = false; // answers without their human delay
+};
+
+int runExercise(const Exercise &exercise, const RunOptions &options, const StationEnvironment &environment,
                 bool partner)
 {
-    ExerciseRunner runner(exercise, options, environment);
+    // The console's session, without the console: the same stations, the same monitor.
+    ClassroomSession session(options.network, QString(), environment);
     const bool terminal = ::isatty(STDOUT_FILENO);
     auto stamp = [] { return QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")); };
-    QObject::connect(&runner, &ExerciseRunner::said, [&](const QString &line) {
+    QObject::connect(&session, &ClassroomSession::said, [&](const QString &line) {
         // The progress bar is redrawn below each line.
         out() << (terminal ? "\r\033[K" : "") << stamp() << "  " << line << "\n";
         out().flush();
     });
-    QObject::connect(&runner, &ExerciseRunner::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&session, &ClassroomSession::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
     if (::pipe(signalPipe) == 0) {
         std::signal(SIGINT, onSignal);
@@ -119,11 +130,11 @@ int runExercise(const Exercise &exercise, const ExerciseRunner::Options &options
         char c;
         [[maybe_unused]] const ssize_t n = ::read(signalPipe[0], &c, 1);
         out() << (terminal ? "\r\033[K" : "") << stamp() << "  stopped\n";
-        runner.stop();
+        session.stop();
     });
 
     try {
-        runner.start();
+        session.run(exercise, options.speed, options.recordPath, options.immediate);
     } catch (const RecordError &e) {
         err() << "quillet-exercise: " << e.what() << "\n";
         return 1;
@@ -160,6 +171,7 @@ int runExercise(const Exercise &exercise, const ExerciseRunner::Options &options
     QTimer bar;
     if (!partner) {
         QObject::connect(&bar, &QTimer::timeout, [&] {
+            const ExerciseRunner &runner = *session.runner();
             const int width = 30, done = int(std::lround(runner.progress() * width));
             const qint64 s = runner.elapsedMs() / 1000, total = exercise.durationMs / 1000;
             if (terminal) {
@@ -282,7 +294,7 @@ int main(int argc, char *argv[])
         return usageError(command.isEmpty() ? QStringLiteral("name a command")
                                             : QStringLiteral("no command ") + command);
 
-    ExerciseRunner::Options options;
+    RunOptions options;
     options.network.mode = parser.isSet(network) ? 1 : 0;
     options.recordPath = parser.value(record);
     options.immediate = parser.isSet(immediate);

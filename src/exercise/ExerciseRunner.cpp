@@ -9,20 +9,12 @@
 #include <QDateTime>
 
 ExerciseRunner::ExerciseRunner(Exercise exercise, Options options, StationEnvironment environment,
-                               ClassroomMonitor *monitor, QObject *parent)
-    : QObject(parent), m_exercise(std::move(exercise)), m_options(std::move(options)),
-      m_environment(std::move(environment)),
-      m_ownLink(monitor ? nullptr : std::make_unique<ClassroomLink>(m_options.network)),
-      m_monitor(monitor ? monitor : new ClassroomMonitor(*m_ownLink, this)), m_ownMonitor(!monitor)
+                               ClassroomMonitor &monitor, QObject *parent)
+    : QObject(parent), m_exercise(std::move(exercise)), m_options(options), m_environment(std::move(environment)),
+      m_monitor(&monitor)
 {
     // The stations talk the way the monitor listens.
     ClassroomLink &link = *m_monitor->link();
-    m_options.network = link.settings();
-    if (m_ownMonitor && link.viaServer()) {
-        connect(m_monitor, &ClassroomMonitor::serverConnected, this,
-                [this] { emit said(QStringLiteral("connected to %1").arg(m_options.network.whereText())); });
-        connect(m_monitor, &ClassroomMonitor::serverDisconnected, this, &ExerciseRunner::said);
-    }
     connect(m_monitor, &ClassroomMonitor::callHeard, this, &ExerciseRunner::heard);
     for (const SimulatedStationProfile &profile : std::as_const(m_exercise.stations)) {
         auto *s = new SimulatedStation(profile, link, m_environment, this);
@@ -42,11 +34,6 @@ ExerciseRunner::ExerciseRunner(Exercise exercise, Options options, StationEnviro
 ExerciseRunner::~ExerciseRunner()
 {
     stop();
-    // They use the link, which goes with the members, before the children.
-    qDeleteAll(m_stations);
-    m_stations.clear();
-    if (m_ownMonitor)
-        delete m_monitor;
 }
 
 Exercise ExerciseRunner::partnerExercise(const QString &mmsi, const QString &position, const QString &spokenReply)
@@ -68,25 +55,6 @@ void ExerciseRunner::start()
 {
     for (const SimulatedStationProfile &profile : std::as_const(m_exercise.stations))
         m_monitor->addSimulated(profile.mmsi);
-    if (m_ownMonitor) {
-        m_monitor->start(); // throws when the port is held
-        if (!m_options.recordPath.isEmpty()) {
-            connect(m_monitor, &ClassroomMonitor::recordingFailed, this,
-                    [this](const QString &reason) { emit said(QStringLiteral("Recording stopped: ") + reason); });
-            m_monitor->startRecording(m_options.recordPath, m_exercise.title, m_options.speed);
-            // Every channel's voice, by the first simulated station's channel table.
-            QString error;
-            if (!m_stations.isEmpty())
-                m_monitor->listenToVoice(ClassroomMonitor::voiceChannels(m_stations.first()->station()), &error);
-            if (!error.isEmpty())
-                emit said(error);
-        }
-        connect(m_monitor, &ClassroomMonitor::spurtEnded, this, [this](const RecordedSpurt &spurt) {
-            emit said(QStringLiteral("talk on channel %1 by %2, %3 s")
-                          .arg(spurt.channel, spurt.talker.isEmpty() ? QStringLiteral("?") : spurt.talker,
-                               QString::number(double(spurt.endMs - spurt.startMs) / 1000, 'f', 1)));
-        });
-    }
     m_monitor->recordExpectations(m_exercise.expectations);
     m_running = true;
     m_paused = false;
@@ -110,7 +78,9 @@ void ExerciseRunner::begin()
     if (!m_running)
         return;
     m_clock.start();
-    recordEvent(QStringLiteral("start"), m_exercise.path, m_exercise.title);
+    const qint64 at = QDateTime::currentMSecsSinceEpoch();
+    recordEvent(QStringLiteral("start"), m_exercise.path, m_exercise.title, at);
+    emit began(at);
     m_timer.start();
     tick();
 }
@@ -124,8 +94,6 @@ void ExerciseRunner::stop()
     m_running = false;
     disconnect(m_waitForServer);
     m_timer.stop();
-    if (m_ownMonitor)
-        m_monitor->stop();
     emit finished();
 }
 
@@ -170,6 +138,7 @@ void ExerciseRunner::tick()
         const int index = m_nextInject++;
         const Inject &inject = m_exercise.injects[index];
         bool sentAny = false;
+        const qint64 at = QDateTime::currentMSecsSinceEpoch();
         for (SimulatedStation *s : std::as_const(m_stations)) {
             if (s->profile().name != inject.from)
                 continue;
@@ -181,9 +150,9 @@ void ExerciseRunner::tick()
                                                  inject.to.isEmpty() ? QString() : QStringLiteral(" to ") + inject.to)
                                       : QStringLiteral("inject %1 failed: %2").arg(inject.id, error);
             emit said(line);
-            recordEvent(sent ? QStringLiteral("inject") : QStringLiteral("inject failed"), inject.id, line);
+            recordEvent(sent ? QStringLiteral("inject") : QStringLiteral("inject failed"), inject.id, line, at);
         }
-        emit injectSent(index, sentAny);
+        emit injectSent(index, sentAny, at);
     }
     if (m_running && m_exercise.durationMs > 0 && now >= m_exercise.durationMs)
         stop();
@@ -201,8 +170,8 @@ void ExerciseRunner::heard(const RecordedCall &call, const QByteArray &datagram)
         s->hear(datagram);
 }
 
-void ExerciseRunner::recordEvent(const QString &kind, const QString &ref, const QString &text)
+void ExerciseRunner::recordEvent(const QString &kind, const QString &ref, const QString &text, qint64 atMs)
 {
     if (m_running)
-        m_monitor->recordEvent({QDateTime::currentMSecsSinceEpoch(), kind, ref, text});
+        m_monitor->recordEvent({atMs < 0 ? QDateTime::currentMSecsSinceEpoch() : atMs, kind, ref, text});
 }

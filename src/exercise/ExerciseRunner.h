@@ -19,29 +19,25 @@ class ClassroomMonitor;
 // call heard, every talk spurt and every event goes into it. The practice
 // partner is an exercise of one coast station and no end.
 //
-// It listens through a ClassroomMonitor: its own (started and stopped with
-// the run, recording to recordPath) or one it is given, which stays the
-// owner's to start, stop and record with.
+// It listens through the ClassroomMonitor it is given (a ClassroomSession's),
+// which stays the owner's to start, stop and record with; its stations talk
+// through the monitor's link.
 class ExerciseRunner : public QObject
 {
     Q_OBJECT
 public:
     struct Options
     {
-        // The classroom of its own monitor; a monitor given brings its link.
-        ClassroomLink::Settings network;
         double speed = 1;
-        QString recordPath;     // empty: no record
         bool immediate = false; // answers without their human delay
     };
 
-    ExerciseRunner(Exercise exercise, Options options, StationEnvironment environment,
-                   ClassroomMonitor *monitor = nullptr, QObject *parent = nullptr);
+    ExerciseRunner(Exercise exercise, Options options, StationEnvironment environment, ClassroomMonitor &monitor,
+                   QObject *parent = nullptr);
     ~ExerciseRunner() override;
 
     const Exercise &exercise() const { return m_exercise; }
-    // Binds the data port, opens the record, starts the clock. Throws
-    // std::runtime_error (port held, record refused) with the reason.
+    // Starts the clock; through a classroom server, once it is connected.
     void start();
     // Ends the run; the record keeps everything up to now.
     void stop();
@@ -63,23 +59,25 @@ public:
 signals:
     // A line for the terminal.
     void said(const QString &line);
-    void injectSent(int index, bool sent);
+    // The exercise clock started, at atMs since the epoch (the time the
+    // record has for it).
+    void began(qint64 atMs);
+    // An inject went out (or failed) at atMs, the time the record has for it.
+    void injectSent(int index, bool sent, qint64 atMs);
     void finished();
 
 private:
     void heard(const RecordedCall &call, const QByteArray &datagram);
     void tick();
-    void recordEvent(const QString &kind, const QString &ref, const QString &text);
+    void recordEvent(const QString &kind, const QString &ref, const QString &text, qint64 atMs = -1);
     // The exercise clock starts.
     void begin();
 
     Exercise m_exercise;
     Options m_options;
     StationEnvironment m_environment;
-    std::unique_ptr<ClassroomLink> m_ownLink; // with its own monitor
     QList<SimulatedStation *> m_stations;
     ClassroomMonitor *m_monitor;
-    bool m_ownMonitor;
     QElapsedTimer m_clock;
     qint64 m_beforePause = 0; // exercise ms run before the last resume
     bool m_paused = false;

@@ -53,12 +53,16 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     setObjectName(QStringLiteral("InstructorWindow"));
     setWindowTitle(QLatin1String(Caption));
     m_settings = InstructorSettings::load(settingsPath());
-    m_link = std::make_unique<ClassroomLink>(
-        ClassroomLink::Settings{m_settings.mode, m_settings.dataPort, m_settings.basePort, m_settings.classroom});
-    m_monitor = new ClassroomMonitor(*m_link, this);
+    // The coast station the instructor plays: its channel table gives the
+    // channels' voice ports; it answers calls when the partner is on.
+    m_session = new ClassroomSession(
+        ClassroomLink::Settings{m_settings.mode, m_settings.dataPort, m_settings.basePort, m_settings.classroom},
+        m_settings.coastMmsi, m_environment, this);
+    m_monitor = &m_session->monitor();
+    m_coast = m_session->coast();
     m_voice = std::make_unique<VoiceEngine>();
     m_voice->setTalker(m_settings.coastMmsi.toUInt());
-    m_voice->joinClassroom(m_link->settings());
+    m_voice->joinClassroom(m_session->link().settings());
     m_roster = new RosterModel(this);
     m_roster->setNames(m_settings.names);
     m_activity = new ChannelActivityModel(this);
@@ -105,21 +109,29 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     statusBar()->addWidget(m_recordingLabel);
     statusBar()->addWidget(m_eventLabel, 1);
 
-    // The coast station the instructor plays: its channel table gives the
-    // channels' voice ports; it answers calls when the partner is on.
-    SimulatedStationProfile coast;
-    coast.name = QStringLiteral("Coast station");
-    coast.mmsi = m_settings.coastMmsi;
-    m_coast = new SimulatedStation(coast, *m_link, m_environment, this);
-    m_monitor->addSimulated(coast.mmsi);
     QStringList channels;
     for (int row = 1; row <= ChannelTable::Rows; ++row)
         if (!m_coast->station().channels().row(row).channel.str().isEmpty())
             channels << m_coast->station().channels().row(row).channel.str();
     m_channels->setChannels(channels, QStringLiteral("16"));
-    m_channels->showTalker(coast.mmsi);
+    m_channels->showTalker(m_settings.coastMmsi);
 
-    connect(m_monitor, &ClassroomMonitor::callHeard, this, &InstructorWindow::heard);
+    connect(m_session, &ClassroomSession::said, this, &InstructorWindow::say);
+    connect(m_session, &ClassroomSession::heard, this, &InstructorWindow::heard);
+    connect(m_session, &ClassroomSession::expectationMet, this, &InstructorWindow::showMet);
+    connect(m_session, &ClassroomSession::injectSent, this, [this](int index, bool sent) {
+        m_exercise->markInject(index, sent ? QStringLiteral("sent") : QStringLiteral("failed"));
+    });
+    connect(
+        m_session, &ClassroomSession::finished, this,
+        [this] {
+            m_exercise->setRunState(m_exerciseOk ? ExercisePage::RunState::Ready
+                                                 : ExercisePage::RunState::NothingToRun);
+            showProgress();
+            m_exercise->markUnmetMissed();
+            say(QStringLiteral("exercise ended"));
+        },
+        Qt::QueuedConnection);
     connect(m_monitor, &ClassroomMonitor::spurtStarted, m_activity, &ChannelActivityModel::spurtStarted);
     connect(m_monitor, &ClassroomMonitor::spurtEnded, this,
             [this](const RecordedSpurt &spurt) { m_activity->spurtEnded(spurt.channel); });
@@ -156,13 +168,7 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
 InstructorWindow::~InstructorWindow()
 {
     qApp->removeEventFilter(this);
-    m_runner.reset();
-    m_partner.reset();
-    m_monitor->stop();
-    // They use the link, which goes with the members, before the children.
-    delete std::exchange(m_coast, nullptr);
-    qDeleteAll(std::exchange(m_byHand, {}));
-    delete m_monitor;
+    delete m_session;
 }
 
 QString InstructorWindow::settingsPath() const
@@ -219,7 +225,7 @@ void InstructorWindow::buildMenus()
 bool InstructorWindow::startListening(QString *error)
 {
     try {
-        m_monitor->start();
+        m_session->listen();
     } catch (const std::exception &e) {
         if (!error)
             return false;
@@ -240,10 +246,6 @@ bool InstructorWindow::startListening(QString *error)
                           .arg(holder.text());
         return false;
     }
-    QString voiceError;
-    m_monitor->listenToVoice(ClassroomMonitor::voiceChannels(m_coast->station()), &voiceError);
-    if (!voiceError.isEmpty())
-        say(voiceError);
     return true;
 }
 
@@ -252,24 +254,17 @@ void InstructorWindow::say(const QString &line)
     m_eventLabel->setText(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss  ")) + line);
 }
 
-void InstructorWindow::heard(const RecordedCall &call, const QByteArray &datagram)
+void InstructorWindow::heard(const RecordedCall &call)
 {
     m_traffic->add(call);
     m_roster->add(call);
-    if (m_coast)
-        m_coast->hear(datagram);
-    for (SimulatedStation *s : std::as_const(m_byHand))
-        s->hear(datagram);
-    if (!m_runner || !m_runner->isRunning() || call.simulated)
-        return;
-    // The expectations, as far as they are met now, as the debrief will judge them.
-    if (!m_tracker)
-        return;
-    for (const ExpectationResult &met : m_tracker->heard(call)) {
-        QStringList &by = m_metBy[met.expectation.id];
-        by << QStringLiteral("%1 after %2 s").arg(met.station, QString::number(met.responseSeconds, 'f', 1));
-        m_exercise->markExpectation(met.expectation.id, QStringLiteral("met by ") + by.join(QStringLiteral(", ")));
-    }
+}
+
+void InstructorWindow::showMet(const ExpectationResult &met)
+{
+    QStringList &by = m_metBy[met.expectation.id];
+    by << QStringLiteral("%1 after %2 s").arg(met.station, QString::number(met.responseSeconds, 'f', 1));
+    m_exercise->markExpectation(met.expectation.id, QStringLiteral("met by ") + by.join(QStringLiteral(", ")));
 }
 
 bool InstructorWindow::openExercise(const QString &path)
@@ -303,28 +298,14 @@ bool InstructorWindow::runExercise()
 {
     if (!m_exerciseOk || isRunning())
         return false;
-    ExerciseRunner::Options options;
-    options.speed = m_exercise->speed();
-    m_runner = std::make_unique<ExerciseRunner>(m_openExercise, options, m_environment, m_monitor);
-    connect(m_runner.get(), &ExerciseRunner::said, this, &InstructorWindow::say);
-    connect(m_runner.get(), &ExerciseRunner::injectSent, this, [this](int index, bool sent) {
-        if (m_tracker && sent && index >= 0 && index < m_openExercise.injects.size())
-            m_tracker->injected(m_openExercise.injects[index].id, QDateTime::currentMSecsSinceEpoch());
-        m_exercise->markInject(index, sent ? QStringLiteral("sent") : QStringLiteral("failed"));
-    });
-    connect(
-        m_runner.get(), &ExerciseRunner::finished, this,
-        [this] {
-            m_exercise->setRunState(m_exerciseOk ? ExercisePage::RunState::Ready
-                                                 : ExercisePage::RunState::NothingToRun);
-            showProgress();
-            m_exercise->markUnmetMissed();
-            say(QStringLiteral("exercise ended"));
-        },
-        Qt::QueuedConnection);
-    m_tracker.emplace(m_openExercise.expectations, QDateTime::currentMSecsSinceEpoch(), options.speed);
     m_metBy.clear();
-    m_runner->start();
+    try {
+        if (!m_session->run(m_openExercise, m_exercise->speed()))
+            return false;
+    } catch (const std::exception &e) {
+        say(QStringLiteral("the exercise cannot run: %1").arg(QString::fromStdString(e.what())));
+        return false;
+    }
     m_exercise->setRunState(ExercisePage::RunState::Running);
     say(QStringLiteral("exercise %1 runs").arg(m_openExercise.title));
     return true;
@@ -332,39 +313,28 @@ bool InstructorWindow::runExercise()
 
 void InstructorWindow::pauseExercise(bool paused)
 {
-    if (!m_runner)
-        return;
-    paused ? m_runner->pause() : m_runner->resume();
+    m_session->pause(paused);
 }
 
 void InstructorWindow::stopExercise()
 {
-    if (m_runner)
-        m_runner->stop();
+    m_session->stop();
 }
 
 bool InstructorWindow::isRunning() const
 {
-    return m_runner && m_runner->isRunning();
+    return m_session->isRunning();
 }
 
 void InstructorWindow::showProgress()
 {
-    if (m_runner)
-        m_exercise->setProgress(m_runner->progress());
+    if (const ExerciseRunner *runner = m_session->runner())
+        m_exercise->setProgress(runner->progress());
 }
 
 void InstructorWindow::setPartner(bool on)
 {
-    // The coast station answers calls to it by the partner's rules.
-    m_partner.reset();
-    if (!on)
-        return;
-    Exercise partner = ExerciseRunner::partnerExercise(m_settings.coastMmsi, QString(), QString());
-    ExerciseRunner::Options options;
-    m_partner = std::make_unique<ExerciseRunner>(partner, options, m_environment, m_monitor);
-    connect(m_partner.get(), &ExerciseRunner::said, this, &InstructorWindow::say);
-    m_partner->start();
+    m_session->setPartner(on);
 }
 
 QString InstructorWindow::newRecordPath() const
@@ -397,7 +367,7 @@ QString InstructorWindow::newRecordPath() const
 bool InstructorWindow::startRecording(const QString &path, QString *error)
 {
     try {
-        m_monitor->startRecording(
+        m_session->startRecording(
             path, m_openExercise.title.isEmpty() ? QStringLiteral("Classroom session") : m_openExercise.title,
             m_exercise->speed());
     } catch (const std::exception &e) {
@@ -405,8 +375,6 @@ bool InstructorWindow::startRecording(const QString &path, QString *error)
             *error = QString::fromStdString(e.what());
         return false;
     }
-    if (isRunning())
-        m_monitor->recordExpectations(m_openExercise.expectations);
     m_recordingLabel->setText(QStringLiteral(" ● REC %1 ").arg(path));
     m_recordingLabel->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
     m_recordingLabel->setAccessibleName(QStringLiteral("Recording to %1").arg(path));
@@ -520,28 +488,9 @@ bool InstructorWindow::playSpurt(int index, QString *error)
     }
 }
 
-SimulatedStation &InstructorWindow::stationFor(const QString &mmsi)
-{
-    if (mmsi == m_settings.coastMmsi)
-        return *m_coast;
-    if (!m_byHand.contains(mmsi)) {
-        SimulatedStationProfile profile;
-        profile.name = mmsi;
-        profile.mmsi = mmsi;
-        auto *s = new SimulatedStation(profile, *m_link, m_environment, this);
-        connect(s, &SimulatedStation::said, this, &InstructorWindow::say);
-        m_byHand.insert(mmsi, s);
-        m_monitor->addSimulated(mmsi);
-    }
-    return *m_byHand.value(mmsi);
-}
-
 bool InstructorWindow::sendCall(const Inject &inject, QString *error)
 {
-    const bool sent = stationFor(inject.from).inject(inject, error);
-    if (sent)
-        say(QStringLiteral("sent %1 as %2").arg(inject.kind, inject.from));
-    return sent;
+    return m_session->sendCall(inject, error);
 }
 
 void InstructorWindow::sendCallByHand()

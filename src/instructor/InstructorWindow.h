@@ -8,6 +8,7 @@
 
 #include "InstructorSettings.h"
 #include "core/env/StationEnvironment.h"
+#include "exercise/ClassroomSession.h"
 #include "exercise/Exercise.h"
 #include "exercise/ExpectationTracker.h"
 #include "exercise/SessionRecord.h"
@@ -68,6 +69,7 @@ public:
     void listen(bool on);
     void talk(bool on);
 
+    ClassroomSession &session() { return *m_session; }
     ClassroomMonitor &monitor() { return *m_monitor; }
     VoiceEngine &voice() { return *m_voice; }
     QTabWidget *pages() const { return m_pages; }
@@ -91,14 +93,14 @@ private:
     QHash<QString, QString> stationNames() const;
     // The classroom the simulated stations send into.
     void buildMenus();
-    void heard(const RecordedCall &call, const QByteArray &datagram);
+    void heard(const RecordedCall &call);
+    void showMet(const ExpectationResult &met);
     void showProgress();
     void chooseAndOpenExercise();
     void chooseAndOpenRecord();
     void chooseAndExport(bool html);
     void sendCallByHand();
     void toggleRecording(bool on);
-    SimulatedStation &stationFor(const QString &mmsi);
     QString chooseFile(bool save, const QString &title, const QString &filter, const QString &suggested);
     void say(const QString &line);
     // The status bar and the record action when no recording runs, text saying why.
@@ -106,19 +108,13 @@ private:
 
     StationEnvironment m_environment;
     InstructorSettings m_settings;
-    // The monitor, the stations played here and the voice all reach the
-    // classroom through it; they go before it (see the destructor).
-    std::unique_ptr<ClassroomLink> m_link;
-    ClassroomMonitor *m_monitor;
+    // The classroom this window shows and controls.
+    ClassroomSession *m_session;
+    ClassroomMonitor *m_monitor; // the session's
+    SimulatedStation *m_coast;   // the session's
     std::unique_ptr<VoiceEngine> m_voice;
-    SimulatedStation *m_coast = nullptr;
-    QHash<QString, SimulatedStation *> m_byHand;
-    std::unique_ptr<ExerciseRunner> m_runner;
-    std::unique_ptr<ExerciseRunner> m_partner;
     Exercise m_openExercise;
     bool m_exerciseOk = false;
-    // The running exercise's expectations, judged as the debrief will.
-    std::optional<ExpectationTracker> m_tracker;
     QHash<QString, QStringList> m_metBy; // expectation id → who met it, how fast
     QString m_recordOpen;
     bool m_talking = false;

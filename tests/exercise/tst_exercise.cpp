@@ -9,6 +9,7 @@
 #include "core/log/LogRules.h"
 #include "core/station/Station.h"
 #include "exercise/ClassroomMonitor.h"
+#include "exercise/ClassroomSession.h"
 #include "exercise/CoastStationRules.h"
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
@@ -214,16 +215,19 @@ private slots:
             }
         });
 
-        ExerciseRunner::Options options;
-        options.speed = 10;
-        options.recordPath = dir.filePath("session.quillet");
-        ExerciseRunner runner(file.exercise(), options, folder.environment());
-        QSignalSpy finished(&runner, &ExerciseRunner::finished);
-        runner.start();
+        // As quillet-exercise runs it: a session that listens for the run.
+        const QString recordPath = dir.filePath("session.quillet");
+        ClassroomSession session(ClassroomLink::Settings(), QString(), folder.environment());
+        QSignalSpy finished(&session, &ClassroomSession::finished);
+        QList<ExpectationResult> metLive;
+        connect(&session, &ClassroomSession::expectationMet, this,
+                [&metLive](const ExpectationResult &met) { metLive << met; });
+        QVERIFY(session.run(file.exercise(), 10, recordPath));
         QVERIFY(finished.wait(8000));
-        QCOMPARE(runner.injectsSent(), 2);
+        QCOMPARE(session.runner()->injectsSent(), 2);
+        QVERIFY(!session.isListening()); // it listened for the run only
 
-        const Debrief debrief = Debrief::load(options.recordPath);
+        const Debrief debrief = Debrief::load(recordPath);
         QStringList kinds;
         for (const RecordedCall &c : debrief.calls())
             kinds << c.kind + (c.simulated ? QStringLiteral("*") : QString());
@@ -237,6 +241,11 @@ private slots:
         QCOMPARE(met.station, QStringLiteral("274111001"));
         // Answered at once on the wire; in exercise time, at ten times the speed.
         QVERIFY2(met.responseSeconds >= 0 && met.responseSeconds < 5, qPrintable(QString::number(met.responseSeconds)));
+        // What the console showed live is what the debrief says.
+        QCOMPARE(metLive.size(), 1);
+        QCOMPARE(metLive[0].expectation.id, met.expectation.id);
+        QCOMPARE(metLive[0].station, met.station);
+        QCOMPARE(metLive[0].responseSeconds, met.responseSeconds);
 
         const QString csv = debrief.csv();
         QVERIFY(csv.contains(QStringLiteral("expectation,,,,002275300,,,,,,,,,test answered,274111001,met,")));
@@ -249,7 +258,7 @@ private slots:
 
         // A record is never written over.
         SessionRecord again;
-        QVERIFY_THROWS_EXCEPTION(RecordError, again.create(options.recordPath, QStringLiteral("t"), 1));
+        QVERIFY_THROWS_EXCEPTION(RecordError, again.create(recordPath, QStringLiteral("t"), 1));
     }
 
     // Live and after the fact one meaning: each trainee station on its own,

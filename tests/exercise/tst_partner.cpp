@@ -12,6 +12,7 @@
 #include "core/net/PortHolder.h"
 #include "core/net/UdpServer.h"
 #include "core/station/Station.h"
+#include "exercise/ClassroomSession.h"
 #include "exercise/ExerciseRunner.h"
 
 #include <QSignalSpy>
@@ -104,15 +105,14 @@ private slots:
 
         StationEnvironment partnerEnvironment = folder.environment();
         fix(partnerEnvironment);
-        ExerciseRunner::Options options;
-        options.immediate = true;
+        ClassroomLink::Settings classroom;
         if (throughServer)
-            options.network.server = {url, "r1", "coast", "shore", QString()};
-        ExerciseRunner partner(ExerciseRunner::partnerExercise(Partner, QStringLiteral("43N 007E"), QString()), options,
-                               partnerEnvironment);
+            classroom.server = {url, "r1", "coast", "shore", QString()};
+        ClassroomSession partner(classroom, QString(), partnerEnvironment);
         QStringList said;
-        connect(&partner, &ExerciseRunner::said, this, [&said](const QString &line) { said << line; });
-        partner.start();
+        connect(&partner, &ClassroomSession::said, this, [&said](const QString &line) { said << line; });
+        partner.run(ExerciseRunner::partnerExercise(Partner, QStringLiteral("43N 007E"), QString()), 1, QString(),
+                    true);
         if (throughServer)
             QTRY_VERIFY_WITH_TIMEOUT(said.contains("connected to the classroom server " + url + ", room r1"), 5000);
 
@@ -183,18 +183,19 @@ private slots:
     void aPortAlreadyHeldIsSaid()
     {
         StationFolder folder;
-        ExerciseRunner first(ExerciseRunner::partnerExercise(Partner, QString(), QString()), {}, folder.environment());
-        first.start();
-        ExerciseRunner second(ExerciseRunner::partnerExercise(Partner, QString(), QString()), {}, folder.environment());
+        const Exercise partner = ExerciseRunner::partnerExercise(Partner, QString(), QString());
+        ClassroomSession first(ClassroomLink::Settings(), QString(), folder.environment());
+        first.run(partner, 1);
+        ClassroomSession second(ClassroomLink::Settings(), QString(), folder.environment());
         try {
-            second.start();
+            second.run(partner, 1);
             QFAIL("the second partner started on a held port");
         } catch (const std::runtime_error &e) {
             // The station's own words for it.
             QCOMPARE(QString::fromUtf8(e.what()), UdpServer::addressInUseText());
         }
         // And who holds it, to say what to close.
-        const PortHolder holder = PortHolder::ofUdpPort(quint16(ExerciseRunner::Options().network.dataPort));
+        const PortHolder holder = PortHolder::ofUdpPort(quint16(ClassroomLink::Settings().dataPort));
         QCOMPARE(holder.pid, QCoreApplication::applicationPid());
         QCOMPARE(holder.program, QStringLiteral("tst_partner"));
         QVERIFY(!PortHolder::ofUdpPort(1).known());

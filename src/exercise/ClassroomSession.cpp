@@ -1,0 +1,192 @@
+#include "ClassroomSession.h"
+
+#include "ClassroomMonitor.h"
+#include "ExerciseRunner.h"
+#include "SimulatedStation.h"
+
+#include <QDateTime>
+
+ClassroomSession::ClassroomSession(const ClassroomLink::Settings &link, const QString &coastMmsi,
+                                   StationEnvironment environment, QObject *parent)
+    : QObject(parent), m_environment(std::move(environment)), m_coastMmsi(coastMmsi),
+      m_link(std::make_unique<ClassroomLink>(link)), m_monitor(new ClassroomMonitor(*m_link, this))
+{
+    connect(m_monitor, &ClassroomMonitor::callHeard, this, &ClassroomSession::hear);
+    connect(m_monitor, &ClassroomMonitor::recordingFailed, this,
+            [this](const QString &reason) { emit said(QStringLiteral("Recording stopped: ") + reason); });
+    connect(m_monitor, &ClassroomMonitor::serverConnected, this,
+            [this] { emit said(QStringLiteral("connected to %1").arg(m_link->settings().whereText())); });
+    connect(m_monitor, &ClassroomMonitor::serverDisconnected, this, &ClassroomSession::said);
+    if (!coastMmsi.isEmpty()) {
+        // Its channel table gives the channels' voice ports.
+        SimulatedStationProfile coast;
+        coast.name = QStringLiteral("Coast station");
+        coast.mmsi = coastMmsi;
+        m_coast = new SimulatedStation(coast, *m_link, m_environment, this);
+        connect(m_coast, &SimulatedStation::said, this, &ClassroomSession::said);
+        m_monitor->addSimulated(coastMmsi);
+    }
+}
+
+ClassroomSession::~ClassroomSession()
+{
+    m_partner.reset();
+    m_runner.reset();
+    m_monitor->stop();
+    // They use the link, which goes with the members, before the children.
+    delete std::exchange(m_coast, nullptr);
+    qDeleteAll(std::exchange(m_byHand, {}));
+    delete m_monitor;
+}
+
+void ClassroomSession::listen()
+{
+    m_monitor->start(); // throws
+    listenToVoice();
+}
+
+void ClassroomSession::listenToVoice()
+{
+    // Every channel's voice, by a channel table the program has: the coast
+    // station's, or the exercise's first station's.
+    SimulatedStation *table = m_coast;
+    if (!table && m_runner && !m_runner->exercise().stations.isEmpty())
+        table = &m_runner->station(0);
+    if (!table)
+        return;
+    QString error;
+    m_monitor->listenToVoice(ClassroomMonitor::voiceChannels(table->station()), &error);
+    if (!error.isEmpty())
+        emit said(error);
+}
+
+void ClassroomSession::stopListening()
+{
+    m_monitor->stop();
+}
+
+bool ClassroomSession::isListening() const
+{
+    return m_monitor->isListening();
+}
+
+bool ClassroomSession::run(const Exercise &exercise, double speed, const QString &recordPath, bool immediate)
+{
+    if (isRunning())
+        return false;
+    ExerciseRunner::Options options;
+    options.speed = speed;
+    options.immediate = immediate;
+    m_runner = std::make_unique<ExerciseRunner>(exercise, options, m_environment, *m_monitor);
+    connect(m_runner.get(), &ExerciseRunner::said, this, &ClassroomSession::said);
+    // Judged by the times the record has, as the debrief will judge them.
+    m_tracker.reset();
+    connect(m_runner.get(), &ExerciseRunner::began, this,
+            [this, expectations = exercise.expectations, speed](qint64 atMs) {
+                m_tracker.emplace(expectations, atMs, speed);
+            });
+    connect(m_runner.get(), &ExerciseRunner::injectSent, this, [this](int index, bool sent, qint64 atMs) {
+        const QList<Inject> &injects = m_runner->exercise().injects;
+        if (m_tracker && sent && index >= 0 && index < injects.size())
+            m_tracker->injected(injects[index].id, atMs);
+        emit injectSent(index, sent);
+    });
+    connect(m_runner.get(), &ExerciseRunner::finished, this, [this] {
+        if (std::exchange(m_listeningForRun, false))
+            m_monitor->stop();
+        emit finished();
+    });
+    if (!isListening()) {
+        m_monitor->start(); // throws
+        m_listeningForRun = true;
+        if (!recordPath.isEmpty()) {
+            m_monitor->startRecording(recordPath, exercise.title, speed); // throws
+            listenToVoice();
+        }
+        connect(m_monitor, &ClassroomMonitor::spurtEnded, m_runner.get(), [this](const RecordedSpurt &spurt) {
+            emit said(QStringLiteral("talk on channel %1 by %2, %3 s")
+                          .arg(spurt.channel, spurt.talker.isEmpty() ? QStringLiteral("?") : spurt.talker,
+                               QString::number(double(spurt.endMs - spurt.startMs) / 1000, 'f', 1)));
+        });
+    }
+    m_runner->start();
+    return true;
+}
+
+bool ClassroomSession::isRunning() const
+{
+    return m_runner && m_runner->isRunning();
+}
+
+void ClassroomSession::pause(bool paused)
+{
+    if (m_runner)
+        paused ? m_runner->pause() : m_runner->resume();
+}
+
+void ClassroomSession::stop()
+{
+    if (m_runner)
+        m_runner->stop();
+}
+
+void ClassroomSession::setPartner(bool on)
+{
+    m_partner.reset();
+    if (!on || m_coastMmsi.isEmpty())
+        return;
+    m_partner = std::make_unique<ExerciseRunner>(ExerciseRunner::partnerExercise(m_coastMmsi, QString(), QString()),
+                                                 ExerciseRunner::Options(), m_environment, *m_monitor);
+    connect(m_partner.get(), &ExerciseRunner::said, this, &ClassroomSession::said);
+    m_partner->start();
+}
+
+SimulatedStation &ClassroomSession::stationFor(const QString &mmsi)
+{
+    if (m_coast && mmsi == m_coastMmsi)
+        return *m_coast;
+    if (!m_byHand.contains(mmsi)) {
+        SimulatedStationProfile profile;
+        profile.name = mmsi;
+        profile.mmsi = mmsi;
+        auto *s = new SimulatedStation(profile, *m_link, m_environment, this);
+        connect(s, &SimulatedStation::said, this, &ClassroomSession::said);
+        m_byHand.insert(mmsi, s);
+        m_monitor->addSimulated(mmsi);
+    }
+    return *m_byHand.value(mmsi);
+}
+
+bool ClassroomSession::sendCall(const Inject &inject, QString *error)
+{
+    const bool sent = stationFor(inject.from).inject(inject, error);
+    if (sent)
+        emit said(QStringLiteral("sent %1 as %2").arg(inject.kind, inject.from));
+    return sent;
+}
+
+void ClassroomSession::startRecording(const QString &path, const QString &title, double speed)
+{
+    m_monitor->startRecording(path, title, speed);
+    if (isRunning())
+        m_monitor->recordExpectations(m_runner->exercise().expectations);
+}
+
+void ClassroomSession::stopRecording()
+{
+    m_monitor->stopRecording();
+}
+
+void ClassroomSession::hear(const RecordedCall &call, const QByteArray &datagram)
+{
+    if (m_coast)
+        m_coast->hear(datagram);
+    for (SimulatedStation *s : std::as_const(m_byHand))
+        s->hear(datagram);
+    emit heard(call);
+    // The expectations, as far as they are met now, as the debrief will judge them.
+    if (!isRunning() || call.simulated || !m_tracker)
+        return;
+    for (const ExpectationResult &met : m_tracker->heard(call))
+        emit expectationMet(met);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <memory>
+#include <optional>
+
+#include "Exercise.h"
+#include "ExpectationTracker.h"
+#include "SessionRecord.h"
+#include "core/classroom/ClassroomLink.h"
+#include "core/env/StationEnvironment.h"
+
+class ClassroomMonitor;
+class ExerciseRunner;
+class SimulatedStation;
+
+// An instructor's classroom without a window: the link to the classroom,
+// the monitor that hears it and records it, the coast station and the
+// stations played by hand, the practice partner, and the exercise that
+// runs, judged live by the same ExpectationTracker the debrief uses. The
+// console is a view and controller of one; quillet-exercise runs one from
+// the command line, so the two cannot disagree.
+class ClassroomSession : public QObject
+{
+    Q_OBJECT
+public:
+    // coastMmsi: the coast station the instructor plays, which answers
+    // calls to it while the partner is on (empty: none).
+    ClassroomSession(const ClassroomLink::Settings &link, const QString &coastMmsi, StationEnvironment environment,
+                     QObject *parent = nullptr);
+    ~ClassroomSession() override;
+
+    ClassroomLink &link() { return *m_link; }
+    ClassroomMonitor &monitor() { return *m_monitor; }
+    // Null without a coast station.
+    SimulatedStation *coast() const { return m_coast; }
+
+    // Listens to the classroom: its calls and every channel's voice.
+    // Throws std::runtime_error when the data port is held or the server's
+    // keys cannot be used; what keeps voice from a channel is said.
+    void listen();
+    void stopListening();
+    bool isListening() const;
+
+    // Runs exercise at speed. A session not listening yet listens for the
+    // run only, and records it to recordPath (none: no record). Throws as
+    // listen(), and RecordError. False while another exercise runs.
+    bool run(const Exercise &exercise, double speed, const QString &recordPath = QString(), bool immediate = false);
+    // Null when none has run.
+    ExerciseRunner *runner() const { return m_runner.get(); }
+    bool isRunning() const;
+    void pause(bool paused);
+    void stop();
+    // The running (or last) exercise's expectations, judged as they come.
+    const ExpectationTracker *tracker() const { return m_tracker ? &*m_tracker : nullptr; }
+
+    // The coast station answers calls to it by the partner's rules.
+    void setPartner(bool on);
+
+    // The station an MMSI is played by: the coast station, or one made for it.
+    SimulatedStation &stationFor(const QString &mmsi);
+    bool sendCall(const Inject &inject, QString *error);
+
+    // Records from now (RecordError when it cannot), the running
+    // exercise's expectations with it.
+    void startRecording(const QString &path, const QString &title, double speed);
+    void stopRecording();
+
+signals:
+    void said(const QString &line);
+    // Every call heard, after the stations played here heard it too.
+    void heard(const RecordedCall &call);
+    void injectSent(int index, bool sent);
+    // A trainee station met an expectation of the running exercise.
+    void expectationMet(const ExpectationResult &met);
+    void finished();
+
+private:
+    void hear(const RecordedCall &call, const QByteArray &datagram);
+    void listenToVoice();
+
+    StationEnvironment m_environment;
+    QString m_coastMmsi;
+    std::unique_ptr<ClassroomLink> m_link;
+    ClassroomMonitor *m_monitor;
+    SimulatedStation *m_coast = nullptr;
+    QHash<QString, SimulatedStation *> m_byHand;
+    std::unique_ptr<ExerciseRunner> m_runner;
+    std::unique_ptr<ExerciseRunner> m_partner;
+    std::optional<ExpectationTracker> m_tracker;
+    bool m_listeningForRun = false; // listening only while the exercise runs
+};
