@@ -7,6 +7,7 @@
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/DatagramWriter.h"
 #include "core/net/UdpServer.h"
+#include "exercise/Assessment.h"
 #include "exercise/ClassroomSession.h"
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseRunner.h"
@@ -16,6 +17,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUdpSocket>
@@ -187,13 +190,100 @@ void manyStations(const QString &folder)
 
 } // namespace
 
+// An exam of 100 trainees and 50 tasks with 100,000 calls and 2,000 talk
+// spurts: the time to score it, and to write its PDF.
+// QUILLET_BENCH_KEEP=folder keeps the PDF there, to look at.
+void scoreAnExam(const QString &folder)
+{
+    Exercise exam;
+    exam.title = QStringLiteral("SRC practical exam, 100 trainees");
+    SimulatedStationProfile coast;
+    coast.name = QStringLiteral("Coast");
+    coast.mmsi = QStringLiteral("002275300");
+    coast.workingChannels = {QStringLiteral("26"), QStringLiteral("27")};
+    exam.stations << coast;
+    for (int t = 0; t < 100; ++t)
+        exam.trainees.append(
+            {QStringLiteral("Trainee %1").arg(t + 1), QStringLiteral("2741110%1").arg(t, 2, 10, QLatin1Char('0')), {}});
+    const QStringList kinds{QStringLiteral("routine"), QStringLiteral("test"), QStringLiteral("polling"),
+                            QStringLiteral("voice")};
+    for (int k = 0; k < 50; ++k) {
+        Expectation e;
+        e.id = QStringLiteral("task%1").arg(k);
+        e.text = QStringLiteral("task %1").arg(k + 1);
+        e.kind = kinds[k % kinds.size()];
+        e.withinMs = 3600000;
+        e.channel =
+            e.kind == QLatin1String("voice") || e.kind == QLatin1String("routine") ? QStringLiteral("26") : QString();
+        e.points = 1 + k % 3;
+        exam.expectations << e;
+    }
+    exam.faults.append({QStringLiteral("voice_on_channel"),
+                        QStringLiteral("talked on channel 70"),
+                        QStringLiteral("70"),
+                        0,
+                        0,
+                        1,
+                        {}});
+    exam.faults.append({QStringLiteral("routine_channel_not_working"),
+                        QStringLiteral("proposed a channel the coast does not work"),
+                        QString(),
+                        0,
+                        0,
+                        1,
+                        {}});
+    const QString path = folder + QStringLiteral("/exam.quillet");
+    {
+        SessionRecord record;
+        record.create(path, exam.title, 1);
+        record.addExam(exam);
+        const qint64 t0 = record.meta(QStringLiteral("started_ms")).toLongLong();
+        for (int i = 0; i < 100000; ++i) {
+            RecordedCall c = sampleCall(i);
+            c.atMs = t0 + i * 30;
+            c.kind = kinds[i % 3];
+            c.channel = i % 7 ? QStringLiteral("26") : QStringLiteral("72");
+            record.addCall(c);
+            if (i % 1000 == 999)
+                record.commit();
+        }
+        for (int i = 0; i < 2000; ++i) {
+            RecordedSpurt s;
+            s.channel = i % 10 ? QStringLiteral("26") : QStringLiteral("70");
+            s.startMs = t0 + i * 1500;
+            s.endMs = s.startMs + 4000;
+            s.talker = QStringLiteral("2741110%1").arg(i % 100, 2, 10, QLatin1Char('0'));
+            record.addSpurt(s);
+        }
+    }
+    QElapsedTimer t;
+    t.start();
+    const Assessment assessment = Assessment::load(path);
+    const double scoring = t.nsecsElapsed() / 1e6;
+    const QString keep = qEnvironmentVariable("QUILLET_BENCH_KEEP");
+    const QString pdf = (keep.isEmpty() ? folder : keep) + QStringLiteral("/exam.pdf");
+    QFile::remove(pdf);
+    t.start();
+    QString error;
+    const bool written = assessment.writePdf(pdf, &error);
+    const double writing = t.nsecsElapsed() / 1e6;
+    std::printf("exam scores: %lld trainees x %lld tasks, 100000 calls, 2000 spurts scored in %.0f ms; the PDF (a "
+                "page or two per trainee and a class summary)%s in %.0f ms (%.1f MB)\n",
+                qlonglong(assessment.trainees().size()), qlonglong(exam.expectations.size()), scoring,
+                written ? "" : " NOT written", writing, QFileInfo(pdf).size() / 1e6);
+}
+
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The PDF needs fonts: a GUI application, offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     QFile::copy(QStringLiteral(QUILLET_SOURCE_DIR "/resources/channels.ini"), dir.filePath("channels.ini"));
     partnerAnswerTime(dir.path() + u'/');
     recordAndReport(dir.path());
     manyStations(dir.path());
+    scoreAnExam(dir.path());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "core/config/IniFile.h"
 #include "core/net/PortHolder.h"
 #include "core/net/UdpServer.h"
+#include "exercise/Assessment.h"
 #include "exercise/ClassroomSession.h"
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
@@ -14,12 +15,17 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,13 +35,14 @@ constexpr auto Usage = R"(Usage:
   quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
   quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F]
   quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--force]
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--force]
 
 partner   a coast station that answers every call of a station on this PC
           (--network: on the classroom network) by the procedure
 run       plays an exercise file: its stations, injects and expectations
 check     checks an exercise file; problems name their line and column
-report    the debrief of a session record: text, and HTML or CSV files
+report    the debrief of a session record: text, and HTML or CSV files; an
+          exam's scores per trainee as CSV (--scores) and a PDF to sign (--pdf)
 
 Options:
   --mmsi M         the partner's MMSI (default 002275300, a coast station's form)
@@ -213,7 +220,19 @@ bool port(const QString &text, int *value)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // A PDF needs fonts, which only a GUI application has: without a
+    // screen, the offscreen one.
+    const bool wantsPdf =
+        std::any_of(argv, argv + argc, [](const char *a) { return std::strncmp(a, "--pdf", 5) == 0; });
+    if (wantsPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application;
+    if (wantsPdf)
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication &app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("quillet-exercise"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION));
 
@@ -222,13 +241,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption help({"h", "help"}, "help"), version("version", "version"), mmsi("mmsi", "mmsi", "M"),
         position("position", "position", "P"), network("network", "network"), record("record", "record", "SESSION"),
         speed("speed", "speed", "F"), html("html", "html", "OUT"), csv("csv", "csv", "OUT"),
-        force("force", "write over existing report files"), dataPort("data-port", "data port", "N"),
-        basePort("base-port", "base port", "N"), immediate("immediate", "answer without delay"),
-        server("server", "server", "URL"), room("room", "room", "R"), user("user", "user", "U"),
-        passwordFile("password-file", "password file", "F"), caFile("ca-file", "CA file", "F"),
-        classroom("classroom", "classroom keys", "INI");
-    parser.addOptions({help, version, mmsi, position, network, record, speed, html, csv, force, dataPort, basePort,
-                       immediate, server, room, user, passwordFile, caFile, classroom});
+        scores("scores", "scores", "OUT"), pdf("pdf", "pdf", "OUT"), force("force", "write over existing report files"),
+        dataPort("data-port", "data port", "N"), basePort("base-port", "base port", "N"),
+        immediate("immediate", "answer without delay"), server("server", "server", "URL"), room("room", "room", "R"),
+        user("user", "user", "U"), passwordFile("password-file", "password file", "F"),
+        caFile("ca-file", "CA file", "F"), classroom("classroom", "classroom keys", "INI");
+    parser.addOptions({help,      version, mmsi,   position, network,      record,   speed,
+                       html,      csv,     scores, pdf,      force,        dataPort, basePort,
+                       immediate, server,  room,   user,     passwordFile, caFile,   classroom});
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
@@ -261,8 +281,14 @@ int main(int argc, char *argv[])
             return usageError(QStringLiteral("report takes one session record"));
         try {
             const Debrief debrief = Debrief::load(args[1]);
-            const std::pair<const QCommandLineOption *, QString> files[] = {{&html, debrief.html()},
-                                                                            {&csv, debrief.csv()}};
+            // The scores only when asked for: a record of many stations takes its time.
+            const std::optional<Assessment> assessment =
+                parser.isSet(scores) || parser.isSet(pdf) ? std::optional(Assessment::load(args[1])) : std::nullopt;
+            const std::pair<const QCommandLineOption *, QString> files[] = {
+                {&html, debrief.html()},
+                {&csv, debrief.csv()},
+                {&scores, assessment ? assessment->csv() : QString()},
+                {&pdf, QString()}};
             for (const auto &[option, text] : files) {
                 if (!parser.isSet(*option))
                     continue;
@@ -275,6 +301,14 @@ int main(int argc, char *argv[])
                     err() << "quillet-exercise: " << target
                           << " exists; name another file, or add --force to write over it\n";
                     return 1;
+                }
+                if (option == &pdf) {
+                    QString error;
+                    if (!assessment->writePdf(target, &error)) {
+                        err() << "quillet-exercise: " << error << "\n";
+                        return 1;
+                    }
+                    continue;
                 }
                 QFile f(target);
                 if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text.toUtf8()) < 0 || !f.flush()) {

@@ -132,9 +132,9 @@ void ClassroomMonitor::recordEvent(const RecordedEvent &event)
     writeRecord([&event](SessionRecord &r) { r.addEvent(event); });
 }
 
-void ClassroomMonitor::recordExpectations(const QList<Expectation> &expectations)
+void ClassroomMonitor::recordExam(const Exercise &exercise)
 {
-    writeRecord([&expectations](SessionRecord &r) { r.addExpectations(expectations); });
+    writeRecord([&exercise](SessionRecord &r) { r.addExam(exercise); });
 }
 
 void ClassroomMonitor::stopRecording()

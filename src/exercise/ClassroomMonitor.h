@@ -56,7 +56,8 @@ public:
     bool isRecording() const { return m_record != nullptr; }
     // Into the record, while recording; a write that fails stops it.
     void recordEvent(const RecordedEvent &event);
-    void recordExpectations(const QList<Expectation> &expectations);
+    // The exercise's expectations, tasks, faults and roster, for the debrief.
+    void recordExam(const Exercise &exercise);
 
     // Calls from these MMSIs are the program's own (simulated stations).
     void setSimulated(const QSet<QString> &mmsis) { m_simulated = mmsis; }

@@ -12,6 +12,13 @@ ClassroomSession::ClassroomSession(const ClassroomLink::Settings &link, const QS
       m_link(std::make_unique<ClassroomLink>(link)), m_monitor(new ClassroomMonitor(*m_link, this))
 {
     connect(m_monitor, &ClassroomMonitor::callHeard, this, &ClassroomSession::hear);
+    // Voice tasks are met by talk, judged as the scores will judge it.
+    connect(m_monitor, &ClassroomMonitor::spurtEnded, this, [this](const RecordedSpurt &spurt) {
+        if (!isRunning() || !m_tracker || m_monitor->isSimulated(spurt.talker))
+            return;
+        for (const ExpectationResult &met : m_tracker->talked(spurt))
+            emit expectationMet(met);
+    });
     connect(m_monitor, &ClassroomMonitor::recordingFailed, this,
             [this](const QString &reason) { emit said(QStringLiteral("Recording stopped: ") + reason); });
     connect(m_monitor, &ClassroomMonitor::serverConnected, this,
@@ -169,7 +176,7 @@ void ClassroomSession::startRecording(const QString &path, const QString &title,
 {
     m_monitor->startRecording(path, title, speed);
     if (isRunning())
-        m_monitor->recordExpectations(m_runner->exercise().expectations);
+        m_monitor->recordExam(m_runner->exercise());
 }
 
 void ClassroomSession::stopRecording()

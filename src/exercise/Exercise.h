@@ -56,7 +56,9 @@ struct Inject
 };
 
 // What the debrief looks for: a call of a kind from a trainee station
-// within a time after an inject, optionally to an MMSI or on a channel.
+// within a time after an inject, optionally to an MMSI or on a channel (or,
+// of kind "voice", a talk spurt of the trainee on a channel). A task of an
+// exam ([[task]]) is one with points; an [[expect]] has none.
 struct Expectation
 {
     QString id;
@@ -66,6 +68,32 @@ struct Expectation
     qint64 withinMs = 0;
     QString to;
     QString channel;
+    QString nature;   // a distress call's nature code ("03"); empty: any
+    qint64 minMs = 0; // a voice task: talked at least this long in one spurt
+    int points = 0;
+    FilePlace place;
+};
+
+// A procedure fault of an exam ([[fault]]): points taken off each time a
+// trainee station commits it.
+struct Fault
+{
+    QString kind; // voice_on_channel, routine_channel_not_working, distress_ack_by_ship, long_on_16, call_without_voice
+    QString text;
+    QString channel;     // voice_on_channel
+    qint64 limitMs = 0;  // long_on_16: the longest transmission allowed
+    qint64 withinMs = 0; // call_without_voice: the time to start talking
+    int points = 1;
+    FilePlace place;
+
+    static QStringList kinds();
+};
+
+// A trainee assessed by an exam.
+struct RosterEntry
+{
+    QString name;
+    QString mmsi;
     FilePlace place;
 };
 
@@ -78,6 +106,10 @@ struct Exercise
     QList<SimulatedStationProfile> stations;
     QList<Inject> injects;
     QList<Expectation> expectations;
+    QList<Fault> faults;
+    // Who is assessed; none: every station heard that the exercise does not play.
+    QList<RosterEntry> trainees;
+    int passMark = 70; // percent of the task points
 
     const SimulatedStationProfile *station(const QString &name) const
     {

@@ -163,6 +163,20 @@ public:
         return out;
     }
 
+    // A whole number from low to high.
+    int count(const toml::table &table, const char *key, int fallback, int low, int high)
+    {
+        const toml::node *node = table.get(key);
+        if (!node)
+            return fallback;
+        if (!node->is_integer() || node->as_integer()->get() < low || node->as_integer()->get() > high) {
+            problem(*node, QStringLiteral("\"%1\" must be a whole number from %2 to %3")
+                               .arg(QLatin1String(key), QString::number(low), QString::number(high)));
+            return fallback;
+        }
+        return int(node->as_integer()->get());
+    }
+
     bool boolean(const toml::table &table, const char *key, bool fallback)
     {
         const toml::node *node = table.get(key);
@@ -275,6 +289,12 @@ ExerciseFile ExerciseFile::load(const QString &path)
     return parse(QString::fromUtf8(file.read(MaxFileBytes)), path);
 }
 
+QStringList Fault::kinds()
+{
+    return {QStringLiteral("voice_on_channel"), QStringLiteral("routine_channel_not_working"),
+            QStringLiteral("distress_ack_by_ship"), QStringLiteral("long_on_16"), QStringLiteral("call_without_voice")};
+}
+
 ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
 {
     ExerciseFile out;
@@ -295,7 +315,8 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
         return out;
     }
     Reader r(out.m_problems, QFileInfo(path).absolutePath());
-    r.onlyKeys(root, QStringLiteral("the file"), {"exercise", "station", "inject", "expect"});
+    r.onlyKeys(root, QStringLiteral("the file"),
+               {"exercise", "station", "inject", "expect", "task", "fault", "exam", "trainee"});
 
     const toml::table *head = root.get_as<toml::table>("exercise");
     if (!head) {
@@ -391,20 +412,29 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
         }
     }
 
-    if (const toml::array *expects = table_array(root, "expect", r)) {
+    // An [[expect]] is judged and shown; a [[task]] of an exam also scores.
+    for (const bool task : {false, true}) {
+        const toml::array *expects = table_array(root, task ? "task" : "expect", r);
+        if (!expects)
+            continue;
         for (const toml::node &node : *expects) {
             const toml::table &t = *node.as_table();
             Expectation e;
             e.place = place_of(t);
-            const QString what = QStringLiteral("[[expect]]");
-            r.onlyKeys(t, what, {"id", "text", "kind", "after", "within", "to", "channel"});
+            const QString what = task ? QStringLiteral("[[task]]") : QStringLiteral("[[expect]]");
+            QStringList keys{"id", "text", "kind", "after", "within", "to", "channel"};
+            if (task)
+                keys << QStringList{"nature", "min_seconds", "points"};
+            r.onlyKeys(t, what, keys);
             e.id = r.string(t, "id", true, e.place, what);
             e.text = r.string(t, "text", false, e.place, what);
             e.kind = r.string(t, "kind", true, e.place, what);
-            if (!e.kind.isEmpty() && !call_kind::is_known(e.kind))
-                r.problem(*t.get("kind"),
-                          QStringLiteral("\"kind\" must be one of: %1")
-                              .arg((call_kind::calls() + call_kind::acknowledgements()).join(QStringLiteral(", "))));
+            const bool voice = task && e.kind == QLatin1String("voice");
+            if (!e.kind.isEmpty() && !voice && !call_kind::is_known(e.kind))
+                r.problem(*t.get("kind"), QStringLiteral("\"kind\" must be one of: %1")
+                                              .arg((call_kind::calls() + call_kind::acknowledgements()
+                                                    + (task ? QStringList{"voice"} : QStringList()))
+                                                       .join(QStringLiteral(", "))));
             e.after = r.string(t, "after", false, e.place, what);
             if (!e.after.isEmpty() && !x.inject(e.after))
                 r.problem(*t.get("after"), QStringLiteral("\"after\" names no [[inject]] id: \"%1\"").arg(e.after));
@@ -417,9 +447,68 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
                 r.mmsi(t, "to", e.to);
             e.channel = r.string(t, "channel", false, e.place, what);
             r.channel(t, "channel", e.channel);
+            if (voice && e.channel.isEmpty())
+                r.problem(e.place, QStringLiteral("a task of kind \"voice\" needs \"channel\""));
+            if (task) {
+                e.nature = r.string(t, "nature", false, e.place, what);
+                if (!e.nature.isEmpty() && (e.nature.size() != 2 || e.nature.toInt() < 1 || e.nature.toInt() > 11))
+                    r.problem(*t.get("nature"),
+                              QStringLiteral("\"nature\" must be a nature of distress from \"01\" to \"11\""));
+                e.minMs = r.duration(t, "min_seconds", false, e.place, what, 0);
+                e.points = r.count(t, "points", 1, 0, 1000);
+            }
             if (e.text.isEmpty())
                 e.text = e.id;
             x.expectations.append(e);
+        }
+    }
+
+    if (const toml::array *faults = table_array(root, "fault", r)) {
+        for (const toml::node &node : *faults) {
+            const toml::table &t = *node.as_table();
+            Fault f;
+            f.place = place_of(t);
+            const QString what = QStringLiteral("[[fault]]");
+            r.onlyKeys(t, what, {"kind", "text", "channel", "seconds", "within", "points"});
+            f.kind = r.string(t, "kind", true, f.place, what);
+            if (!f.kind.isEmpty() && !Fault::kinds().contains(f.kind))
+                r.problem(*t.get("kind"),
+                          QStringLiteral("\"kind\" must be one of: %1").arg(Fault::kinds().join(QStringLiteral(", "))));
+            f.text = r.string(t, "text", false, f.place, what);
+            f.channel = r.string(t, "channel", f.kind == QLatin1String("voice_on_channel"), f.place, what);
+            r.channel(t, "channel", f.channel);
+            f.limitMs = r.duration(t, "seconds", f.kind == QLatin1String("long_on_16"), f.place, what, 0);
+            f.withinMs = r.duration(t, "within", f.kind == QLatin1String("call_without_voice"), f.place, what, 0);
+            f.points = r.count(t, "points", 1, 0, 1000);
+            if (f.text.isEmpty())
+                f.text = f.kind == QLatin1String("voice_on_channel")
+                             ? QStringLiteral("talked on channel %1").arg(f.channel)
+                         : f.kind == QLatin1String("long_on_16")
+                             ? QStringLiteral("talked on channel 16 longer than %1 s").arg(f.limitMs / 1000)
+                             : f.kind;
+            x.faults.append(f);
+        }
+    }
+
+    if (const toml::table *exam = root.get_as<toml::table>("exam")) {
+        r.onlyKeys(*exam, QStringLiteral("[exam]"), {"pass_mark"});
+        x.passMark = r.count(*exam, "pass_mark", 70, 0, 100);
+    }
+    if (const toml::array *trainees = table_array(root, "trainee", r)) {
+        QSet<QString> seen;
+        for (const toml::node &node : *trainees) {
+            const toml::table &t = *node.as_table();
+            RosterEntry who;
+            who.place = place_of(t);
+            const QString what = QStringLiteral("[[trainee]]");
+            r.onlyKeys(t, what, {"name", "mmsi"});
+            who.name = r.string(t, "name", false, who.place, what);
+            who.mmsi = r.string(t, "mmsi", true, who.place, what);
+            r.mmsi(t, "mmsi", who.mmsi);
+            if (!who.mmsi.isEmpty() && seen.contains(who.mmsi))
+                r.problem(*t.get("mmsi"), QStringLiteral("a second trainee with MMSI %1").arg(who.mmsi));
+            seen.insert(who.mmsi);
+            x.trainees.append(who);
         }
     }
 

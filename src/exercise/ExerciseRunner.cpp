@@ -55,7 +55,7 @@ void ExerciseRunner::start()
 {
     for (const SimulatedStationProfile &profile : std::as_const(m_exercise.stations))
         m_monitor->addSimulated(profile.mmsi);
-    m_monitor->recordExpectations(m_exercise.expectations);
+    m_monitor->recordExam(m_exercise);
     m_running = true;
     m_paused = false;
     m_beforePause = 0;

@@ -1,5 +1,6 @@
 #include "ExpectationTracker.h"
 
+#include "core/log/NatureOfDistress.h"
 #include "core/text/DecimalText.h"
 
 #include <algorithm>
@@ -35,6 +36,8 @@ QList<ExpectationResult> ExpectationTracker::heard(const RecordedCall &c)
             continue;
         if (!x.to.isEmpty() && c.to != x.to)
             continue;
+        if (!x.nature.isEmpty() && c.nature.trimmed() != nature_text(x.nature))
+            continue;
         Judged &judged = m_judged[i][c.from];
         if (judged.responseSeconds >= 0)
             continue;
@@ -43,10 +46,38 @@ QList<ExpectationResult> ExpectationTracker::heard(const RecordedCall &c)
                 judged.proposed = c.channel;
             continue;
         }
-        judged.responseSeconds = double(c.atMs - from) * m_speed / 1000;
-        met.append({x, c.from, true, judged.responseSeconds, QString()});
+        meet(i, c.from, c.atMs, from, &met);
     }
     return met;
+}
+
+QList<ExpectationResult> ExpectationTracker::talked(const RecordedSpurt &s)
+{
+    QList<ExpectationResult> met;
+    if (s.talker.isEmpty())
+        return met;
+    for (int i = 0; i < m_expectations.size(); ++i) {
+        const Expectation &x = m_expectations[i];
+        qint64 from = 0, until = 0;
+        if (x.kind != QLatin1String("voice") || !window(x, &from, &until) || s.startMs < from || s.startMs > until
+            || s.channel != x.channel)
+            continue;
+        // Long enough in exercise time.
+        if (double(s.endMs - s.startMs) * m_speed < double(x.minMs))
+            continue;
+        meet(i, s.talker, s.startMs, from, &met);
+    }
+    return met;
+}
+
+bool ExpectationTracker::meet(int i, const QString &station, qint64 atMs, qint64 from, QList<ExpectationResult> *met)
+{
+    Judged &judged = m_judged[i][station];
+    if (judged.responseSeconds >= 0)
+        return false;
+    judged.responseSeconds = double(atMs - from) * m_speed / 1000;
+    met->append({m_expectations[i], station, true, judged.responseSeconds, QString()});
+    return true;
 }
 
 QList<ExpectationResult> ExpectationTracker::results(const QStringList &trainees) const
@@ -69,6 +100,9 @@ QList<ExpectationResult> ExpectationTracker::results(const QStringList &trainees
                 r.responseSeconds = judged.responseSeconds;
             } else if (!judged.proposed.isEmpty())
                 r.why = QStringLiteral("proposed %1, expected %2").arg(judged.proposed, x.channel);
+            else if (x.kind == QLatin1String("voice"))
+                r.why = QStringLiteral("no talk on channel %1 within %2 s")
+                            .arg(x.channel, decimal_text(double(x.withinMs) / 1000));
             else
                 r.why = QStringLiteral("no %1 within %2 s").arg(x.kind, decimal_text(double(x.withinMs) / 1000));
             out.append(r);

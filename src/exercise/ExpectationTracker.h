@@ -33,6 +33,8 @@ public:
     // A call of a trainee station (simulated stations' calls are not judged):
     // the expectations it meets now that were not met by its station yet.
     QList<ExpectationResult> heard(const RecordedCall &call);
+    // A talk spurt of a trainee station, for the voice tasks.
+    QList<ExpectationResult> talked(const RecordedSpurt &spurt);
     // Every expectation for every station of trainees (a single row without
     // a station when none was heard), met or with the reason it was not.
     QList<ExpectationResult> results(const QStringList &trainees) const;
@@ -44,6 +46,8 @@ private:
         QString proposed;            // the channel of the right call on the wrong channel
     };
     bool window(const Expectation &x, qint64 *from, qint64 *until) const;
+    // The expectation i met by station at atMs, unless it was already.
+    bool meet(int i, const QString &station, qint64 atMs, qint64 from, QList<ExpectationResult> *met);
 
     QList<Expectation> m_expectations;
     qint64 m_started;

@@ -95,7 +95,11 @@ void SessionRecord::create(const QString &path, const QString &title, double spe
                         "end_ms INTEGER, talker TEXT, source TEXT, frame_bytes INTEGER, audio BLOB)"));
     exec(QStringLiteral("CREATE TABLE events(id INTEGER PRIMARY KEY, at_ms INTEGER, kind TEXT, ref TEXT, text TEXT)"));
     exec(QStringLiteral("CREATE TABLE expectations(id TEXT PRIMARY KEY, text TEXT, kind TEXT, after TEXT, "
-                        "within_ms INTEGER, to_mmsi TEXT, channel TEXT)"));
+                        "within_ms INTEGER, to_mmsi TEXT, channel TEXT, nature TEXT, min_ms INTEGER, points INTEGER)"));
+    exec(QStringLiteral("CREATE TABLE faults(id INTEGER PRIMARY KEY, kind TEXT, text TEXT, channel TEXT, "
+                        "limit_ms INTEGER, within_ms INTEGER, points INTEGER)"));
+    exec(QStringLiteral("CREATE TABLE trainees(mmsi TEXT PRIMARY KEY, name TEXT)"));
+    exec(QStringLiteral("CREATE TABLE stations(mmsi TEXT PRIMARY KEY, name TEXT, working_channels TEXT)"));
     QSqlQuery q(d);
     q.prepare(QStringLiteral("INSERT INTO meta(key, value) VALUES (?, ?)"));
     const std::pair<QString, QString> meta[] = {
@@ -234,15 +238,51 @@ void SessionRecord::removeCopy()
 void SessionRecord::addExpectations(const QList<Expectation> &expectations)
 {
     QSqlQuery q(db(m_connection));
-    q.prepare(QStringLiteral("INSERT INTO expectations(id, text, kind, after, within_ms, to_mmsi, channel) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO expectations(id, text, kind, after, within_ms, to_mmsi, channel, "
+                             "nature, min_ms, points) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const Expectation &e : expectations) {
-        for (const QVariant &v : {QVariant(e.id), QVariant(e.text), QVariant(e.kind), QVariant(e.after),
-                                  QVariant(e.withinMs), QVariant(e.to), QVariant(e.channel)})
+        for (const QVariant &v :
+             {QVariant(e.id), QVariant(e.text), QVariant(e.kind), QVariant(e.after), QVariant(e.withinMs),
+              QVariant(e.to), QVariant(e.channel), QVariant(e.nature), QVariant(e.minMs), QVariant(e.points)})
             q.addBindValue(v);
         if (!q.exec())
             fail(q.lastError());
     }
+}
+
+void SessionRecord::addExam(const Exercise &exercise)
+{
+    addExpectations(exercise.expectations);
+    exec(QStringLiteral("DELETE FROM faults")); // the exam of the record is the last one run
+    QSqlQuery q(db(m_connection));
+    q.prepare(QStringLiteral(
+        "INSERT INTO faults(kind, text, channel, limit_ms, within_ms, points) VALUES (?, ?, ?, ?, ?, ?)"));
+    for (const Fault &f : exercise.faults) {
+        for (const QVariant &v : {QVariant(f.kind), QVariant(f.text), QVariant(f.channel), QVariant(f.limitMs),
+                                  QVariant(f.withinMs), QVariant(f.points)})
+            q.addBindValue(v);
+        if (!q.exec())
+            fail(q.lastError());
+    }
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO trainees(mmsi, name) VALUES (?, ?)"));
+    for (const RosterEntry &t : exercise.trainees) {
+        q.addBindValue(t.mmsi);
+        q.addBindValue(t.name);
+        if (!q.exec())
+            fail(q.lastError());
+    }
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO stations(mmsi, name, working_channels) VALUES (?, ?, ?)"));
+    for (const SimulatedStationProfile &s : exercise.stations) {
+        q.addBindValue(s.mmsi);
+        q.addBindValue(s.name);
+        q.addBindValue(s.workingChannels.join(u' '));
+        if (!q.exec())
+            fail(q.lastError());
+    }
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES ('pass_mark', ?)"));
+    q.addBindValue(QString::number(exercise.passMark));
+    if (!q.exec())
+        fail(q.lastError());
 }
 
 void SessionRecord::addCall(const RecordedCall &c)
@@ -350,10 +390,70 @@ QList<RecordedEvent> SessionRecord::events() const
     return out;
 }
 
+bool SessionRecord::hasColumn(const QString &table, const QString &column) const
+{
+    QSqlQuery q(db(m_connection));
+    if (!q.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)))
+        return false;
+    while (q.next())
+        if (q.value(0).toString() == column)
+            return true;
+    return false;
+}
+
+Exercise SessionRecord::exam() const
+{
+    Exercise x;
+    x.title = meta(QStringLiteral("title"));
+    x.expectations = expectations();
+    bool number = false;
+    const int mark = meta(QStringLiteral("pass_mark")).toInt(&number);
+    if (number)
+        x.passMark = mark;
+    // Records of the first schema have none of these tables.
+    QSqlQuery q(db(m_connection));
+    if (hasColumn(QStringLiteral("faults"), QStringLiteral("kind"))) {
+        if (!q.exec(QStringLiteral("SELECT kind, text, channel, limit_ms, within_ms, points FROM faults ORDER BY id")))
+            fail(q.lastError());
+        while (q.next()) {
+            Fault f;
+            f.kind = q.value(0).toString();
+            f.text = q.value(1).toString();
+            f.channel = q.value(2).toString();
+            f.limitMs = q.value(3).toLongLong();
+            f.withinMs = q.value(4).toLongLong();
+            f.points = q.value(5).toInt();
+            x.faults.append(f);
+        }
+    }
+    if (hasColumn(QStringLiteral("trainees"), QStringLiteral("mmsi"))) {
+        if (!q.exec(QStringLiteral("SELECT mmsi, name FROM trainees ORDER BY rowid")))
+            fail(q.lastError());
+        while (q.next())
+            x.trainees.append({q.value(1).toString(), q.value(0).toString(), {}});
+    }
+    if (hasColumn(QStringLiteral("stations"), QStringLiteral("mmsi"))) {
+        if (!q.exec(QStringLiteral("SELECT mmsi, name, working_channels FROM stations ORDER BY rowid")))
+            fail(q.lastError());
+        while (q.next()) {
+            SimulatedStationProfile s;
+            s.mmsi = q.value(0).toString();
+            s.name = q.value(1).toString();
+            s.workingChannels = q.value(2).toString().split(u' ', Qt::SkipEmptyParts);
+            x.stations.append(s);
+        }
+    }
+    return x;
+}
+
 QList<Expectation> SessionRecord::expectations() const
 {
     QSqlQuery q(db(m_connection));
-    if (!q.exec(QStringLiteral("SELECT id, text, kind, after, within_ms, to_mmsi, channel FROM expectations")))
+    const bool scored = hasColumn(QStringLiteral("expectations"), QStringLiteral("points"));
+    if (!q.exec(scored ? QStringLiteral("SELECT id, text, kind, after, within_ms, to_mmsi, channel, nature, min_ms, "
+                                        "points FROM expectations ORDER BY rowid")
+                       : QStringLiteral("SELECT id, text, kind, after, within_ms, to_mmsi, channel FROM expectations "
+                                        "ORDER BY rowid")))
         fail(q.lastError());
     QList<Expectation> out;
     while (q.next()) {
@@ -365,6 +465,11 @@ QList<Expectation> SessionRecord::expectations() const
         e.withinMs = q.value(4).toLongLong();
         e.to = q.value(5).toString();
         e.channel = q.value(6).toString();
+        if (scored) {
+            e.nature = q.value(7).toString();
+            e.minMs = q.value(8).toLongLong();
+            e.points = q.value(9).toInt();
+        }
         out.append(e);
     }
     return out;

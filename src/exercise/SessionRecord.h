@@ -61,12 +61,16 @@ struct RecordedEvent
 //   calls(...)             one row per call heard (RecordedCall)
 //   spurts(...)            one row per talk spurt (RecordedSpurt)
 //   events(...)            one row per exercise event (RecordedEvent)
-//   expectations(...)      the exercise's expectations, for the debrief
+//   expectations(...)      the exercise's expectations and tasks, for the debrief
+//   faults(...), trainees(mmsi, name), stations(mmsi, name, working_channels)
+//                          what an exam scores, and whom
 class SessionRecord : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int SchemaVersion = 1;
+    // 2: tasks with points, faults, the roster, the stations' working
+    // channels and the pass mark; records of 1 read with none of them.
+    static constexpr int SchemaVersion = 2;
 
     SessionRecord();
     ~SessionRecord() override;
@@ -78,6 +82,8 @@ public:
     QString path() const { return m_path; }
 
     void addExpectations(const QList<Expectation> &expectations);
+    // The expectations and tasks, faults, roster, stations and pass mark.
+    void addExam(const Exercise &exercise);
     void addCall(const RecordedCall &call);
     void addSpurt(const RecordedSpurt &spurt);
     void addEvent(const RecordedEvent &event);
@@ -95,6 +101,8 @@ public:
     QList<RecordedSpurt> spurts(bool withAudio = false) const;
     QList<RecordedEvent> events() const;
     QList<Expectation> expectations() const;
+    // What addExam wrote (the title too); of a first-schema record, its expectations.
+    Exercise exam() const;
 
 signals:
     // A commit on the timer could not be written (the disk is full): the
@@ -103,6 +111,7 @@ signals:
 
 private:
     void exec(const QString &sql) const;
+    bool hasColumn(const QString &table, const QString &column) const;
     void fail(const QString &what) const;
     void fail(const QSqlError &error) const;
     void openDatabase(const QString &file, bool readOnly);

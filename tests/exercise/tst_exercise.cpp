@@ -8,6 +8,7 @@
 #include "core/log/AckBuilder.h"
 #include "core/log/LogRules.h"
 #include "core/station/Station.h"
+#include "exercise/Assessment.h"
 #include "exercise/ClassroomMonitor.h"
 #include "exercise/ClassroomSession.h"
 #include "exercise/CoastStationRules.h"
@@ -22,7 +23,11 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -50,7 +55,7 @@ private slots:
     {
         const QDir folder(QStringLiteral(QUILLET_SOURCE_DIR "/exercises"));
         const QStringList files = folder.entryList({QStringLiteral("*.toml")});
-        QCOMPARE(files.size(), 3);
+        QCOMPARE(files.size(), 4);
         for (const QString &name : files) {
             const ExerciseFile file = ExerciseFile::load(folder.filePath(name));
             QVERIFY2(file.ok(), qPrintable(file.problemText()));
@@ -72,7 +77,7 @@ private slots:
         for (const QString &name : dir.entryList({QStringLiteral("*.toml")})) {
             const Exercise exercise = ExerciseFile::load(dir.filePath(name)).exercise();
             for (const Expectation &x : exercise.expectations) {
-                if (x.channel.isEmpty())
+                if (x.channel.isEmpty() || x.kind == QLatin1String("voice")) // talk is no proposal
                     continue;
                 const QString where = name + u' ' + x.id + u' ' + x.channel;
                 QVERIFY2(composable.contains(x.channel), qPrintable(where + " cannot be proposed"));
@@ -116,6 +121,18 @@ private slots:
                                                            + "[[inject]]\nid = \"a\"\nat = 5\nfrom = \"Coast\"\n"
                                                              "kind = \"polling\"\n"
                                                     << 6 << "needs \"to\"";
+        // An exam's keys.
+        QTest::newRow("task of an unknown kind") << Head + "[[task]]\nid = \"a\"\nkind = \"sing\"\nwithin = 60\n"
+                                                 << 5 << "\"kind\" must be";
+        QTest::newRow("fault of an unknown kind") << Head + "[[fault]]\nkind = \"shouting\"\n"
+                                                  << 4 << "\"kind\" must be";
+        QTest::newRow("negative duration") << Head + "[[fault]]\nkind = \"long_on_16\"\nseconds = -5\n"
+                                           << 5 << "must be a time";
+        QTest::newRow("absurd duration") << Head + "[[task]]\nid = \"a\"\nkind = \"test\"\nwithin = 100000\n"
+                                         << 6 << "at most 24 hours";
+        QTest::newRow("roster MMSI of eight digits") << Head + "[[trainee]]\nname = \"Ann\"\nmmsi = \"27411100\"\n"
+                                                     << 5 << "nine digits";
+        QTest::newRow("pass mark beyond 100") << Head + "[exam]\npass_mark = 140\n" << 4 << "from 0 to 100";
         // Hostile files: nesting that would run the parser out of stack, and
         // times beyond a day (which once overflowed).
         QTest::newRow("long dotted key") << Head + QByteArray(35000 * 2, 'a').replace("aa", "a.") + " = 1\n"
@@ -176,6 +193,122 @@ private slots:
         const QString all = file.problemText();
         QVERIFY2(all.contains(QStringLiteral("/nowhere/x.toml:%1:").arg(line)) && all.contains(message),
                  qPrintable(all));
+    }
+
+    // An exam of two trainees: Ann does everything right; Ben proposes a
+    // channel the coast station does not work, talks on 70 and misses the
+    // test call. A third station heard is listed, not scored.
+    void examScoresEachTraineeAgainstThePassMark()
+    {
+        const QByteArray exam = Head + Coast
+                                + "working_channels = [\"26\", \"27\"]\n"
+                                  "[exam]\npass_mark = 70\n"
+                                  "[[trainee]]\nname = \"Ann\"\nmmsi = \"274111001\"\n"
+                                  "[[trainee]]\nname = \"Ben\"\nmmsi = \"274111002\"\n"
+                                  "[[task]]\nid = \"call\"\ntext = \"routine call to the coast\"\nkind = \"routine\"\n"
+                                  "to = \"Coast\"\nchannel = \"26\"\nwithin = 60\npoints = 2\n"
+                                  "[[task]]\nid = \"talk\"\ntext = \"talk on the working channel\"\nkind = \"voice\"\n"
+                                  "channel = \"26\"\nwithin = 120\nmin_seconds = 3\n"
+                                  "[[task]]\nid = \"test\"\ntext = \"test call\"\nkind = \"test\"\nwithin = 60\n"
+                                  "[[fault]]\nkind = \"voice_on_channel\"\nchannel = \"70\"\n"
+                                  "[[fault]]\nkind = \"routine_channel_not_working\"\n";
+        const ExerciseFile file = ExerciseFile::parse(QString::fromUtf8(exam), QStringLiteral("/nowhere/exam.toml"));
+        QVERIFY2(file.ok(), qPrintable(file.problemText()));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("exam.quillet"));
+        {
+            SessionRecord record;
+            record.create(path, QStringLiteral("SRC practical"), 1);
+            record.addExam(file.exercise());
+            const qint64 t0 = record.meta(QStringLiteral("started_ms")).toLongLong();
+            auto call = [&](const QString &from, const QString &kind, const QString &channel, qint64 atS) {
+                RecordedCall c;
+                c.atMs = t0 + atS * 1000;
+                c.from = from;
+                c.to = QStringLiteral("002275300");
+                c.kind = kind;
+                c.channel = channel;
+                record.addCall(c);
+            };
+            auto talk = [&](const QString &talker, const QString &channel, qint64 atS, qint64 seconds) {
+                RecordedSpurt s;
+                s.channel = channel;
+                s.startMs = t0 + atS * 1000;
+                s.endMs = s.startMs + seconds * 1000;
+                s.talker = talker;
+                record.addSpurt(s);
+            };
+            call("274111001", "routine", "26", 5);
+            call("274111001", "test", QString(), 10);
+            talk("274111001", "26", 20, 5);
+            call("274111002", "routine", "72", 6);
+            talk("274111002", "70", 15, 2);
+            talk("274111002", "26", 30, 1); // too short to count
+            call("211000009", "test", QString(), 12);
+            record.close();
+        }
+
+        const Assessment a = Assessment::load(path);
+        QCOMPARE(a.unassessed(), QStringList{"211000009"});
+        QCOMPARE(a.trainees().size(), 2);
+        QVERIFY(a.trainees()[0].passed);
+        QCOMPARE(a.trainees()[0].points, 4);
+        QVERIFY(!a.trainees()[1].passed);
+        QCOMPARE(a.trainees()[1].points, 0); // never below nothing
+        const QStringList csv = a.csv().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(csv.first(), QStringLiteral("trainee,name,item,kind,result,points,max_points,response_s,note"));
+        QVERIFY(csv.contains(QStringLiteral("274111001,Ann,routine call to the coast,routine,met,2,2,5.0,")));
+        QVERIFY2(csv.contains(QStringLiteral("274111002,Ben,routine call to the coast,routine,missed,0,2,,"
+                                             "\"proposed 72, expected 26\"")),
+                 qPrintable(csv.join(u'\n')));
+        QVERIFY(csv.contains(QStringLiteral("274111002,Ben,test call,test,missed,0,1,,no test within 60 s")));
+        auto hasFault = [&csv](const QString &start, const QString &end) {
+            return std::any_of(csv.begin(), csv.end(),
+                               [&](const QString &l) { return l.startsWith(start) && l.endsWith(end); });
+        };
+        QVERIFY(
+            hasFault("274111002,Ben,talked on channel 70,voice_on_channel,fault,-1,,,", "talked 2 s on channel 70"));
+        QVERIFY(hasFault("274111002,Ben,routine_channel_not_working,routine_channel_not_working,fault,-1,,,",
+                         "proposed channel 72 to 002275300, which works on 26, 27\""));
+        QCOMPARE(csv.mid(csv.size() - 2),
+                 (QStringList{"274111001,Ann,TOTAL,,passed,4,4,,", "274111002,Ben,TOTAL,,not passed,0,4,,"}));
+
+        // The PDF to sign, as the command line writes it: a page per trainee and the summary.
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is missing");
+        const QString pdf = dir.filePath(QStringLiteral("exam.pdf"));
+        QProcess report;
+        report.start(QStringLiteral(QUILLET_EXERCISE_PROGRAM), {"report", path, "--pdf", pdf});
+        QVERIFY(report.waitForFinished(30000));
+        QCOMPARE(report.exitCode(), 0);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+        QVERIFY(text.waitForFinished(30000));
+        const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), 3);
+        QVERIFY(pages[0].contains(QLatin1String("Ann (MMSI 274111001)")) && pages[0].contains(QLatin1String("PASSED"))
+                && pages[0].contains(QLatin1String("Signature")));
+        QVERIFY(pages[1].contains(QLatin1String("NOT PASSED")) && pages[1].contains(QLatin1String("channel 70")));
+        QVERIFY(pages[2].contains(QLatin1String("Class summary")));
+
+        // A record of the first schema, without scores, still opens and reports.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            for (const char *sql :
+                 {"DROP TABLE faults", "DROP TABLE trainees", "DROP TABLE stations",
+                  "ALTER TABLE expectations DROP COLUMN points", "ALTER TABLE expectations DROP COLUMN nature",
+                  "ALTER TABLE expectations DROP COLUMN min_ms", "DELETE FROM meta WHERE key = 'pass_mark'",
+                  "UPDATE meta SET value = '1' WHERE key = 'schema_version'"})
+                QVERIFY2(QSqlQuery(db).exec(QLatin1String(sql)), sql);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("old"));
+        const Assessment old = Assessment::load(path);
+        QCOMPARE(old.trainees().size(), 3); // every station heard
+        QVERIFY(old.trainees()[0].passed);  // nothing to score, nothing missed
+        QVERIFY(Debrief::load(path).csv().contains(QLatin1String("routine call to the coast")));
     }
 
     // Two injects to the trainee, who answers the first only: the record

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "Exercise.h"
+#include "SessionRecord.h"
+
+// An exam's result for each trainee: every task met or missed with its
+// points, every procedure fault with the points it took off and what
+// caused it, the total and whether it reaches the pass mark. Made from a
+// session record, so the console, the command line and every report agree.
+class Assessment
+{
+public:
+    struct Item
+    {
+        QString item;   // the task's text, or the fault's
+        QString kind;   // the task's kind, or the fault's
+        QString result; // "met", "missed" or "fault"
+        int points = 0; // earned; a fault's are negative
+        int maxPoints = 0;
+        double responseSeconds = -1; // a met task's; -1: none
+        QString note;                // why a task was missed, what caused a fault (with its time)
+    };
+    struct Trainee
+    {
+        QString mmsi;
+        QString name;
+        QList<Item> items;
+        int points = 0;
+        int maxPoints = 0;
+        bool passed = false;
+    };
+
+    // Scores the record (throws RecordError).
+    static Assessment load(const QString &path);
+    static Assessment of(const Exercise &exam, qint64 startedMs, double speed, const QList<RecordedCall> &calls,
+                         const QList<RecordedSpurt> &spurts, const QList<RecordedEvent> &events);
+
+    QString title() const { return m_title; }
+    qint64 startedMs() const { return m_started; }
+    int passMark() const { return m_passMark; }
+    const QList<Trainee> &trainees() const { return m_trainees; }
+    // Stations heard that the roster does not name: listed, not scored.
+    const QStringList &unassessed() const { return m_unassessed; }
+
+    // trainee,name,item,kind,result,points,max_points,response_s,note; a
+    // TOTAL row per trainee after the items.
+    QString csv() const;
+    // One page per trainee with a line to sign, then the class summary.
+    QString html() const;
+    // The same as a PDF (needs a QGuiApplication); false with error when it cannot be written.
+    bool writePdf(const QString &path, QString *error) const;
+
+private:
+    QString m_title;
+    qint64 m_started = 0;
+    int m_passMark = 70;
+    QList<Trainee> m_trainees;
+    QStringList m_unassessed;
+};
