@@ -52,6 +52,13 @@ struct Inject
     QString channel;                       // proposed (routine, group, routine_ack) or spoken on (voice)
     bool able = true;                      // routine_ack
     QString wav;                           // voice
+    // A distress alert sent again, as a DSC unit repeats it, at random
+    // intervals of repeatMs ± an eighth, until one of acknowledgedBy (names
+    // of stations or trainees; "coast": any coast station) acknowledges it,
+    // or repeatMax times. 0: sent once.
+    qint64 repeatMs = 0;
+    int repeatMax = 10;
+    QStringList acknowledgedBy;
     FilePlace place;
 };
 

@@ -374,7 +374,9 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             Inject i;
             i.place = place_of(t);
             const QString what = QStringLiteral("[[inject]]");
-            r.onlyKeys(t, what, {"id", "at", "from", "kind", "to", "nature", "channel", "able", "wav"});
+            r.onlyKeys(t, what,
+                       {"id", "at", "from", "kind", "to", "nature", "channel", "able", "wav", "repeat", "repeat_max",
+                        "acknowledged_by"});
             i.id = r.string(t, "id", true, i.place, what);
             if (!i.id.isEmpty() && ids.contains(i.id))
                 r.problem(*t.get("id"), QStringLiteral("a second inject with id \"%1\"").arg(i.id));
@@ -408,6 +410,13 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
                 r.problem(i.place, QStringLiteral("an inject of kind \"%1\" needs \"channel\"").arg(i.kind));
             i.able = r.boolean(t, "able", true);
             i.wav = r.wav(t, "wav", r.string(t, "wav", i.kind == QLatin1String("voice"), i.place, what));
+            i.repeatMs = r.duration(t, "repeat", false, i.place, what, 0);
+            i.repeatMax = r.count(t, "repeat_max", i.repeatMax, 1, 100);
+            i.acknowledgedBy = r.strings(t, "acknowledged_by");
+            if ((t.get("repeat") || t.get("acknowledged_by")) && i.kind != QLatin1String("distress"))
+                r.problem(i.place, QStringLiteral("only a distress alert repeats (\"repeat\", \"acknowledged_by\")"));
+            else if (t.get("repeat") && i.repeatMs < 10000)
+                r.problem(*t.get("repeat"), QStringLiteral("\"repeat\" must be at least 10 s"));
             x.injects.append(i);
         }
     }

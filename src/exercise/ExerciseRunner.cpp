@@ -7,6 +7,7 @@
 #include "core/net/MqttConnection.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
 
 ExerciseRunner::ExerciseRunner(Exercise exercise, Options options, StationEnvironment environment,
                                ClassroomMonitor &monitor, QObject *parent)
@@ -60,6 +61,7 @@ void ExerciseRunner::start()
     m_paused = false;
     m_beforePause = 0;
     m_nextInject = 0;
+    m_repeats.clear();
     // Through a classroom server the injects wait for the connection.
     MqttConnection *server = m_monitor->classroomConnection();
     if (server && server->state() != MqttConnection::State::Connected) {
@@ -137,31 +139,84 @@ void ExerciseRunner::tick()
     while (m_running && m_nextInject < m_exercise.injects.size() && m_exercise.injects[m_nextInject].atMs <= now) {
         const int index = m_nextInject++;
         const Inject &inject = m_exercise.injects[index];
-        bool sentAny = false;
-        const qint64 at = QDateTime::currentMSecsSinceEpoch();
-        for (SimulatedStation *s : std::as_const(m_stations)) {
-            if (s->profile().name != inject.from)
-                continue;
-            QString error;
-            const bool sent = s->inject(inject, &error);
-            sentAny = sent;
-            const QString line = sent ? QStringLiteral("inject %1: %2 sent %3%4")
-                                            .arg(inject.id, inject.from, inject.kind,
-                                                 inject.to.isEmpty() ? QString() : QStringLiteral(" to ") + inject.to)
-                                      : QStringLiteral("inject %1 failed: %2").arg(inject.id, error);
-            emit said(line);
-            recordEvent(sent ? QStringLiteral("inject") : QStringLiteral("inject failed"), inject.id, line, at);
-        }
-        emit injectSent(index, sentAny, at);
+        if (send(index, QString()) && inject.repeatMs > 0 && inject.repeatMax > 1)
+            m_repeats.append({index, now + repeatInterval(inject.repeatMs)});
     }
+    for (Repeat &r : m_repeats) {
+        if (!m_running || r.nextMs > now)
+            continue;
+        ++r.sent;
+        send(r.index, QStringLiteral(" (repeated, %1 of at most %2)")
+                          .arg(QString::number(r.sent), QString::number(m_exercise.injects[r.index].repeatMax)));
+        r.nextMs = now + repeatInterval(m_exercise.injects[r.index].repeatMs);
+    }
+    m_repeats.removeIf([this](const Repeat &r) { return r.sent >= m_exercise.injects[r.index].repeatMax; });
     if (m_running && m_exercise.durationMs > 0 && now >= m_exercise.durationMs)
         stop();
+}
+
+bool ExerciseRunner::send(int index, const QString &note)
+{
+    const Inject &inject = m_exercise.injects[index];
+    bool sentAny = false;
+    const qint64 at = QDateTime::currentMSecsSinceEpoch();
+    for (SimulatedStation *s : std::as_const(m_stations)) {
+        if (s->profile().name != inject.from)
+            continue;
+        QString error;
+        const bool sent = s->inject(inject, &error);
+        sentAny = sent;
+        const QString line = sent ? QStringLiteral("inject %1: %2 sent %3%4%5")
+                                        .arg(inject.id, inject.from, inject.kind,
+                                             inject.to.isEmpty() ? QString() : QStringLiteral(" to ") + inject.to, note)
+                                  : QStringLiteral("inject %1 failed: %2").arg(inject.id, error);
+        emit said(line);
+        recordEvent(sent ? QStringLiteral("inject") : QStringLiteral("inject failed"), inject.id, line, at);
+    }
+    emit injectSent(index, sentAny, at);
+    return sentAny;
+}
+
+qint64 ExerciseRunner::repeatInterval(qint64 repeatMs)
+{
+    // As a DSC unit repeats its alert: the interval ± an eighth (4 minutes: 3.5 to 4.5).
+    const qint64 spread = repeatMs / 8;
+    return repeatMs - spread + qint64(QRandomGenerator::global()->bounded(quint32(2 * spread + 1)));
+}
+
+bool ExerciseRunner::acknowledges(const RecordedCall &call, const Inject &alert) const
+{
+    if (call.kind != QLatin1String("distress_ack"))
+        return false;
+    if (alert.acknowledgedBy.isEmpty())
+        return true;
+    for (const QString &who : alert.acknowledgedBy) {
+        // A coast station's MMSI begins with 00.
+        if (who == QLatin1String("coast") && call.from.startsWith(QLatin1String("00")))
+            return true;
+        if (const SimulatedStationProfile *s = m_exercise.station(who); s && s->mmsi == call.from)
+            return true;
+        for (const RosterEntry &t : m_exercise.trainees)
+            if (t.name == who && t.mmsi == call.from)
+                return true;
+        if (who == call.from)
+            return true;
+    }
+    return false;
 }
 
 void ExerciseRunner::heard(const RecordedCall &call, const QByteArray &datagram)
 {
     if (!m_running)
         return;
+    // An acknowledgement stops the alert's repetitions.
+    m_repeats.removeIf([&](const Repeat &r) {
+        const bool stops = acknowledges(call, m_exercise.injects[r.index]);
+        if (stops)
+            emit said(QStringLiteral("inject %1: acknowledged by %2, no more repetitions")
+                          .arg(m_exercise.injects[r.index].id, call.from));
+        return stops;
+    });
     if (!call.simulated)
         emit said(QStringLiteral("heard %1 from %2 (%3)%4")
                       .arg(call.kind.isEmpty() ? QStringLiteral("a call") : call.kind, call.from, call.source,

@@ -68,6 +68,11 @@ signals:
 
 private:
     void heard(const RecordedCall &call, const QByteArray &datagram);
+    // Sends inject (index) from its station; at: the time the record has for it.
+    bool send(int index, const QString &note);
+    // When a repeated alert goes again, in exercise ms after now.
+    static qint64 repeatInterval(qint64 repeatMs);
+    bool acknowledges(const RecordedCall &call, const Inject &alert) const;
     void tick();
     void recordEvent(const QString &kind, const QString &ref, const QString &text, qint64 atMs = -1);
     // The exercise clock starts.
@@ -85,4 +90,11 @@ private:
     int m_nextInject = 0;
     bool m_running = false;
     QMetaObject::Connection m_waitForServer;
+    struct Repeat
+    {
+        int index;     // of the inject
+        qint64 nextMs; // exercise ms
+        int sent = 1;
+    };
+    QList<Repeat> m_repeats; // distress alerts not yet acknowledged
 };

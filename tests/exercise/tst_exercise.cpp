@@ -311,6 +311,38 @@ private slots:
         QVERIFY(Debrief::load(path).csv().contains(QLatin1String("routine call to the coast")));
     }
 
+    // A distress alert repeats, as a DSC unit repeats it, until the coast
+    // station's acknowledgement is heard; then no more.
+    void repeatedDistressAlertStopsAtTheAcknowledgement()
+    {
+        const QByteArray text = Head
+                                + "duration = \"20m\"\n"
+                                  "[[station]]\nname = \"Vessel\"\nmmsi = \"227000123\"\n"
+                                  "[[station]]\nname = \"Quillet Radio\"\nmmsi = \"002275300\"\n"
+                                  "answers = [\"distress\"]\ndistress_delay = \"9m\"\n"
+                                  "[[inject]]\nid = \"mayday\"\nat = 1\nfrom = \"Vessel\"\nkind = \"distress\"\n"
+                                  "repeat = \"4m\"\nacknowledged_by = [\"coast\"]\n"
+                                  "[[expect]]\nid = \"x\"\nkind = \"distress_ack\"\nwithin = \"10m\"\n";
+        const ExerciseFile file = ExerciseFile::parse(QString::fromUtf8(text), QStringLiteral("/nowhere/r.toml"));
+        QVERIFY2(file.ok(), qPrintable(file.problemText()));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("repeat.quillet"));
+        StationFolder folder;
+        ClassroomSession session(ClassroomLink::Settings(), QString(), folder.environment());
+        QSignalSpy finished(&session, &ClassroomSession::finished);
+        QVERIFY(session.run(file.exercise(), 200, path)); // 4 minutes pass in 1.2 s
+        QVERIFY(finished.wait(15000));
+
+        QList<qint64> alerts, acks;
+        const Debrief debrief = Debrief::load(path);
+        for (const RecordedCall &c : debrief.calls())
+            (c.kind == QLatin1String("distress") ? alerts : acks) << c.atMs;
+        QVERIFY(!acks.isEmpty());
+        // Sent again before the acknowledgement (2.7 s on this clock), never after it.
+        QVERIFY2(alerts.size() >= 2 && alerts.size() < 10, qPrintable(QString::number(alerts.size())));
+        QVERIFY(alerts.last() <= acks.first() + 100);
+    }
+
     // Two injects to the trainee, who answers the first only: the record
     // holds both calls and the answer, the debrief one met and one missed.
     void runAtSpeedRecordsAndIsDebriefed()
