@@ -83,7 +83,14 @@ Debrief Debrief::load(const QString &path)
             seen.insert(c.from);
             d.m_trainees << c.from;
         }
-    d.evaluate(record.expectations(), record.events());
+    const QList<RecordedEvent> events = record.events();
+    d.evaluate(record.expectations(), events);
+    const Exercise exam = record.exam();
+    const bool scored = !exam.faults.isEmpty()
+                        || std::any_of(exam.expectations.cbegin(), exam.expectations.cend(),
+                                       [](const Expectation &e) { return e.points > 0; });
+    if (scored)
+        d.m_scores = Assessment::of(exam, d.m_started, d.m_speed, d.m_calls, d.m_spurts, events);
     return d;
 }
 
@@ -223,17 +230,30 @@ QString Debrief::html() const
                             html_text(r.station.isEmpty() ? QStringLiteral("-") : r.station),
                             r.met ? QStringLiteral("met") : QStringLiteral("missed"),
                             r.met ? QStringLiteral("%1 s").arg(r.responseSeconds, 0, 'f', 1) : html_text(r.why));
+    // An exam's scores, as the scores file and the PDF give them.
+    QString scores;
+    if (m_scores) {
+        scores = QStringLiteral("<h2>Scores (pass mark %1 %)</h2>\n<table><tr><th>Trainee</th><th>Name</th><th>Points"
+                                "</th><th>Result</th></tr>\n")
+                     .arg(number(m_scores->passMark()));
+        for (const Assessment::Trainee &t : m_scores->trainees())
+            scores += QStringLiteral("<tr class=\"%1\"><td>%2</td><td>%3</td><td>%4 / %5</td><td>%6</td></tr>\n")
+                          .arg(t.passed ? QStringLiteral("met") : QStringLiteral("missed"), html_text(t.mmsi),
+                               html_text(t.name), number(t.points), number(t.maxPoints),
+                               t.passed ? QStringLiteral("passed") : QStringLiteral("not passed"));
+        scores += QStringLiteral("</table>\n");
+    }
     return QStringLiteral(
                "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Debrief: %1</title>"
                "<style>body{font-family:sans-serif;margin:1em}table{border-collapse:collapse;margin-bottom:1.5em}"
                "td,th{border:1px solid #bbb;padding:2px 6px;font-size:13px;text-align:left}.met{background:#dfd}"
                ".missed{background:#fdd}</style></head><body>\n<h1>Debrief: %1</h1>\n<p>Started %2; %3 calls, %4 "
                "talk spurts.%9</p>\n<h2>Expectations</h2>\n<table><tr><th>Expectation</th><th>Station</th><th>Result"
-               "</th><th>Response</th></tr>\n%5</table>\n<h2>Timeline</h2>\n%6\n<h2>Calls</h2>\n<table><tr><th>Time"
+               "</th><th>Response</th></tr>\n%5</table>\n%10<h2>Timeline</h2>\n%6\n<h2>Calls</h2>\n<table><tr><th>Time"
                "</th><th>Source</th><th>From</th><th>To</th><th>Format</th><th>Category</th><th>Information</th>"
                "<th>Nature</th><th>Position</th><th>Channel</th></tr>\n%7</table>\n<h2>Talk</h2>\n<table><tr><th>"
                "Channel</th><th>Start</th><th>End</th><th>Talker</th></tr>\n%8</table>\n</body></html>\n")
         .arg(html_text(m_title), QDateTime::fromMSecsSinceEpoch(m_started).toString(Qt::ISODate),
              number(m_calls.size()), number(m_spurts.size()), results, svg, calls, talk,
-             m_notice.isEmpty() ? QString() : QStringLiteral(" Note: ") + html_text(m_notice));
+             m_notice.isEmpty() ? QString() : QStringLiteral(" Note: ") + html_text(m_notice), scores);
 }

@@ -3,8 +3,11 @@
 #include <QList>
 #include <QString>
 
+#include "Assessment.h"
 #include "ExpectationTracker.h"
+
 #include "SessionRecord.h"
+#include <optional>
 
 // What a session record says after the fact: the calls, the talk spurts,
 // and for each expectation and each trainee station whether it was met and
@@ -27,6 +30,8 @@ public:
     const QList<Result> &results() const { return m_results; }
     // MMSIs of the stations that sent calls and are not simulated.
     const QStringList &trainees() const { return m_trainees; }
+    // An exam's scores; none for a record without tasks of points or faults.
+    const std::optional<Assessment> &scores() const { return m_scores; }
 
     QString text() const;
     QString csv() const;
@@ -43,4 +48,5 @@ private:
     QList<RecordedSpurt> m_spurts;
     QList<Result> m_results;
     QStringList m_trainees;
+    std::optional<Assessment> m_scores;
 };

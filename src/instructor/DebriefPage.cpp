@@ -44,11 +44,21 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     row->addWidget(m_htmlButton);
     row->addWidget(m_csvButton);
     row->addWidget(m_titleLabel, 1);
+    m_scores = new QTableWidget(0, 4, this);
+    m_scores->setObjectName(QStringLiteral("scoreTable"));
+    m_scores->setAccessibleName(QStringLiteral("Scores of the exam"));
+    m_scores->setHorizontalHeaderLabels(
+        {QStringLiteral("Trainee"), QStringLiteral("Name"), QStringLiteral("Points"), QStringLiteral("Result")});
+    m_scores->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_scores->verticalHeader()->hide();
+    m_scores->horizontalHeader()->setStretchLastSection(true);
+    m_scores->hide();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(new QLabel(QStringLiteral("Timeline: click a talk spurt to hear it."), this));
     layout->addWidget(scroll, 2);
     layout->addWidget(m_results, 1);
+    layout->addWidget(m_scores, 1);
 
     connect(m_openButton, &QPushButton::clicked, this, &DebriefPage::openRequested);
     connect(m_htmlButton, &QPushButton::clicked, this, [this] { emit exportRequested(true); });
@@ -73,6 +83,21 @@ void DebriefPage::showDebrief(const Debrief &debrief, const QString &path, const
             auto *item = new QTableWidgetItem(cells[c]);
             item->setBackground(r.met ? QColor(220, 245, 220) : QColor(250, 220, 220));
             m_results->setItem(i, c, item);
+        }
+    }
+    // The same scores as the scores file and the PDF.
+    const QList<Assessment::Trainee> scored =
+        debrief.scores() ? debrief.scores()->trainees() : QList<Assessment::Trainee>();
+    m_scores->setVisible(debrief.scores().has_value());
+    m_scores->setRowCount(int(scored.size()));
+    for (int i = 0; i < scored.size(); ++i) {
+        const Assessment::Trainee &t = scored[i];
+        const QStringList cells{t.mmsi, t.name, QStringLiteral("%1 / %2").arg(t.points).arg(t.maxPoints),
+                                t.passed ? QStringLiteral("passed") : QStringLiteral("not passed")};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            item->setBackground(t.passed ? QColor(220, 245, 220) : QColor(250, 220, 220));
+            m_scores->setItem(i, c, item);
         }
     }
     m_htmlButton->setEnabled(true);

@@ -34,4 +34,5 @@ private:
     QLabel *m_titleLabel;
     TimelineView *m_timeline;
     QTableWidget *m_results;
+    QTableWidget *m_scores; // an exam's, shown when the record has them
 };

@@ -272,6 +272,10 @@ private slots:
                          "proposed channel 72 to 002275300, which works on 26, 27\""));
         QCOMPARE(csv.mid(csv.size() - 2),
                  (QStringList{"274111001,Ann,TOTAL,,passed,4,4,,", "274111002,Ben,TOTAL,,not passed,0,4,,"}));
+        // The HTML debrief shows the same scores.
+        const QString html = Debrief::load(path).html();
+        QVERIFY(html.contains(QLatin1String("<td>274111001</td><td>Ann</td><td>4 / 4</td><td>passed</td>")));
+        QVERIFY(html.contains(QLatin1String("<td>274111002</td><td>Ben</td><td>0 / 4</td><td>not passed</td>")));
 
         // The PDF to sign, as the command line writes it: a page per trainee and the summary.
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
