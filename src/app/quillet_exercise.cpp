@@ -9,10 +9,13 @@
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRunner.h"
+#include "exercise/SessionRecord.h"
+#include "exercise/SpurtAudio.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -35,14 +38,15 @@ constexpr auto Usage = R"(Usage:
   quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
   quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F]
   quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--force]
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
 
 partner   a coast station that answers every call of a station on this PC
           (--network: on the classroom network) by the procedure
 run       plays an exercise file: its stations, injects and expectations
 check     checks an exercise file; problems name their line and column
 report    the debrief of a session record: text, and HTML or CSV files; an
-          exam's scores per trainee as CSV (--scores) and a PDF to sign (--pdf)
+          exam's scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
+          every talk spurt as a WAV file (--spurts)
 
 Options:
   --mmsi M         the partner's MMSI (default 002275300, a coast station's form)
@@ -206,6 +210,36 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
     return code;
 }
 
+// Every talk spurt of the record as a WAV file in folder, named by its
+// start, channel and talker; an existing file only with force.
+bool saveSpurts(const QString &recordPath, const QString &folder, bool force)
+{
+    SessionRecord record;
+    record.openToRead(recordPath); // throws
+    if (!QDir().mkpath(folder)) {
+        err() << "quillet-exercise: " << folder << " cannot be made\n";
+        return false;
+    }
+    int saved = 0;
+    for (const RecordedSpurt &s : record.spurts(true)) {
+        const QString name =
+            QStringLiteral("%1/%2-ch%3-%4.wav")
+                .arg(folder, QDateTime::fromMSecsSinceEpoch(s.startMs).toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")),
+                     s.channel, s.talker.isEmpty() ? QStringLiteral("unknown") : s.talker);
+        if (QFileInfo::exists(name) && !force) {
+            err() << "quillet-exercise: " << name << " exists; add --force to write over it\n";
+            return false;
+        }
+        if (!spurt_audio::write_wav(s, name)) {
+            err() << "quillet-exercise: " << name << " cannot be written\n";
+            return false;
+        }
+        ++saved;
+    }
+    out() << saved << " talk spurts saved in " << folder << "\n";
+    return true;
+}
+
 bool port(const QString &text, int *value)
 {
     bool ok = false;
@@ -241,14 +275,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption help({"h", "help"}, "help"), version("version", "version"), mmsi("mmsi", "mmsi", "M"),
         position("position", "position", "P"), network("network", "network"), record("record", "record", "SESSION"),
         speed("speed", "speed", "F"), html("html", "html", "OUT"), csv("csv", "csv", "OUT"),
-        scores("scores", "scores", "OUT"), pdf("pdf", "pdf", "OUT"), force("force", "write over existing report files"),
-        dataPort("data-port", "data port", "N"), basePort("base-port", "base port", "N"),
-        immediate("immediate", "answer without delay"), server("server", "server", "URL"), room("room", "room", "R"),
-        user("user", "user", "U"), passwordFile("password-file", "password file", "F"),
-        caFile("ca-file", "CA file", "F"), classroom("classroom", "classroom keys", "INI");
-    parser.addOptions({help,      version, mmsi,   position, network,      record,   speed,
-                       html,      csv,     scores, pdf,      force,        dataPort, basePort,
-                       immediate, server,  room,   user,     passwordFile, caFile,   classroom});
+        scores("scores", "scores", "OUT"), pdf("pdf", "pdf", "OUT"), spurts("spurts", "spurts", "DIR"),
+        force("force", "write over existing report files"), dataPort("data-port", "data port", "N"),
+        basePort("base-port", "base port", "N"), immediate("immediate", "answer without delay"),
+        server("server", "server", "URL"), room("room", "room", "R"), user("user", "user", "U"),
+        passwordFile("password-file", "password file", "F"), caFile("ca-file", "CA file", "F"),
+        classroom("classroom", "classroom keys", "INI");
+    parser.addOptions({help,   version, mmsi, position,     network, record,   speed,    html,
+                       csv,    scores,  pdf,  spurts,       force,   dataPort, basePort, immediate,
+                       server, room,    user, passwordFile, caFile,  classroom});
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
@@ -316,6 +351,8 @@ int main(int argc, char *argv[])
                     return 1;
                 }
             }
+            if (parser.isSet(spurts) && !saveSpurts(args[1], parser.value(spurts), parser.isSet(force)))
+                return 1;
             out() << debrief.text();
         } catch (const std::exception &e) {
             err() << "quillet-exercise: " << e.what() << "\n";

@@ -277,6 +277,18 @@ private slots:
         QVERIFY(html.contains(QLatin1String("<td>274111001</td><td>Ann</td><td>4 / 4</td><td>passed</td>")));
         QVERIFY(html.contains(QLatin1String("<td>274111002</td><td>Ben</td><td>0 / 4</td><td>not passed</td>")));
 
+        // Each talk spurt as a WAV file, named by its channel and talker; none written over.
+        const QString spurts = dir.filePath(QStringLiteral("spurts"));
+        for (const int expected : {0, 1}) {
+            QProcess save;
+            save.start(QStringLiteral(QUILLET_EXERCISE_PROGRAM), {"report", path, "--spurts", spurts});
+            QVERIFY(save.waitForFinished(30000));
+            QCOMPARE(save.exitCode(), expected);
+        }
+        const QStringList wavs = QDir(spurts).entryList({QStringLiteral("*.wav")});
+        QCOMPARE(wavs.size(), 3);
+        QCOMPARE(wavs.filter(QStringLiteral("-ch70-274111002.wav")).size(), 1);
+
         // The PDF to sign, as the command line writes it: a page per trainee and the summary.
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is missing");
