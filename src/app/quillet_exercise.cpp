@@ -316,9 +316,11 @@ int main(int argc, char *argv[])
             return usageError(QStringLiteral("report takes one session record"));
         try {
             const Debrief debrief = Debrief::load(args[1]);
-            // The scores only when asked for: a record of many stations takes its time.
+            // The scores only when asked for: a record of many stations takes its
+            // time. An exam's debrief has them already.
+            const bool wanted = parser.isSet(scores) || parser.isSet(pdf);
             const std::optional<Assessment> assessment =
-                parser.isSet(scores) || parser.isSet(pdf) ? std::optional(Assessment::load(args[1])) : std::nullopt;
+                debrief.scores() || !wanted ? debrief.scores() : std::optional(Assessment::load(args[1]));
             const std::pair<const QCommandLineOption *, QString> files[] = {
                 {&html, debrief.html()},
                 {&csv, debrief.csv()},

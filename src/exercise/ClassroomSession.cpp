@@ -4,8 +4,6 @@
 #include "ExerciseRunner.h"
 #include "SimulatedStation.h"
 
-#include <QDateTime>
-
 ClassroomSession::ClassroomSession(const ClassroomLink::Settings &link, const QString &coastMmsi,
                                    StationEnvironment environment, QObject *parent)
     : QObject(parent), m_environment(std::move(environment)), m_coastMmsi(coastMmsi),

@@ -84,8 +84,8 @@ Debrief Debrief::load(const QString &path)
             d.m_trainees << c.from;
         }
     const QList<RecordedEvent> events = record.events();
-    d.evaluate(record.expectations(), events);
     const Exercise exam = record.exam();
+    d.evaluate(exam.expectations, events);
     const bool scored = !exam.faults.isEmpty()
                         || std::any_of(exam.expectations.cbegin(), exam.expectations.cend(),
                                        [](const Expectation &e) { return e.points > 0; });

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include <QHash>
 #include <QMainWindow>
 #include <memory>
@@ -10,7 +8,6 @@
 #include "core/env/StationEnvironment.h"
 #include "exercise/ClassroomSession.h"
 #include "exercise/Exercise.h"
-#include "exercise/ExpectationTracker.h"
 #include "exercise/SessionRecord.h"
 #include "exercise/SimulatedStation.h"
 
