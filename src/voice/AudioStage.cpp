@@ -6,8 +6,10 @@ AudioStage::AudioStage(QObject *parent) : QObject(parent) {}
 
 void AudioStage::setConsumer(AudioStage *consumer)
 {
-    // Links change on the stages' own thread, never while data passes.
+    // Links change on the stages' own thread, never while data passes (a
+    // device that feeds from its server's thread holds pullLock()).
     onOwnThread([this, consumer] {
+        const QMutexLocker locked(&m_pullLock);
         if (m_consumer == consumer)
             return;
         if (m_consumer && m_consumer->m_producer == this)

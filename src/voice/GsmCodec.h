@@ -19,6 +19,7 @@ public:
     static constexpr int BlockSamples = 320; // in one WAV49 block
     static constexpr int FrameBytes = 33;    // one plain frame
     static constexpr int FrameSamples = 160; // in one plain frame
+    static constexpr int SampleRate = 8000;
 
     explicit GsmCodec(Framing framing = Framing::Wav49);
     ~GsmCodec();

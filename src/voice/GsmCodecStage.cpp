@@ -44,6 +44,9 @@ void GsmCodecStage::doClose()
 void GsmCodecStage::write(const AudioChunk &chunk)
 {
     if (m_mode == Encode) {
+        // From the microphone's server thread or, for a message file, the
+        // audio thread.
+        const QMutexLocker locked(&pullLock());
         encode(chunk);
         return;
     }
@@ -80,7 +83,8 @@ void GsmCodecStage::encode(const AudioChunk &chunk)
 {
     if (chunk.format.formatTag != format_tag::Pcm || chunk.format.bitsPerSample != 16 || chunk.format.channels < 1)
         return;
-    if (!m_inResampler || m_inResampler->inRate() != chunk.format.sampleRate)
+    const bool resample = chunk.format.sampleRate != CodecRate;
+    if (resample && (!m_inResampler || m_inResampler->inRate() != chunk.format.sampleRate))
         m_inResampler = std::make_unique<SpeexResampler>(chunk.format.sampleRate, CodecRate, 3);
     const int channels = chunk.format.channels;
     const int frames = int(chunk.data.size() / (2 * channels));
@@ -92,7 +96,10 @@ void GsmCodecStage::encode(const AudioChunk &chunk)
             sum += in[f * channels + c];
         mono[f] = qint16(sum / channels);
     }
-    m_inResampler->process(mono.constData(), frames, m_frame);
+    if (resample)
+        m_inResampler->process(mono.constData(), frames, m_frame);
+    else
+        m_frame += mono;
     const StreamFormat gsm{format_tag::Gsm610, CodecRate, 1, 0};
     qsizetype used = 0;
     while (m_frame.size() - used >= GsmCodec::FrameSamples) {

@@ -19,18 +19,16 @@ bool MicrophoneInput::doOpen()
     const QAudioDevice dev = audio_devices::find(m_deviceId, true);
     if (dev.isNull())
         return false;
-    m_recording = {format_tag::Pcm, m_format.sampleRate, std::max(1, m_format.channels), 16};
+    m_recording = m_deliveryRate > 0
+                      ? StreamFormat{format_tag::Pcm, m_deliveryRate, 1, 16}
+                      : StreamFormat{format_tag::Pcm, m_format.sampleRate, std::max(1, m_format.channels), 16};
     m_capture = std::make_unique<PulseCapture>();
     PulseCapture::Request request;
     request.source = dev.id();
     request.rate = m_recording.sampleRate;
     request.channels = m_recording.channels;
     request.fragmentMs = FragmentMilliseconds;
-    // The server's thread only hands over; the work is done on ours.
-    request.dataReady = [this] {
-        if (!m_readPosted.exchange(true))
-            QMetaObject::invokeMethod(this, &MicrophoneInput::readAvailable, Qt::QueuedConnection);
-    };
+    request.delivered = [this](const char *data, qsizetype bytes) { deliver(data, bytes); };
     if (!m_capture->open(request)) {
         qCWarning(lcVoice) << "microphone:" << m_capture->errorString();
         m_capture.reset();
@@ -39,14 +37,12 @@ bool MicrophoneInput::doOpen()
     return true;
 }
 
-void MicrophoneInput::readAvailable()
+// On the server connection's thread. The links of the chain change under
+// the same lock; the stages after this one open before it and close after it.
+void MicrophoneInput::deliver(const char *data, qsizetype bytes)
 {
-    m_readPosted = false;
-    if (!m_capture)
-        return;
-    const QByteArray data = m_capture->takeAll();
-    if (!data.isEmpty())
-        passOn({data, m_recording, 0, 0});
+    const QMutexLocker locked(&pullLock());
+    passOn({QByteArray(data, bytes), m_recording, 0, 0});
 }
 
 void MicrophoneInput::doClose()

@@ -2,14 +2,15 @@
 
 #include "AudioStage.h"
 
-#include <atomic>
 #include <memory>
 
 class PulseCapture;
 
 // The recording device: passes on 16-bit PCM as the sound server delivers
 // it, 20 ms at a time, the moment it has each piece (a record stream of its
-// own on the server: nothing polls).
+// own on the server: nothing polls). What it feeds is fed on the server
+// connection's thread, under pullLock(), so that a piece of voice wakes no
+// other thread on its way out; the stages it feeds must take that.
 class MicrophoneInput : public AudioStage
 {
     Q_OBJECT
@@ -20,9 +21,13 @@ public:
     // -1: the system's default device; n: the n-th recording device.
     int deviceId() const { return m_deviceId; }
     void setDeviceId(int id) { m_deviceId = id; }
-    // Requested PCM format (the server converts from the device's).
+    // The device's recording format, as chosen.
     StreamFormat pcmFormat() const { return m_format; }
     void setPcmFormat(const StreamFormat &format) { m_format = format; }
+    // The mono rate passed on (0: the chosen format's own). The server
+    // converts from the device once; a codec of a lower rate is spared a
+    // second conversion.
+    void setDeliveryRate(int rate) { m_deliveryRate = rate; }
     int silenceDetectionMode() const { return m_sdMode; }
     void setSilenceDetectionMode(int mode) { m_sdMode = mode; }
 
@@ -31,12 +36,12 @@ protected:
     void doClose() override;
 
 private:
-    void readAvailable();
+    void deliver(const char *data, qsizetype bytes);
 
     int m_deviceId = -1;
     int m_sdMode = 0;
     StreamFormat m_format{format_tag::Pcm, 11025, 1, 16};
     StreamFormat m_recording;
     std::unique_ptr<PulseCapture> m_capture;
-    std::atomic<bool> m_readPosted{false};
+    int m_deliveryRate = 0;
 };

@@ -5,16 +5,11 @@
 bool PulseCapture::open(const Request &request)
 {
     close();
-    m_dataReady = request.dataReady;
+    m_delivered = request.delivered;
     if (!m_pulse.createLocked("microphone", request.rate, request.channels))
         return false;
     pa_stream_set_read_callback(
-        m_pulse.stream(),
-        [](pa_stream *, size_t, void *self) {
-            auto *c = static_cast<PulseCapture *>(self);
-            if (c->m_dataReady)
-                c->m_dataReady();
-        },
+        m_pulse.stream(), [](pa_stream *, size_t, void *self) { static_cast<PulseCapture *>(self)->deliverAll(); },
         this);
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
@@ -37,22 +32,17 @@ void PulseCapture::close()
     m_pulse.close();
 }
 
-QByteArray PulseCapture::takeAll()
+// On the server connection's thread, with its loop locked.
+void PulseCapture::deliverAll()
 {
-    QByteArray out;
-    if (!m_pulse.isOpen())
-        return out;
-    m_pulse.lock();
     for (;;) {
         const void *data = nullptr;
         size_t bytes = 0;
         if (pa_stream_peek(m_pulse.stream(), &data, &bytes) < 0 || bytes == 0)
             break;
         // A hole (data null) is a gap in the recording: it is skipped.
-        if (data)
-            out.append(static_cast<const char *>(data), qsizetype(bytes));
+        if (data && m_delivered)
+            m_delivered(static_cast<const char *>(data), qsizetype(bytes));
         pa_stream_drop(m_pulse.stream());
     }
-    m_pulse.unlock();
-    return out;
 }

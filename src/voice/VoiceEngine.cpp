@@ -1,6 +1,7 @@
 #include "VoiceEngine.h"
 
 #include "AudioDevices.h"
+#include "GsmCodec.h"
 #include "GsmCodecStage.h"
 #include "MicrophoneInput.h"
 #include "PcmResampler.h"
@@ -45,6 +46,7 @@ VoiceEngine::VoiceEngine(QObject *parent)
         // A message file has no one waiting on its first word; a longer
         // buffer keeps it smooth on a busy machine.
         m_fileSpeaker->setBufferMilliseconds(60);
+        m_microphone->setDeliveryRate(GsmCodec::SampleRate);
     });
     connect(m_decoder, &AudioStage::dataAvailable, this, &VoiceEngine::voiceActivity, Qt::QueuedConnection);
 }

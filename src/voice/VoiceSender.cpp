@@ -4,7 +4,6 @@
 #include "core/net/MqttConnection.h"
 
 #include <QRandomGenerator>
-#include <QUdpSocket>
 
 VoiceSender::VoiceSender(QObject *parent) : AudioStage(parent) {}
 
@@ -18,31 +17,23 @@ bool VoiceSender::doOpen()
         m_topic = m_route.topic(m_port);
         return true;
     }
-    m_socket = new QUdpSocket(this);
-    const QHostAddress bind = m_bind.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(m_bind);
-    if (!m_socket->bind(bind, 0)) {
-        delete m_socket;
-        m_socket = nullptr;
-        return false;
-    }
-    return true;
+    return m_socket.open(m_bind.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(m_bind));
 }
 
 void VoiceSender::doClose()
 {
-    delete m_socket;
-    m_socket = nullptr;
+    m_socket.close();
     m_topic.clear();
 }
 
 void VoiceSender::write(const AudioChunk &chunk)
 {
-    if ((!m_socket && m_topic.isEmpty()) || chunk.format.formatTag != format_tag::Gsm610)
+    if ((!m_socket.isOpen() && m_topic.isEmpty()) || chunk.format.formatTag != format_tag::Gsm610)
         return;
     const QByteArray packet = voice_packet::build(m_stream, m_sequence, m_talker, chunk.data);
     m_sequence += quint32(chunk.data.size() / voice_packet::FrameSize);
-    const bool sent = m_socket ? m_socket->writeDatagram(packet, m_destination, m_port) == packet.size()
-                               : m_route.connection->publish(m_topic, packet, 0);
+    const bool sent = m_socket.isOpen() ? m_socket.send(packet, m_destination, m_port)
+                                        : m_route.connection->publish(m_topic, packet, 0);
     if (sent)
         ++m_sent;
 }

@@ -4,12 +4,12 @@
 
 #include "AudioStage.h"
 #include "BrokerRoute.h"
-
-class QUdpSocket;
+#include "DatagramSocket.h"
 
 // Sends each GSM frame it is fed as a voice datagram (version 2) to the
 // broadcast address on its port, or through a classroom server to its
-// port's topic. Every opening starts a new talk spurt.
+// port's topic. Every opening starts a new talk spurt. Fed from one thread
+// at a time, which may be the microphone's server thread.
 class VoiceSender : public AudioStage
 {
     Q_OBJECT
@@ -41,7 +41,7 @@ private:
     quint16 m_port = 17000;
     QString m_bind = QStringLiteral("0.0.0.0");
     QHostAddress m_destination = QHostAddress::Broadcast;
-    QUdpSocket *m_socket = nullptr;
+    DatagramSocket m_socket;
     BrokerRoute m_route;
     QString m_topic; // while open through a classroom server
     quint16 m_stream = 0;
