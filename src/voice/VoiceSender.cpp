@@ -9,6 +9,7 @@ VoiceSender::VoiceSender(QObject *parent) : AudioStage(parent) {}
 
 bool VoiceSender::doOpen()
 {
+    const QMutexLocker locked(&pullLock());
     if (m_port == 0)
         return false;
     m_stream = quint16(QRandomGenerator::global()->bounded(1, 65536));
@@ -22,12 +23,14 @@ bool VoiceSender::doOpen()
 
 void VoiceSender::doClose()
 {
+    const QMutexLocker locked(&pullLock());
     m_socket.close();
     m_topic.clear();
 }
 
 void VoiceSender::write(const AudioChunk &chunk)
 {
+    const QMutexLocker locked(&pullLock());
     if ((!m_socket.isOpen() && m_topic.isEmpty()) || chunk.format.formatTag != format_tag::Gsm610)
         return;
     const QByteArray packet = voice_packet::build(m_stream, m_sequence, m_talker, chunk.data);

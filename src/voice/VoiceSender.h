@@ -9,7 +9,8 @@
 // Sends each GSM frame it is fed as a voice datagram (version 2) to the
 // broadcast address on its port, or through a classroom server to its
 // port's topic. Every opening starts a new talk spurt. Fed from one thread
-// at a time, which may be the microphone's server thread.
+// at a time, which may be the microphone's server thread: what a frame is
+// sent with changes under pullLock().
 class VoiceSender : public AudioStage
 {
     Q_OBJECT
@@ -18,16 +19,28 @@ public:
 
     // 0: no port; the sender does not open.
     quint16 port() const { return m_port; }
-    void setPort(quint16 port) { m_port = port; }
+    void setPort(quint16 port)
+    {
+        const QMutexLocker locked(&pullLock());
+        m_port = port;
+    }
     QString bindAddress() const { return m_bind; }
     void setBindAddress(const QString &address) { m_bind = address; }
     // 255.255.255.255 unless told otherwise (loopback benchmarks).
-    void setDestination(const QHostAddress &address) { m_destination = address; }
+    void setDestination(const QHostAddress &address)
+    {
+        const QMutexLocker locked(&pullLock());
+        m_destination = address;
+    }
     // From the next opening on; a route without a connection is UDP.
     void setBrokerRoute(const BrokerRoute &route) { m_route = route; }
 
     // The talker's MMSI the packets carry (0: not known).
-    void setTalker(quint32 mmsi) { m_talker = mmsi; }
+    void setTalker(quint32 mmsi)
+    {
+        const QMutexLocker locked(&pullLock());
+        m_talker = mmsi;
+    }
 
     quint64 packetsSent() const { return m_sent.load(); }
 
