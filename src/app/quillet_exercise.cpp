@@ -39,6 +39,7 @@ constexpr auto Usage = R"(Usage:
   quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F]
   quillet-exercise check EXERCISE
   quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
 
 partner   a coast station that answers every call of a station on this PC
           (--network: on the classroom network) by the procedure
@@ -47,6 +48,10 @@ check     checks an exercise file; problems name their line and column
 report    the debrief of a session record: text, and HTML or CSV files; an
           exam's scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
           every talk spurt as a WAV file (--spurts)
+override  the instructor's word on a trainee's task or fault, kept in the
+          record: R is met or missed for a task (ID: the task's id), fault
+          for a fault (ID: its kind@time, as in the scores file's note; N:
+          the points taken off); every report then shows it
 
 Options:
   --mmsi M         the partner's MMSI (default 002275300, a coast station's form)
@@ -68,6 +73,8 @@ Options:
   --html OUT       write the debrief as one HTML page
   --csv OUT        write the debrief as CSV
   --force          write over an existing --html or --csv file
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   the instructor's word (override)
 )";
 
 QTextStream &out()
@@ -280,10 +287,12 @@ int main(int argc, char *argv[])
         basePort("base-port", "base port", "N"), immediate("immediate", "answer without delay"),
         server("server", "server", "URL"), room("room", "room", "R"), user("user", "user", "U"),
         passwordFile("password-file", "password file", "F"), caFile("ca-file", "CA file", "F"),
-        classroom("classroom", "classroom keys", "INI");
-    parser.addOptions({help,   version, mmsi, position,     network, record,   speed,    html,
-                       csv,    scores,  pdf,  spurts,       force,   dataPort, basePort, immediate,
-                       server, room,    user, passwordFile, caFile,  classroom});
+        classroom("classroom", "classroom keys", "INI"), trainee("trainee", "trainee", "MMSI"),
+        item("item", "item", "ID"), result("result", "result", "R"), points("points", "points", "N"),
+        note("note", "note", "TEXT");
+    parser.addOptions({help,   version,      mmsi,   position,  network,  record,   speed,     html,   csv,
+                       scores, pdf,          spurts, force,     dataPort, basePort, immediate, server, room,
+                       user,   passwordFile, caFile, classroom, trainee,  item,     result,    points, note});
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
@@ -308,6 +317,47 @@ int main(int argc, char *argv[])
         const Exercise &x = file.exercise();
         out() << args[1] << ": " << x.title << ": " << x.stations.size() << " stations, " << x.injects.size()
               << " injects, " << x.expectations.size() << " expectations, " << x.durationMs / 1000 << " s\n";
+        return 0;
+    }
+
+    if (command == QLatin1String("override")) {
+        if (args.size() != 2)
+            return usageError(QStringLiteral("override takes one session record"));
+        for (const QCommandLineOption *o : {&trainee, &item, &result, &points, &note})
+            if (parser.value(*o).trimmed().isEmpty())
+                return usageError(QStringLiteral("override needs --%1").arg(o->names().constFirst()));
+        bool number = false;
+        const int given = parser.value(points).toInt(&number);
+        const QString r = parser.value(result);
+        if (!number || given < 0)
+            return usageError(QStringLiteral("--points must be a whole number, 0 or more"));
+        if (r != QLatin1String("met") && r != QLatin1String("missed") && r != QLatin1String("fault"))
+            return usageError(QStringLiteral("--result must be met, missed or fault"));
+        try {
+            // Only an item the record scores: a word on nothing would be lost.
+            const Assessment scored = Assessment::load(args[1]);
+            const Assessment::Item *found = nullptr;
+            for (const Assessment::Trainee &t : scored.trainees())
+                for (const Assessment::Item &i : t.items)
+                    if (t.mmsi == parser.value(trainee) && i.id == parser.value(item))
+                        found = &i;
+            if (!found) {
+                err() << "quillet-exercise: " << args[1] << " scores no item " << parser.value(item) << " of trainee "
+                      << parser.value(trainee) << "\n";
+                return 1;
+            }
+            if ((found->result == QLatin1String("fault")) != (r == QLatin1String("fault"))) {
+                err() << "quillet-exercise: " << parser.value(item)
+                      << (r == QLatin1String("fault") ? " is a task: met or missed" : " is a fault: --result fault")
+                      << "\n";
+                return 1;
+            }
+            SessionRecord::addOverride(args[1], {parser.value(trainee), parser.value(item), r, given,
+                                                 parser.value(note).trimmed(), QDateTime::currentMSecsSinceEpoch()});
+        } catch (const std::exception &e) {
+            err() << "quillet-exercise: " << e.what() << "\n";
+            return 1;
+        }
         return 0;
     }
 

@@ -38,8 +38,8 @@ QList<Assessment::Item> faults_of(const QString &station, const Exercise &exam, 
 {
     QList<Assessment::Item> out;
     auto fault = [&out](const Fault &f, qint64 atMs, const QString &cause) {
-        out.append({f.text, f.kind, QStringLiteral("fault"), -f.points, 0, -1,
-                    QStringLiteral("%1 %2").arg(clock_text(atMs), cause)});
+        out.append({QStringLiteral("%1@%2").arg(f.kind, clock_text(atMs)), f.text, f.kind, QStringLiteral("fault"),
+                    -f.points, 0, -1, QStringLiteral("%1 %2").arg(clock_text(atMs), cause), false, QString()});
     };
     QHash<QString, QStringList> working; // simulated station MMSI → its working channels
     for (const SimulatedStationProfile &s : exam.stations)
@@ -88,6 +88,25 @@ QList<Assessment::Item> faults_of(const QString &station, const Exercise &exam, 
     return out;
 }
 
+// The instructor's word in place of the record's: a task's points stay
+// within what it is worth, a fault takes points off or none.
+void overrule(Assessment::Item &item, const RecordedOverride &word)
+{
+    const bool fault = item.result == QLatin1String("fault");
+    item.recorded = fault ? QStringLiteral("fault, %1").arg(item.points)
+                          : QStringLiteral("%1, %2 / %3").arg(item.result).arg(item.points).arg(item.maxPoints);
+    item.byInstructor = true;
+    item.note = word.note;
+    if (fault) {
+        item.points = -std::max(0, word.points);
+        return;
+    }
+    item.result = word.result == QLatin1String("met") ? QStringLiteral("met") : QStringLiteral("missed");
+    item.points = std::clamp(word.points, 0, item.maxPoints);
+    if (item.result == QLatin1String("missed"))
+        item.responseSeconds = -1;
+}
+
 } // namespace
 
 Assessment Assessment::load(const QString &path)
@@ -97,11 +116,25 @@ Assessment Assessment::load(const QString &path)
     const Exercise exam = record.exam();
     return of(exam, record.meta(QStringLiteral("started_ms")).toLongLong(),
               std::max(0.001, record.meta(QStringLiteral("speed")).toDouble()), record.calls(), record.spurts(),
-              record.events());
+              record.events(), record.overrides());
+}
+
+QString Assessment::noteText(const Item &item)
+{
+    if (!item.byInstructor)
+        return item.note;
+    const QString word = QStringLiteral("(instructor) %1").arg(item.note).trimmed();
+    return QStringLiteral("%1; the record: %2").arg(word, item.recorded);
+}
+
+QString Assessment::resultText(const Item &item)
+{
+    return item.byInstructor ? item.result + QStringLiteral(" (instructor)") : item.result;
 }
 
 Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, const QList<RecordedCall> &calls,
-                          const QList<RecordedSpurt> &spurts, const QList<RecordedEvent> &events)
+                          const QList<RecordedSpurt> &spurts, const QList<RecordedEvent> &events,
+                          const QList<RecordedOverride> &overrides)
 {
     Assessment a;
     a.m_title = exam.title;
@@ -168,13 +201,18 @@ Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, 
         t.name = who.name;
         for (const ExpectationResult &r : resultsBy.value(who.mmsi)) {
             const int max = r.expectation.points;
-            t.items.append({r.expectation.text, r.expectation.kind,
+            t.items.append({r.expectation.id, r.expectation.text, r.expectation.kind,
                             r.met ? QStringLiteral("met") : QStringLiteral("missed"), r.met ? max : 0, max,
-                            r.met ? r.responseSeconds : -1, r.why});
+                            r.met ? r.responseSeconds : -1, r.why, false, QString()});
             t.maxPoints += max;
         }
         t.items += faults_of(who.mmsi, exam, speed, callsBy.value(who.mmsi) + callsTo.value(who.mmsi),
                              spurtsBy.value(who.mmsi));
+        for (const RecordedOverride &o : overrides)
+            if (o.trainee == t.mmsi)
+                for (Item &i : t.items)
+                    if (i.id == o.item)
+                        overrule(i, o);
         for (const Item &i : std::as_const(t.items))
             t.points += i.points;
         t.points = std::max(0, t.points);
@@ -197,7 +235,7 @@ QString Assessment::csv() const
         for (const Item &i : t.items)
             line({t.mmsi, t.name, i.item, i.kind, i.result, QString::number(i.points),
                   i.result == QLatin1String("fault") ? QString() : QString::number(i.maxPoints),
-                  i.responseSeconds < 0 ? QString() : QString::number(i.responseSeconds, 'f', 1), i.note});
+                  i.responseSeconds < 0 ? QString() : QString::number(i.responseSeconds, 'f', 1), noteText(i)});
     for (const Trainee &t : m_trainees)
         line({t.mmsi, t.name, QStringLiteral("TOTAL"), QString(),
               t.passed ? QStringLiteral("passed") : QStringLiteral("not passed"), QString::number(t.points),
@@ -224,11 +262,11 @@ QString Assessment::html() const
         for (const Item &i : t.items)
             out +=
                 QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
-                    .arg(esc(i.item), esc(i.result),
+                    .arg(esc(i.item), esc(resultText(i)),
                          i.responseSeconds < 0 ? QString() : QStringLiteral("%1 s").arg(i.responseSeconds, 0, 'f', 1),
                          i.result == QLatin1String("fault") ? QString::number(i.points)
                                                             : QStringLiteral("%1 / %2").arg(i.points).arg(i.maxPoints),
-                         esc(i.note));
+                         esc(noteText(i)));
         out += QStringLiteral("</table><p><b>Total: %1 of %2 points. %3</b></p>")
                    .arg(t.points)
                    .arg(t.maxPoints)

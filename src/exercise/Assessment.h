@@ -16,6 +16,9 @@ class Assessment
 public:
     struct Item
     {
+        // Names it for the instructor's word: the task's id, or the fault's
+        // kind and the time it was committed ("voice_on_channel@10:02:13").
+        QString id;
         QString item;   // the task's text, or the fault's
         QString kind;   // the task's kind, or the fault's
         QString result; // "met", "missed" or "fault"
@@ -23,6 +26,8 @@ public:
         int maxPoints = 0;
         double responseSeconds = -1; // a met task's; -1: none
         QString note;                // why a task was missed, what caused a fault (with its time)
+        bool byInstructor = false;   // result and points are the instructor's word; note is theirs
+        QString recorded;            // then: what the record showed ("missed, 0 / 2")
     };
     struct Trainee
     {
@@ -37,7 +42,13 @@ public:
     // Scores the record (throws RecordError).
     static Assessment load(const QString &path);
     static Assessment of(const Exercise &exam, qint64 startedMs, double speed, const QList<RecordedCall> &calls,
-                         const QList<RecordedSpurt> &spurts, const QList<RecordedEvent> &events);
+                         const QList<RecordedSpurt> &spurts, const QList<RecordedEvent> &events,
+                         const QList<RecordedOverride> &overrides = {});
+
+    // The result as reports show it: "met", or "met (instructor)".
+    static QString resultText(const Item &item);
+    // The note as reports show it: the instructor's, with what the record showed.
+    static QString noteText(const Item &item);
 
     QString title() const { return m_title; }
     qint64 startedMs() const { return m_started; }

@@ -90,7 +90,7 @@ Debrief Debrief::load(const QString &path)
                         || std::any_of(exam.expectations.cbegin(), exam.expectations.cend(),
                                        [](const Expectation &e) { return e.points > 0; });
     if (scored)
-        d.m_scores = Assessment::of(exam, d.m_started, d.m_speed, d.m_calls, d.m_spurts, events);
+        d.m_scores = Assessment::of(exam, d.m_started, d.m_speed, d.m_calls, d.m_spurts, events, record.overrides());
     return d;
 }
 
@@ -242,6 +242,23 @@ QString Debrief::html() const
                                html_text(t.name), number(t.points), number(t.maxPoints),
                                t.passed ? QStringLiteral("passed") : QStringLiteral("not passed"));
         scores += QStringLiteral("</table>\n");
+        for (const Assessment::Trainee &t : m_scores->trainees()) {
+            scores += QStringLiteral("<h3>%1</h3>\n<table><tr><th>Task or fault</th><th>Result</th><th>Points</th>"
+                                     "<th>Response</th><th>Note</th></tr>\n")
+                          .arg(html_text(t.name.isEmpty() ? t.mmsi : QStringLiteral("%1 (%2)").arg(t.name, t.mmsi)));
+            for (const Assessment::Item &i : t.items)
+                scores +=
+                    QStringLiteral("<tr class=\"%1\"><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>\n")
+                        .arg(i.result == QLatin1String("met") ? QStringLiteral("met") : QStringLiteral("missed"),
+                             html_text(i.item), html_text(Assessment::resultText(i)),
+                             i.result == QLatin1String("fault")
+                                 ? number(i.points)
+                                 : QStringLiteral("%1 / %2").arg(number(i.points), number(i.maxPoints)),
+                             i.responseSeconds < 0 ? QString()
+                                                   : QStringLiteral("%1 s").arg(i.responseSeconds, 0, 'f', 1),
+                             html_text(Assessment::noteText(i)));
+            scores += QStringLiteral("</table>\n");
+        }
     }
     return QStringLiteral(
                "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Debrief: %1</title>"

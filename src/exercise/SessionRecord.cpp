@@ -13,6 +13,11 @@
 #include <memory>
 
 namespace {
+// One word per trainee and item: a later one replaces it.
+constexpr char OverridesTable[] =
+    ("CREATE TABLE IF NOT EXISTS overrides(trainee TEXT NOT NULL, item TEXT NOT NULL, result TEXT NOT NULL, "
+     "points INTEGER NOT NULL, note TEXT, at_ms INTEGER, PRIMARY KEY(trainee, item))");
+
 QSqlDatabase db(const QString &connection)
 {
     return QSqlDatabase::database(connection, false);
@@ -100,6 +105,7 @@ void SessionRecord::create(const QString &path, const QString &title, double spe
                         "limit_ms INTEGER, within_ms INTEGER, points INTEGER)"));
     exec(QStringLiteral("CREATE TABLE trainees(mmsi TEXT PRIMARY KEY, name TEXT)"));
     exec(QStringLiteral("CREATE TABLE stations(mmsi TEXT PRIMARY KEY, name TEXT, working_channels TEXT)"));
+    exec(QLatin1String(OverridesTable));
     QSqlQuery q(d);
     q.prepare(QStringLiteral("INSERT INTO meta(key, value) VALUES (?, ?)"));
     const std::pair<QString, QString> meta[] = {
@@ -377,6 +383,37 @@ QList<RecordedSpurt> SessionRecord::spurts(bool withAudio) const
         out.append(s);
     }
     return out;
+}
+
+QList<RecordedOverride> SessionRecord::overrides() const
+{
+    QSqlQuery q(db(m_connection));
+    QList<RecordedOverride> out;
+    // Records written before overrides existed have no table: no word given.
+    if (!q.exec(QStringLiteral("SELECT trainee, item, result, points, note, at_ms FROM overrides ORDER BY at_ms")))
+        return out;
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toInt(),
+                    q.value(4).toString(), q.value(5).toLongLong()});
+    return out;
+}
+
+void SessionRecord::addOverride(const QString &path, const RecordedOverride &o)
+{
+    SessionRecord record;
+    record.openToRead(path); // checks that it is a record, and a sound one
+    if (!record.m_copyFolder.isEmpty())
+        record.fail(QStringLiteral("the record's folder cannot be written"));
+    record.openDatabase(path, false);
+    record.exec(QLatin1String(OverridesTable));
+    QSqlQuery q(db(record.m_connection));
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO overrides(trainee, item, result, points, note, at_ms) "
+                             "VALUES(?, ?, ?, ?, ?, ?)"));
+    for (const QVariant &v : {QVariant(o.trainee), QVariant(o.item), QVariant(o.result), QVariant(o.points),
+                              QVariant(o.note), QVariant(o.atMs)})
+        q.addBindValue(v);
+    if (!q.exec())
+        record.fail(q.lastError());
 }
 
 QList<RecordedEvent> SessionRecord::events() const

@@ -51,6 +51,18 @@ struct RecordedEvent
     QString text;
 };
 
+// The instructor's word on one task or fault of a trainee, after the
+// exam: it stands in the reports in place of what the record showed.
+struct RecordedOverride
+{
+    QString trainee; // MMSI
+    QString item;    // Assessment::Item::id
+    QString result;  // "met", "missed" or "fault"
+    int points = 0;  // earned; for a fault, the points taken off
+    QString note;
+    qint64 atMs = 0; // when it was given
+};
+
 // A session's record: an SQLite database (schema version 1, write-ahead
 // log) of the calls heard, the talk spurts with their audio, the exercise's
 // events and expectations. What is written is committed at least once a
@@ -64,6 +76,8 @@ struct RecordedEvent
 //   expectations(...)      the exercise's expectations and tasks, for the debrief
 //   faults(...), trainees(mmsi, name), stations(mmsi, name, working_channels)
 //                          what an exam scores, and whom
+//   overrides(...)         the instructor's word on a result (RecordedOverride);
+//                          a record without the table has none
 class SessionRecord : public QObject
 {
     Q_OBJECT
@@ -101,6 +115,10 @@ public:
     QList<RecordedSpurt> spurts(bool withAudio = false) const;
     QList<RecordedEvent> events() const;
     QList<Expectation> expectations() const;
+    QList<RecordedOverride> overrides() const;
+    // Writes the instructor's word into a closed record, in place of any
+    // earlier word on the same item. Throws RecordError.
+    static void addOverride(const QString &path, const RecordedOverride &override);
     // What addExam wrote (the title too); of a first-schema record, its expectations.
     Exercise exam() const;
 

@@ -3,6 +3,7 @@
 #include "TimelineView.h"
 #include "exercise/Debrief.h"
 
+#include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -53,17 +54,113 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     m_scores->verticalHeader()->hide();
     m_scores->horizontalHeader()->setStretchLastSection(true);
     m_scores->hide();
+    m_scores->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_scores->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_items = new QTableWidget(0, 5, this);
+    m_items->setObjectName(QStringLiteral("scoreItems"));
+    m_items->setAccessibleName(QStringLiteral("Tasks, faults and talk of the trainee"));
+    m_items->setHorizontalHeaderLabels({QStringLiteral("Task, fault or talk"), QStringLiteral("Result"),
+                                        QStringLiteral("Points"), QStringLiteral("Response"), QStringLiteral("Note")});
+    m_items->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_items->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_items->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_items->verticalHeader()->hide();
+    m_items->horizontalHeader()->setStretchLastSection(true);
+    m_items->setColumnWidth(0, 300);
+    m_items->hide();
+    m_overrideButton = new QPushButton(QStringLiteral("&Instructor's word…"), this);
+    m_overrideButton->setObjectName(QStringLiteral("overrideButton"));
+    m_overrideButton->setAccessibleDescription(QStringLiteral("Overrule the result of the chosen task or fault"));
+    m_playButton = new QPushButton(QStringLiteral("&Play talk"), this);
+    m_playButton->setObjectName(QStringLiteral("playSpurtButton"));
+    for (QPushButton *b : {m_overrideButton, m_playButton}) {
+        b->setEnabled(false);
+        b->hide();
+    }
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(new QLabel(QStringLiteral("Timeline: click a talk spurt to hear it."), this));
     layout->addWidget(scroll, 2);
     layout->addWidget(m_results, 1);
     layout->addWidget(m_scores, 1);
+    auto *itemButtons = new QHBoxLayout;
+    itemButtons->addWidget(m_overrideButton);
+    itemButtons->addWidget(m_playButton);
+    itemButtons->addStretch(1);
+    layout->addLayout(itemButtons);
+    layout->addWidget(m_items, 1);
 
     connect(m_openButton, &QPushButton::clicked, this, &DebriefPage::openRequested);
     connect(m_htmlButton, &QPushButton::clicked, this, [this] { emit exportRequested(true); });
     connect(m_csvButton, &QPushButton::clicked, this, [this] { emit exportRequested(false); });
     connect(m_timeline, &TimelineView::spurtClicked, this, &DebriefPage::spurtChosen);
+    connect(m_scores, &QTableWidget::currentCellChanged, this, [this](int row) { showTrainee(row); });
+    connect(m_items, &QTableWidget::currentCellChanged, this, &DebriefPage::followItemSelection);
+    connect(m_overrideButton, &QPushButton::clicked, this, [this] {
+        const int row = m_items->currentRow();
+        const int trainee = m_scores->currentRow();
+        if (!m_assessment || row < 0 || row >= m_itemRows.size() || m_itemRows[row] < 0 || trainee < 0)
+            return;
+        const Assessment::Trainee &t = m_assessment->trainees()[trainee];
+        emit overrideRequested(t.mmsi, t.items[m_itemRows[row]]);
+    });
+    auto play = [this] {
+        const int row = m_items->currentRow();
+        if (row >= 0 && row < m_itemRows.size() && m_itemRows[row] < 0)
+            emit spurtChosen(-1 - m_itemRows[row]);
+    };
+    connect(m_playButton, &QPushButton::clicked, this, play);
+    connect(m_items, &QTableWidget::cellActivated, this, play);
+}
+
+void DebriefPage::showTrainee(int row)
+{
+    m_items->setRowCount(0);
+    m_itemRows.clear();
+    if (!m_assessment || row < 0 || row >= m_assessment->trainees().size()) {
+        followItemSelection();
+        return;
+    }
+    const Assessment::Trainee &t = m_assessment->trainees()[row];
+    auto add = [this](const QStringList &cells, const QColor &background, int ref) {
+        const int r = m_items->rowCount();
+        m_items->insertRow(r);
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            item->setBackground(background);
+            m_items->setItem(r, c, item);
+        }
+        m_itemRows.append(ref);
+    };
+    for (int i = 0; i < t.items.size(); ++i) {
+        const Assessment::Item &item = t.items[i];
+        const bool good = item.result == QLatin1String("met");
+        add({item.item, Assessment::resultText(item),
+             item.result == QLatin1String("fault") ? QString::number(item.points)
+                                                   : QStringLiteral("%1 / %2").arg(item.points).arg(item.maxPoints),
+             item.responseSeconds < 0 ? QString() : QStringLiteral("%1 s").arg(item.responseSeconds, 0, 'f', 1),
+             Assessment::noteText(item)},
+            good ? QColor(220, 245, 220) : QColor(250, 220, 220), i);
+    }
+    // The trainee's talk, to hear before giving a word.
+    for (int s = 0; s < m_spurts.size(); ++s) {
+        const RecordedSpurt &spurt = m_spurts[s];
+        if (spurt.talker != t.mmsi)
+            continue;
+        add({QStringLiteral("Talk on channel %1").arg(spurt.channel), QStringLiteral("talk"), QString(),
+             QStringLiteral("%1 s").arg(double(spurt.endMs - spurt.startMs) / 1000, 0, 'f', 1),
+             QDateTime::fromMSecsSinceEpoch(spurt.startMs).toString(QStringLiteral("HH:mm:ss"))},
+            QColor(235, 235, 250), -1 - s);
+    }
+    followItemSelection();
+}
+
+void DebriefPage::followItemSelection()
+{
+    const int row = m_items->currentRow();
+    const int ref = row >= 0 && row < m_itemRows.size() ? m_itemRows[row] : 0;
+    m_overrideButton->setEnabled(row >= 0 && ref >= 0 && !m_itemRows.isEmpty());
+    m_playButton->setEnabled(row >= 0 && ref < 0);
 }
 
 void DebriefPage::showDebrief(const Debrief &debrief, const QString &path, const QHash<QString, QString> &names)
@@ -88,7 +185,16 @@ void DebriefPage::showDebrief(const Debrief &debrief, const QString &path, const
     // The same scores as the scores file and the PDF.
     const QList<Assessment::Trainee> scored =
         debrief.scores() ? debrief.scores()->trainees() : QList<Assessment::Trainee>();
-    m_scores->setVisible(debrief.scores().has_value());
+    // The same trainee and row stay chosen when the record is shown again
+    // (after the instructor's word).
+    const int keepTrainee = m_scores->currentRow(), keepItem = m_items->currentRow();
+    const QString kept = m_assessment && keepTrainee >= 0 && keepTrainee < m_assessment->trainees().size()
+                             ? m_assessment->trainees()[keepTrainee].mmsi
+                             : QString();
+    m_assessment = debrief.scores();
+    m_spurts = debrief.spurts();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_scores, m_items, m_overrideButton, m_playButton})
+        w->setVisible(debrief.scores().has_value());
     m_scores->setRowCount(int(scored.size()));
     for (int i = 0; i < scored.size(); ++i) {
         const Assessment::Trainee &t = scored[i];
@@ -102,4 +208,12 @@ void DebriefPage::showDebrief(const Debrief &debrief, const QString &path, const
     }
     m_htmlButton->setEnabled(true);
     m_csvButton->setEnabled(true);
+    int chosen = scored.isEmpty() ? -1 : 0;
+    for (int i = 0; i < scored.size(); ++i)
+        if (scored[i].mmsi == kept)
+            chosen = i;
+    m_scores->setCurrentCell(chosen, 0);
+    showTrainee(chosen);
+    if (chosen >= 0 && scored[chosen].mmsi == kept && keepItem >= 0 && keepItem < m_items->rowCount())
+        m_items->setCurrentCell(keepItem, 0);
 }

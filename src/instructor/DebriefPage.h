@@ -2,6 +2,9 @@
 
 #include <QHash>
 #include <QWidget>
+#include <optional>
+
+#include "exercise/Assessment.h"
 
 class QLabel;
 class QPushButton;
@@ -26,6 +29,14 @@ signals:
     void exportRequested(bool html);
     // The talk spurt of that index (in the debrief's order) is to be played.
     void spurtChosen(int index);
+    // The instructor wants to give their word on a trainee's task or fault.
+    void overrideRequested(const QString &trainee, const Assessment::Item &item);
+
+public:
+    // Shows the trainee's tasks, faults and talk spurts (a row of the scores).
+    void showTrainee(int row);
+    // The selected row of the trainee's list, as the buttons act on it.
+    QTableWidget *itemTable() const { return m_items; }
 
 private:
     QPushButton *m_openButton;
@@ -35,4 +46,13 @@ private:
     TimelineView *m_timeline;
     QTableWidget *m_results;
     QTableWidget *m_scores; // an exam's, shown when the record has them
+    QTableWidget *m_items;  // the chosen trainee's tasks, faults and talk spurts
+    QPushButton *m_overrideButton;
+    QPushButton *m_playButton;
+    std::optional<Assessment> m_assessment;
+    // Per row of m_items: the item's index, or a talk spurt's (-1 - index).
+    QList<int> m_itemRows;
+    QList<RecordedSpurt> m_spurts;
+
+    void followItemSelection();
 };

@@ -4,6 +4,7 @@
 #include "ChannelsPage.h"
 #include "DebriefPage.h"
 #include "ExercisePage.h"
+#include "OverrideDialog.h"
 #include "RosterModel.h"
 #include "SendCallDialog.h"
 #include "StationsPage.h"
@@ -154,6 +155,7 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
         if (!playSpurt(i, &error))
             modal::show_error(error);
     });
+    connect(m_debrief, &DebriefPage::overrideRequested, this, &InstructorWindow::giveWord);
     connect(m_channels, &ChannelsPage::listenChanged, this, &InstructorWindow::listen);
     connect(m_channels, &ChannelsPage::talkPressed, this, &InstructorWindow::talk);
 
@@ -429,6 +431,22 @@ QHash<QString, QString> InstructorWindow::stationNames() const
     for (auto it = given.cbegin(); it != given.cend(); ++it)
         names.insert(it.key(), it.value());
     return names;
+}
+
+void InstructorWindow::giveWord(const QString &trainee, const Assessment::Item &item)
+{
+    OverrideDialog dialog(trainee, item, this);
+    if (modal::exec_dialog(dialog) != QDialog::Accepted)
+        return;
+    QString error;
+    try {
+        SessionRecord::addOverride(m_recordOpen, dialog.word());
+    } catch (const std::exception &e) {
+        modal::show_error(QString::fromStdString(e.what()));
+        return;
+    }
+    if (!openRecord(m_recordOpen, &error))
+        modal::show_error(error);
 }
 
 bool InstructorWindow::openRecord(const QString &path, QString *error)

@@ -6,6 +6,7 @@
 
 #include "InstructorSettings.h"
 #include "core/env/StationEnvironment.h"
+#include "exercise/Assessment.h"
 #include "exercise/ClassroomSession.h"
 #include "exercise/Exercise.h"
 #include "exercise/SessionRecord.h"
@@ -58,6 +59,9 @@ public:
     QString newRecordPath() const;
 
     bool openRecord(const QString &path, QString *error);
+    // The instructor's word on a trainee's task or fault, asked for and
+    // written into the open record, which is shown again.
+    void giveWord(const QString &trainee, const Assessment::Item &item);
     bool exportDebrief(const QString &path, bool html, QString *error);
     bool playSpurt(int index, QString *error);
 

@@ -73,6 +73,7 @@ MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
             [this](const QString &status) { setStatusText(3, status); });
 
     connect(m_station.get(), &Station::alarmCall, this, &MainWindow::announceAlarm);
+    connect(&m_station->alarms(), &AlarmState::changed, this, &MainWindow::soundAlarms);
     watchTransport();
     connect(m_station.get(), &Station::transportChanged, this, &MainWindow::watchTransport);
     connect(m_voice.get(), &VoiceEngine::classroomVoiceConnected, this, [this] {
@@ -246,6 +247,23 @@ void MainWindow::showSettings()
     }
     showServerState();
     m_radioPage->setBindAddresses(bind_address_list(), s.bindIndex);
+    soundAlarms();
+}
+
+// A distress alarm has its own sound; any other raised alarm beeps.
+void MainWindow::soundAlarms()
+{
+    const AlarmState &alarms = m_station->alarms();
+    AlarmTone::Pattern pattern = AlarmTone::Pattern::None;
+    if (m_station->settings().alarmSound) {
+        if (alarms.isRaised(AlarmClass::Distress))
+            pattern = AlarmTone::Pattern::Distress;
+        else if (alarms.isRaised(AlarmClass::Routine) || alarms.isRaised(AlarmClass::Request)
+                 || alarms.isRaised(AlarmClass::Report))
+            pattern = AlarmTone::Pattern::Call;
+    }
+    if (pattern != m_voice->alarmSound())
+        m_voice->soundAlarm(pattern);
 }
 
 void MainWindow::showEvent(QShowEvent *event)

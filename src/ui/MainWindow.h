@@ -66,6 +66,7 @@ private:
     void buildStatusBar();
     // The settings as the status bar and the voice receiver show them.
     void showSettings();
+    void soundAlarms();
     void setStatusText(int panel, const QString &text);
     void firstShow();
     // Follows the transport the station uses now.

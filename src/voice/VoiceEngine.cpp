@@ -20,14 +20,16 @@ VoiceEngine::VoiceEngine(QObject *parent)
     : QObject(parent), m_thread(new QThread(this)), m_microphone(new MicrophoneInput),
       m_encoder(new GsmCodecStage(GsmCodecStage::Encode)), m_sender(new VoiceSender), m_receiver(new VoiceReceiver),
       m_decoder(new GsmCodecStage(GsmCodecStage::Decode)), m_speaker(new SpeakerOutput),
-      m_fileSource(new WavFileSource), m_resampler(new PcmResampler), m_fileSpeaker(new SpeakerOutput)
+      m_fileSource(new WavFileSource), m_resampler(new PcmResampler), m_fileSpeaker(new SpeakerOutput),
+      m_alarmTone(new AlarmTone), m_alarmSpeaker(new SpeakerOutput)
 {
     m_thread->setObjectName(QStringLiteral("audio"));
     // The names the original components had, for a developer's look.
     const std::pair<AudioStage *, const char *> stages[] = {
-        {m_microphone, "InDevice1"}, {m_encoder, "Encoder"},      {m_sender, "BroadcastTX"},
-        {m_receiver, "BroadcastRX"}, {m_decoder, "decoder"},      {m_speaker, "OutDevice1"},
-        {m_fileSource, "WaveRead2"}, {m_resampler, "Resampler2"}, {m_fileSpeaker, "OutDevice2"}};
+        {m_microphone, "InDevice1"}, {m_encoder, "Encoder"},          {m_sender, "BroadcastTX"},
+        {m_receiver, "BroadcastRX"}, {m_decoder, "decoder"},          {m_speaker, "OutDevice1"},
+        {m_fileSource, "WaveRead2"}, {m_resampler, "Resampler2"},     {m_fileSpeaker, "OutDevice2"},
+        {m_alarmTone, "AlarmTone"},  {m_alarmSpeaker, "AlarmSpeaker"}};
     for (const auto &[stage, name] : stages) {
         stage->setObjectName(QLatin1String(name));
         stage->moveToThread(m_thread);
@@ -39,6 +41,7 @@ VoiceEngine::VoiceEngine(QObject *parent)
     m_decoder->setConsumer(m_speaker);
     m_fileSource->setConsumer(m_resampler);
     m_resampler->setConsumer(m_fileSpeaker);
+    m_alarmTone->setConsumer(m_alarmSpeaker);
     onAudioThread([this] {
         m_sender->setPort(17000);
         m_sender->setBindAddress(QStringLiteral("0.0.0.0"));
@@ -53,8 +56,9 @@ VoiceEngine::VoiceEngine(QObject *parent)
 
 VoiceEngine::~VoiceEngine()
 {
-    const std::initializer_list<AudioStage *> stages{m_microphone, m_encoder,    m_sender,    m_receiver,   m_decoder,
-                                                     m_speaker,    m_fileSource, m_resampler, m_fileSpeaker};
+    const std::initializer_list<AudioStage *> stages{m_microphone,  m_encoder,   m_sender,      m_receiver,
+                                                     m_decoder,     m_speaker,   m_fileSource,  m_resampler,
+                                                     m_fileSpeaker, m_alarmTone, m_alarmSpeaker};
     for (AudioStage *stage : stages)
         stage->close();
     onAudioThread([this] { delete m_link; });
@@ -201,12 +205,25 @@ void VoiceEngine::stopFile()
     m_receiver->open();
 }
 
+void VoiceEngine::soundAlarm(AlarmTone::Pattern pattern)
+{
+    if (pattern == AlarmTone::Pattern::None) {
+        m_alarmTone->close(); // and its loudspeaker stream
+        m_alarmTone->setPattern(pattern);
+        return;
+    }
+    m_alarmTone->setPattern(pattern);
+    if (!m_alarmTone->isActive() && !m_alarmTone->open())
+        qCInfo(lcVoice) << "the alarm sound has no loudspeaker";
+}
+
 void VoiceEngine::closeAll()
 {
     m_sender->close();
     m_receiver->close();
     m_fileSource->close();
     m_fileSpeaker->close();
+    soundAlarm(AlarmTone::Pattern::None);
 }
 
 QString VoiceEngine::fileError() const
@@ -233,6 +250,7 @@ void VoiceEngine::applyDeviceChoice(const AudioDeviceChoice &c, int listShift)
         m_microphone->setSilenceDetectionMode(c.silenceMode);
         m_microphone->setPcmFormat(c.recording);
         m_speaker->setDeviceId(c.waveOut - listShift);
+        m_alarmSpeaker->setDeviceId(c.waveOut - listShift);
         m_encoder->setDriverMode(0); // only the built-in codecs exist here
         m_encoder->setFormatTag(format_tag::Gsm610);
     });

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <functional>
 
+#include "AlarmTone.h"
 #include "core/classroom/ClassroomLink.h"
 
 class AudioStage;
@@ -83,6 +84,12 @@ public:
     // The encoder runs: the microphone or a file is on the channel.
     bool isTransmitting() const;
 
+    // The alarm sound on the loudspeaker until told None; a new pattern
+    // plays from its start.
+    void soundAlarm(AlarmTone::Pattern pattern);
+    AlarmTone::Pattern alarmSound() const { return m_alarmTone->pattern(); }
+    const SpeakerOutput &alarmSpeaker() const { return *m_alarmSpeaker; }
+
     // Devices, recording format and codec of the audio device choice;
     // listShift is 1 where position 0 of the device lists is the default device.
     void applyDeviceChoice(const AudioDeviceChoice &choice, int listShift);
@@ -118,6 +125,8 @@ private:
     WavFileSource *m_fileSource;
     PcmResampler *m_resampler;
     SpeakerOutput *m_fileSpeaker;
+    AlarmTone *m_alarmTone;
+    SpeakerOutput *m_alarmSpeaker;
     MqttConnection *m_link = nullptr; // lives on the audio thread
     bool m_talking = false;
 };

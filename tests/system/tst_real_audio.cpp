@@ -4,9 +4,13 @@
 #include "ModalScript.h"
 #include "MonitorRecorder.h"
 #include "RunFor.h"
+#include "SampleCall.h"
 #include "StationFixture.h"
 #include "Tone.h"
 #include "core/config/AudioDeviceChoice.h"
+#include "core/dsc/DatagramWriter.h"
+#include "core/station/Station.h"
+#include "core/text/Ascii.h"
 #include "ui/MainWindow.h"
 #include "ui/RadioPage.h"
 #include "voice/GsmCodecStage.h"
@@ -72,7 +76,9 @@ private slots:
 
         QVERIFY(listener.openReceiver() && listener.speaker().isActive());
         QVERIFY(ear.start());
-        run_for(400);
+        // The recorder may take a second or more to deliver on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(!ear.samples().isEmpty(), 10000);
+        run_for(200);
         const int quietUntil = int(ear.samples().size());
         QCOMPARE(talker.startTalking(), VoiceEngine::Talk::Started);
         run_for(2000);
@@ -88,6 +94,58 @@ private slots:
         QVERIFY2(has_tone(heard.mid(quietUntil), MonitorRecorder::Rate, 1000, 1000),
                  qPrintable(QStringLiteral("1000 Hz at %1")
                                 .arg(tone_amplitude(heard.mid(quietUntil), MonitorRecorder::Rate, 1000))));
+    }
+
+    // Off unless chosen in Setup; chosen, a distress alarm sounds its two
+    // tones and a test call its beeps until the alarm stops.
+    void alarmSoundsWhenChosenUntilTheAlarmStops()
+    {
+        auto alert = [](const char *format, const char *category, const char *info, const char *nature) {
+            const DscCall c =
+                sample_call("269070001", QString::fromLatin1(format[0] == 'D' ? "xxxxxxxxx" : "274111001"),
+                            QString::fromLatin1(format), QString::fromLatin1(category), QString::fromLatin1(info),
+                            QString::fromLatin1(nature));
+            return ascii_encode(
+                datagram_text(format[0] == 'D' ? DscWriter::Full : DscWriter::Plain, c, QString(), KeyOrder::Standard));
+        };
+        for (const bool chosen : {false, true}) {
+            StationFolder folder(QByteArray("[radio]\nmmsi=274111001\nalarm_sound=") + (chosen ? "1" : "0") + "\n");
+            MainWindow form(folder.environment());
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            MonitorRecorder ear("speaker_a"); // the default loudspeaker
+            QVERIFY(ear.start());
+            QTRY_VERIFY_WITH_TIMEOUT(!ear.samples().isEmpty(), 10000); // the recorder runs
+            const int before = int(ear.samples().size());
+            form.station().receive(alert("DISTRESS", "-", "-", "03"));
+            run_for(1200);
+            const int distressEnd = int(ear.samples().size());
+            form.station().alarms().clear(AlarmClass::Distress);
+            form.station().receive(alert("INDIVIDUAL", "SAFETY", "TEST CALL", "-"));
+            run_for(1200);
+            const int callEnd = int(ear.samples().size());
+            form.station().alarms().clear(AlarmClass::Request);
+            run_for(600);
+            ear.stop();
+            const QVector<short> heard = ear.samples();
+            const QVector<short> distress = heard.mid(before, distressEnd - before);
+            const QVector<short> call = heard.mid(distressEnd, callEnd - distressEnd);
+            const QVector<short> after = heard.mid(callEnd + MonitorRecorder::Rate / 5);
+            if (!chosen) {
+                QVERIFY2(rms(heard.mid(before)) < 50, "an alarm sounded that was not chosen");
+                continue;
+            }
+            QVERIFY2(tone_amplitude(distress, MonitorRecorder::Rate, 2100) > 1000
+                         && tone_amplitude(distress, MonitorRecorder::Rate, 1300) > 1000,
+                     qPrintable(QStringLiteral("2100 Hz %1, 1300 Hz %2")
+                                    .arg(tone_amplitude(distress, MonitorRecorder::Rate, 2100))
+                                    .arg(tone_amplitude(distress, MonitorRecorder::Rate, 1300))));
+            QVERIFY2(tone_amplitude(call, MonitorRecorder::Rate, 2000) > 300
+                         && tone_amplitude(call, MonitorRecorder::Rate, 1300) < 100,
+                     qPrintable(QStringLiteral("the call's beeps: 2000 Hz %1")
+                                    .arg(tone_amplitude(call, MonitorRecorder::Rate, 2000))));
+            QVERIFY2(rms(after) < 50, qPrintable(QStringLiteral("still sounding: %1").arg(rms(after))));
+        }
     }
 
     void pushToTalkClosesReceptionAndReleaseReopensIt()

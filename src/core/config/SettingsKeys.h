@@ -18,6 +18,7 @@ inline constexpr QLatin1StringView BasePort{"base_port"};
 inline constexpr QLatin1StringView DataPort{"data_port"};
 inline constexpr QLatin1StringView RestorePosition{"position"};
 inline constexpr QLatin1StringView ShowRadio{"show_radio"};
+inline constexpr QLatin1StringView AlarmSound{"alarm_sound"};
 
 inline constexpr QLatin1StringView Gps{"gps_setup"};
 inline constexpr QLatin1StringView LatitudeRead{"GPS_LAT"};

@@ -45,6 +45,8 @@ StationSettings StationSettings::load(const IniFile &ini, QStringList *notices)
 
     s.restorePosition = ini.readInteger(keys::Radio, keys::RestorePosition, 0) == 1;
     s.showRadio = ini.readInteger(keys::Radio, keys::ShowRadio, 0) == 1;
+    s.alarmSound = ini.readInteger(keys::Radio, keys::AlarmSound, 0) == 1;
+    s.alarmSoundInFile = ini.readString(keys::Radio, keys::AlarmSound, QStringLiteral("?")) != QLatin1String("?");
     s.bindIndex = ini.readInteger(keys::AudioBind, keys::BindToIndex, 0);
     s.classroom = ClassroomServer::load(ini);
     return s;
@@ -60,17 +62,20 @@ StationSettings StationSettings::loadForSetup(const IniFile &ini)
 
 QList<IniFile::Entry> StationSettings::setupEntries() const
 {
-    return {{keys::Radio, keys::Mmsi, stationMmsi.str()},
-            {keys::Radio, keys::Group, groupMmsi.str()},
-            {keys::Radio, keys::Mode, QString::number(mode)},
-            {keys::Gps, keys::LatitudeWrite, QString::number(latitudeDegrees.str().toInt())},
-            {keys::Gps, keys::LongitudeWrite, QString::number(longitudeDegrees.str().toInt())},
-            {keys::Gps, keys::Utc, QString::number(utcOffset)},
-            {keys::Gps, keys::NorthSouthWrite, northSouth.str()},
-            {keys::Gps, keys::EastWestWrite, eastWest.str()},
-            {keys::Radio, keys::RestorePosition, QString::number(restorePosition ? 1 : 0)},
-            {keys::Radio, keys::ShowRadio, QString::number(showRadio ? 1 : 0)},
-            {keys::AudioBind, keys::BindToIndex, QString::number(bindIndex)}};
+    QList<IniFile::Entry> entries{{keys::Radio, keys::Mmsi, stationMmsi.str()},
+                                  {keys::Radio, keys::Group, groupMmsi.str()},
+                                  {keys::Radio, keys::Mode, QString::number(mode)},
+                                  {keys::Gps, keys::LatitudeWrite, QString::number(latitudeDegrees.str().toInt())},
+                                  {keys::Gps, keys::LongitudeWrite, QString::number(longitudeDegrees.str().toInt())},
+                                  {keys::Gps, keys::Utc, QString::number(utcOffset)},
+                                  {keys::Gps, keys::NorthSouthWrite, northSouth.str()},
+                                  {keys::Gps, keys::EastWestWrite, eastWest.str()},
+                                  {keys::Radio, keys::RestorePosition, QString::number(restorePosition ? 1 : 0)},
+                                  {keys::Radio, keys::ShowRadio, QString::number(showRadio ? 1 : 0)},
+                                  {keys::AudioBind, keys::BindToIndex, QString::number(bindIndex)}};
+    if (alarmSound || alarmSoundInFile)
+        entries.insert(10, {keys::Radio, keys::AlarmSound, QString::number(alarmSound ? 1 : 0)});
+    return entries;
 }
 
 QString StationSettings::mmsiStatus() const

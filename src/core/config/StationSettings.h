@@ -20,6 +20,9 @@ struct StationSettings
     int utcOffset = 0;
     bool restorePosition = false;
     bool showRadio = false;
+    // Alarms sound as well as flash (a real unit sounds; off unless chosen).
+    bool alarmSound = false;
+    bool alarmSoundInFile = false; // Setup leaves a file without the key so while it is off
     // The configured position: whole degrees and hemispheres as a call carries them.
     ShortText<2> latitudeDegrees{"41"};
     ShortText<3> longitudeDegrees{"009"};

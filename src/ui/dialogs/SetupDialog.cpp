@@ -108,6 +108,11 @@ SetupDialog::SetupDialog(const QString &settingsPath, QWidget *parent) : QDialog
                             "chk_position", QRect(12, 18, 130, 22));
     showRadioBox = child(optionsFrame, new QCheckBox(QStringLiteral("Show Radio"), optionsFrame), "chk_radio",
                          QRect(146, 18, 96, 22));
+    // Beside the buttons: the option frames are full.
+    alarmSoundBox = new QCheckBox(QStringLiteral("Alarm sound"), this);
+    alarmSoundBox->setObjectName(QStringLiteral("chk_alarm_sound"));
+    alarmSoundBox->setGeometry(136, 307, 130, 22);
+    alarmSoundBox->setAccessibleDescription(QStringLiteral("Alarms sound on the loudspeaker as well as flash"));
 
     gpsFrame = group(this, "GroupBox8", QStringLiteral("  GPS SETUP "), QRect(266, 6, 497, 236), true);
     auto bar = [](QGroupBox *box, const char *name, int min, int max) {
@@ -247,6 +252,7 @@ void SetupDialog::prepareToShow()
 
     savePositionBox->setChecked(inUse.restorePosition);
     showRadioBox->setChecked(inUse.showRadio);
+    alarmSoundBox->setChecked(inUse.alarmSound);
 
     abortButton->setFocus(Qt::OtherFocusReason);
 }
@@ -307,6 +313,7 @@ void SetupDialog::save()
     chosen.eastWest = eastButton->isChecked() ? QStringLiteral("E") : QStringLiteral("W");
     chosen.restorePosition = savePositionBox->isChecked();
     chosen.showRadio = showRadioBox->isChecked();
+    chosen.alarmSound = alarmSoundBox->isChecked();
     chosen.bindIndex = bindAddressBox->findText(bindAddressBox->currentText(), Qt::MatchExactly);
     try {
         // One replacement of the file: a failure leaves every key as it was.

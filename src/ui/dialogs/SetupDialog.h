@@ -40,7 +40,7 @@ public:
     MaskEdit *mmsiEdit = nullptr, *groupEdit = nullptr;
     QRadioButton *modeStandAlone = nullptr, *modeNetwork = nullptr;
     QButtonGroup *modeGroup = nullptr;
-    QCheckBox *savePositionBox = nullptr, *showRadioBox = nullptr;
+    QCheckBox *savePositionBox = nullptr, *showRadioBox = nullptr, *alarmSoundBox = nullptr;
     QComboBox *bindAddressBox = nullptr;
     QScrollBar *latitudeBar = nullptr, *longitudeBar = nullptr, *utcBar = nullptr;
     QLabel *latitudeValue = nullptr, *longitudeValue = nullptr, *utcValue = nullptr;
