@@ -22,6 +22,7 @@
 #include "voice/VoicePacket.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
@@ -216,11 +217,12 @@ private slots:
         QVERIFY2(file.ok(), qPrintable(file.problemText()));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("exam.quillet"));
+        qint64 t0 = 0;
         {
             SessionRecord record;
             record.create(path, QStringLiteral("SRC practical"), 1);
             record.addExam(file.exercise());
-            const qint64 t0 = record.meta(QStringLiteral("started_ms")).toLongLong();
+            t0 = record.meta(QStringLiteral("started_ms")).toLongLong();
             auto call = [&](const QString &from, const QString &kind, const QString &channel, qint64 atS) {
                 RecordedCall c;
                 c.atMs = t0 + atS * 1000;
@@ -289,6 +291,37 @@ private slots:
         QCOMPARE(wavs.size(), 3);
         QCOMPARE(wavs.filter(QStringLiteral("-ch70-274111002.wav")).size(), 1);
 
+        // The instructor's word, after listening: Ben's call counts, his talk
+        // on 70 is excused. A word on nothing scored, or of the wrong sort, is refused.
+        const QString talkedOn70 = QStringLiteral("voice_on_channel@")
+                                   + QDateTime::fromMSecsSinceEpoch(t0 + 15000).toString(QStringLiteral("HH:mm:ss"));
+        const QList<std::pair<QStringList, int>> words{
+            {{"--item", "call", "--result", "met", "--points", "2", "--note", "heard him on 26 first"}, 0},
+            {{"--item", talkedOn70, "--result", "fault", "--points", "0", "--note", "a slip, said so at once"}, 0},
+            {{"--item", "nothing", "--result", "met", "--points", "1", "--note", "x"}, 1},
+            {{"--item", "test", "--result", "fault", "--points", "1", "--note", "x"}, 1},
+        };
+        for (const auto &[word, exitCode] : words) {
+            QProcess give;
+            give.start(QStringLiteral(QUILLET_EXERCISE_PROGRAM),
+                       QStringList{"override", path, "--trainee", "274111002"} + word);
+            QVERIFY(give.waitForFinished(30000));
+            QVERIFY2(give.exitCode() == exitCode, give.readAllStandardError().constData());
+        }
+        const QStringList overruled = Assessment::load(path).csv().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QVERIFY2(
+            overruled.contains(QStringLiteral("274111002,Ben,routine call to the coast,routine,met,2,2,,"
+                                              "\"(instructor) heard him on 26 first; the record: missed, 0 / 2\"")),
+            qPrintable(overruled.join(u'\n')));
+        QVERIFY(std::any_of(overruled.begin(), overruled.end(), [](const QString &l) {
+            return l.startsWith(QLatin1String("274111002,Ben,talked on channel 70,voice_on_channel,fault,0,,,"
+                                              "\"(instructor) a slip, said so at once; the record: fault, -1\""));
+        }));
+        QCOMPARE(overruled.last(), QStringLiteral("274111002,Ben,TOTAL,,not passed,1,4,,"));
+        const QString overruledHtml = Debrief::load(path).html();
+        QVERIFY(overruledHtml.contains(QLatin1String("<td>routine call to the coast</td><td>met (instructor)</td>")));
+        QVERIFY(overruledHtml.contains(QLatin1String("(instructor) heard him on 26 first")));
+
         // The PDF to sign, as the command line writes it: a page per trainee and the summary.
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is missing");
@@ -304,7 +337,8 @@ private slots:
         QCOMPARE(pages.size(), 3);
         QVERIFY(pages[0].contains(QLatin1String("Ann (MMSI 274111001)")) && pages[0].contains(QLatin1String("PASSED"))
                 && pages[0].contains(QLatin1String("Signature")));
-        QVERIFY(pages[1].contains(QLatin1String("NOT PASSED")) && pages[1].contains(QLatin1String("channel 70")));
+        QVERIFY(pages[1].contains(QLatin1String("NOT PASSED")) && pages[1].contains(QLatin1String("channel 70"))
+                && pages[1].contains(QLatin1String("(instructor)")));
         QVERIFY(pages[2].contains(QLatin1String("Class summary")));
 
         // A record of the first schema, without scores, still opens and reports.

@@ -19,9 +19,11 @@
 #include "exercise/Debrief.h"
 #include "exercise/SessionRecord.h"
 #include "instructor/ChannelActivityModel.h"
+#include "instructor/DebriefPage.h"
 #include "instructor/ExercisePage.h"
 #include "instructor/InstructorSettings.h"
 #include "instructor/InstructorWindow.h"
+#include "instructor/OverrideDialog.h"
 #include "instructor/RosterModel.h"
 #include "instructor/TimelineView.h"
 #include "instructor/TrafficModel.h"
@@ -257,6 +259,80 @@ private slots:
         QVERIFY2(window.openRecord(record, &error), qPrintable(error));
         QVERIFY(window.exportDebrief(folder.path() + QStringLiteral("/d.html"), true, &error));
         QVERIFY(window.exportDebrief(folder.path() + QStringLiteral("/d.csv"), false, &error));
+    }
+
+    // An exam's record in the Debrief page: the chosen trainee's tasks and
+    // talk, the talk played from the list, and the instructor's word given
+    // through its dialog, kept in the record and shown at once.
+    void instructorsWordOnAnExamRecord()
+    {
+        StationFolder folder;
+        const QString path = folder.path() + QStringLiteral("/exam.quillet");
+        {
+            SessionRecord record;
+            record.create(path, QStringLiteral("exam"), 1);
+            Exercise exam;
+            exam.title = QStringLiteral("exam");
+            exam.trainees.append({QStringLiteral("Ann"), QStringLiteral("274111001"), {}});
+            Expectation task;
+            task.id = QStringLiteral("test");
+            task.text = QStringLiteral("test call");
+            task.kind = QStringLiteral("test");
+            task.withinMs = 60000;
+            task.points = 2;
+            exam.expectations.append(task);
+            record.addExam(exam);
+            RecordedSpurt s;
+            s.channel = QStringLiteral("16");
+            s.startMs = record.meta(QStringLiteral("started_ms")).toLongLong() + 5000;
+            s.endMs = s.startMs + 3000;
+            s.talker = QStringLiteral("274111001");
+            s.audio = QByteArray(33 * 10, '\0');
+            record.addSpurt(s);
+            record.close();
+        }
+        InstructorWindow window(folder.environment());
+        QString error;
+        QVERIFY2(window.openRecord(path, &error), qPrintable(error));
+        DebriefPage *page = window.debriefPage();
+        QTableWidget *items = page->itemTable();
+        QCOMPARE(items->rowCount(), 2); // the task, then the talk
+        QCOMPARE(items->item(0, 1)->text(), QStringLiteral("missed"));
+        QCOMPARE(items->item(1, 0)->text(), QStringLiteral("Talk on channel 16"));
+        auto *overrule = page->findChild<QPushButton *>(QStringLiteral("overrideButton"));
+        auto *play = page->findChild<QPushButton *>(QStringLiteral("playSpurtButton"));
+        QSignalSpy played(page, &DebriefPage::spurtChosen);
+        items->setCurrentCell(1, 0);
+        QVERIFY(play->isEnabled() && !overrule->isEnabled());
+        {
+            ModalScript anyAnswer; // without a loudspeaker playing says so; that is not what is tested here
+            QTest::keyClick(items, Qt::Key_Return);
+        }
+        QCOMPARE(played.size(), 1);
+        QCOMPARE(played.at(0).at(0).toInt(), 0);
+
+        items->setCurrentCell(0, 0);
+        QVERIFY(overrule->isEnabled() && !play->isEnabled());
+        ModalScript script;
+        script.dialog<OverrideDialog>([](OverrideDialog &d) {
+            if (d.noteEdit()->text().isEmpty() && d.resultBox()->currentText() == QLatin1String("missed")) {
+                d.resultBox()->setCurrentText(QStringLiteral("met"));
+                d.noteEdit()->setText(QStringLiteral("called on 16 by voice instead"));
+            }
+            return int(QDialog::Accepted);
+        });
+        overrule->click();
+        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        QCOMPARE(items->currentRow(), 0); // the same row, shown again
+        QCOMPARE(items->item(0, 1)->text(), QStringLiteral("met (instructor)"));
+        QCOMPARE(items->item(0, 2)->text(), QStringLiteral("2 / 2"));
+        QVERIFY(items->item(0, 4)->text().startsWith(QStringLiteral("(instructor) called on 16 by voice instead")));
+        auto *scores = page->findChild<QTableWidget *>(QStringLiteral("scoreTable"));
+        QCOMPARE(scores->item(0, 3)->text(), QStringLiteral("passed"));
+        SessionRecord reread;
+        reread.openToRead(path);
+        QCOMPARE(reread.overrides().size(), 1);
+        QCOMPARE(reread.overrides().first().result, QStringLiteral("met"));
     }
 
     // Alone, on this PC: the same console without namespaces: a filter by
