@@ -36,7 +36,7 @@ namespace {
 
 constexpr auto Usage = R"(Usage:
   quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
   quillet-exercise check EXERCISE
   quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
   quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
@@ -67,6 +67,8 @@ Options:
                    take precedence
   --record SESSION write a session record (SQLite) to the file SESSION
   --speed F        run the exercise F times faster (default 1)
+  --seed N         draw an exam's variants with this seed (the record keeps
+                   each run's seed, to give the same exam again)
   --data-port N    the DSC data port (default 8090)
   --base-port N    the voice base port (default 17000)
   --immediate      answer at once, without the human delay (tests, benchmarks)
@@ -123,6 +125,7 @@ struct RunOptions
     double speed = 1;
     QString recordPath;     // empty: no record
     bool immediate = false; // answers without their human delay
+    quint64 seed = 0;       // an exam's variants; 0: drawn anew
 };
 
 int runExercise(const Exercise &exercise, const RunOptions &options, const StationEnvironment &environment,
@@ -152,7 +155,11 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
     });
 
     try {
-        session.run(exercise, options.speed, options.recordPath, options.immediate);
+        ExerciseRunner::Options runner;
+        runner.speed = options.speed;
+        runner.immediate = options.immediate;
+        runner.seed = options.seed;
+        session.run(exercise, runner, options.recordPath);
     } catch (const RecordError &e) {
         err() << "quillet-exercise: " << e.what() << "\n";
         return 1;
@@ -289,10 +296,10 @@ int main(int argc, char *argv[])
         passwordFile("password-file", "password file", "F"), caFile("ca-file", "CA file", "F"),
         classroom("classroom", "classroom keys", "INI"), trainee("trainee", "trainee", "MMSI"),
         item("item", "item", "ID"), result("result", "result", "R"), points("points", "points", "N"),
-        note("note", "note", "TEXT");
-    parser.addOptions({help,   version,      mmsi,   position,  network,  record,   speed,     html,   csv,
-                       scores, pdf,          spurts, force,     dataPort, basePort, immediate, server, room,
-                       user,   passwordFile, caFile, classroom, trainee,  item,     result,    points, note});
+        note("note", "note", "TEXT"), seed("seed", "seed", "N");
+    parser.addOptions({help,   version,   mmsi,    position, network,  record,    speed,  html, csv,  scores,
+                       pdf,    spurts,    force,   dataPort, basePort, immediate, server, room, user, passwordFile,
+                       caFile, classroom, trainee, item,     result,   points,    note,   seed});
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
@@ -421,6 +428,12 @@ int main(int argc, char *argv[])
     options.network.mode = parser.isSet(network) ? 1 : 0;
     options.recordPath = parser.value(record);
     options.immediate = parser.isSet(immediate);
+    if (parser.isSet(seed)) {
+        bool number = false;
+        options.seed = parser.value(seed).toULongLong(&number);
+        if (!number || options.seed == 0)
+            return usageError(QStringLiteral("--seed must be a whole number above 0"));
+    }
     if (parser.isSet(dataPort) && !port(parser.value(dataPort), &options.network.dataPort))
         return usageError(QStringLiteral("--data-port must be a port from 1 to 65535"));
     if (parser.isSet(basePort) && !port(parser.value(basePort), &options.network.basePort))

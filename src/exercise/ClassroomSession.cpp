@@ -77,11 +77,17 @@ bool ClassroomSession::isListening() const
 
 bool ClassroomSession::run(const Exercise &exercise, double speed, const QString &recordPath, bool immediate)
 {
-    if (isRunning())
-        return false;
     ExerciseRunner::Options options;
     options.speed = speed;
     options.immediate = immediate;
+    return run(exercise, options, recordPath);
+}
+
+bool ClassroomSession::run(const Exercise &exercise, const ExerciseRunner::Options &options, const QString &recordPath)
+{
+    if (isRunning())
+        return false;
+    const double speed = options.speed;
     m_runner = std::make_unique<ExerciseRunner>(exercise, options, m_environment, *m_monitor);
     connect(m_runner.get(), &ExerciseRunner::said, this, &ClassroomSession::said);
     // Judged by the times the record has, as the debrief will judge them.

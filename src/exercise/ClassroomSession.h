@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "Exercise.h"
+#include "ExerciseRunner.h"
 #include "ExpectationTracker.h"
 #include "SessionRecord.h"
 #include "core/classroom/ClassroomLink.h"
 #include "core/env/StationEnvironment.h"
 
 class ClassroomMonitor;
-class ExerciseRunner;
 class SimulatedStation;
 
 // An instructor's classroom without a window: the link to the classroom,
@@ -47,6 +47,8 @@ public:
     // run only, and records it to recordPath (none: no record). Throws as
     // listen(), and RecordError. False while another exercise runs.
     bool run(const Exercise &exercise, double speed, const QString &recordPath = QString(), bool immediate = false);
+    // The same with every option of the runner (the seed of an exam's variants).
+    bool run(const Exercise &exercise, const ExerciseRunner::Options &options, const QString &recordPath);
     // Null when none has run.
     ExerciseRunner *runner() const { return m_runner.get(); }
     bool isRunning() const;

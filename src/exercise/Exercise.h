@@ -52,6 +52,11 @@ struct Inject
     QString channel;                       // proposed (routine, group, routine_ack) or spoken on (voice)
     bool able = true;                      // routine_ack
     QString wav;                           // voice
+    // Set by a variant: the MMSI the call comes from (empty: its station's),
+    // and the position it carries, in whole degrees ("44N 008E"; empty: drawn
+    // near its station's).
+    QString fromMmsi;
+    QString position;
     // A distress alert sent again, as a DSC unit repeats it, at random
     // intervals of repeatMs ± an eighth, until one of acknowledgedBy (names
     // of stations or trainees; "coast": any coast station) acknowledges it,
@@ -60,6 +65,22 @@ struct Inject
     int repeatMax = 10;
     QStringList acknowledgedBy;
     FilePlace place;
+};
+
+// One alternative set of values for an inject ([[variant]]): an exam
+// draws one per inject, for the class or for each trainee. Empty fields
+// keep the inject's own.
+struct Variant
+{
+    QString inject; // its id
+    QString mmsi;   // the station the call comes from (the distressed vessel)
+    QString position;
+    QString nature;
+    QString channel;
+    FilePlace place;
+
+    // The fields a variant may give an inject of kind.
+    static QStringList fieldsFor(const QString &kind);
 };
 
 // What the debrief looks for: a call of a kind from a trainee station
@@ -117,6 +138,10 @@ struct Exercise
     // Who is assessed; none: every station heard that the exercise does not play.
     QList<RosterEntry> trainees;
     int passMark = 70; // percent of the task points
+    QList<Variant> variants;
+    // Each trainee draws their own variant (an individual call goes to each
+    // trainee's station); else one is drawn for the whole class.
+    bool variantsPerTrainee = false;
 
     const SimulatedStationProfile *station(const QString &name) const
     {

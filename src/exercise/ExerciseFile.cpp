@@ -289,6 +289,23 @@ ExerciseFile ExerciseFile::load(const QString &path)
     return parse(QString::fromUtf8(file.read(MaxFileBytes)), path);
 }
 
+QStringList Variant::fieldsFor(const QString &kind)
+{
+    if (kind == QLatin1String("voice"))
+        return {QStringLiteral("channel")};
+    if (kind.startsWith(QLatin1String("all_ships")))
+        return {};
+    QStringList fields{QStringLiteral("mmsi")};
+    if (kind == QLatin1String("distress") || kind == QLatin1String("distress_ack"))
+        fields << QStringLiteral("nature");
+    if (kind == QLatin1String("distress") || kind == QLatin1String("position_report")
+        || kind == QLatin1String("position_reply"))
+        fields << QStringLiteral("position");
+    if (kind == QLatin1String("routine") || kind == QLatin1String("group") || kind == QLatin1String("routine_ack"))
+        fields << QStringLiteral("channel");
+    return fields;
+}
+
 QStringList Fault::kinds()
 {
     return {QStringLiteral("voice_on_channel"), QStringLiteral("routine_channel_not_working"),
@@ -316,7 +333,7 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
     }
     Reader r(out.m_problems, QFileInfo(path).absolutePath());
     r.onlyKeys(root, QStringLiteral("the file"),
-               {"exercise", "station", "inject", "expect", "task", "fault", "exam", "trainee"});
+               {"exercise", "station", "inject", "expect", "task", "fault", "exam", "trainee", "variant"});
 
     const toml::table *head = root.get_as<toml::table>("exercise");
     if (!head) {
@@ -500,8 +517,47 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
     }
 
     if (const toml::table *exam = root.get_as<toml::table>("exam")) {
-        r.onlyKeys(*exam, QStringLiteral("[exam]"), {"pass_mark"});
+        r.onlyKeys(*exam, QStringLiteral("[exam]"), {"pass_mark", "variants"});
         x.passMark = r.count(*exam, "pass_mark", 70, 0, 100);
+        const QString variants = r.string(*exam, "variants", false, place_of(*exam), QStringLiteral("[exam]"));
+        if (!variants.isEmpty() && variants != QLatin1String("per trainee") && variants != QLatin1String("shared"))
+            r.problem(*exam->get("variants"), QStringLiteral("\"variants\" must be \"per trainee\" or \"shared\""));
+        x.variantsPerTrainee = variants == QLatin1String("per trainee");
+    }
+    if (const toml::array *variants = table_array(root, "variant", r)) {
+        for (const toml::node &node : *variants) {
+            const toml::table &t = *node.as_table();
+            Variant v;
+            v.place = place_of(t);
+            const QString what = QStringLiteral("[[variant]]");
+            r.onlyKeys(t, what, {"inject", "mmsi", "position", "nature", "channel"});
+            v.inject = r.string(t, "inject", true, v.place, what);
+            const Inject *inject = x.inject(v.inject);
+            if (!v.inject.isEmpty() && !inject)
+                r.problem(*t.get("inject"), QStringLiteral("\"inject\" names no [[inject]] id: \"%1\"").arg(v.inject));
+            v.mmsi = r.string(t, "mmsi", false, v.place, what);
+            r.mmsi(t, "mmsi", v.mmsi);
+            v.position = r.string(t, "position", false, v.place, what);
+            static const QRegularExpression degrees(QStringLiteral("^([0-8]?[0-9])([NS]) ([01]?[0-9]?[0-9])([EW])$"));
+            const QRegularExpressionMatch m = degrees.match(v.position);
+            if (!v.position.isEmpty() && (!m.hasMatch() || m.captured(3).toInt() > 180))
+                r.problem(*t.get("position"),
+                          QStringLiteral("\"position\" must be whole degrees such as \"44N 008E\""));
+            v.nature = r.string(t, "nature", false, v.place, what);
+            if (!v.nature.isEmpty() && (v.nature.size() != 2 || v.nature.toInt() < 1 || v.nature.toInt() > 11))
+                r.problem(*t.get("nature"),
+                          QStringLiteral("\"nature\" must be a nature of distress from \"01\" to \"11\""));
+            v.channel = r.string(t, "channel", false, v.place, what);
+            r.channel(t, "channel", v.channel);
+            if (inject) {
+                const QStringList allowed = Variant::fieldsFor(inject->kind);
+                for (const char *field : {"mmsi", "position", "nature", "channel"})
+                    if (t.get(field) && !allowed.contains(QLatin1String(field)))
+                        r.problem(*t.get(field), QStringLiteral("an inject of kind \"%1\" has no \"%2\" to vary")
+                                                     .arg(inject->kind, QLatin1String(field)));
+            }
+            x.variants.append(v);
+        }
     }
     if (const toml::array *trainees = table_array(root, "trainee", r)) {
         QSet<QString> seen;
@@ -520,6 +576,10 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             x.trainees.append(who);
         }
     }
+
+    if (x.variantsPerTrainee && x.trainees.isEmpty())
+        r.problem(place_of(*root.get_as<toml::table>("exam")),
+                  QStringLiteral("variants per trainee need the roster ([[trainee]]) to address each trainee"));
 
     if (x.durationMs <= 0) {
         // Long enough for the last inject and every answer it expects.

@@ -27,6 +27,10 @@ ExerciseRunner::ExerciseRunner(Exercise exercise, Options options, StationEnviro
         });
         m_stations << s;
     }
+    quint64 seed = m_options.seed;
+    while (seed == 0)
+        seed = QRandomGenerator::global()->generate64();
+    m_variants = VariantDraw(m_exercise, seed);
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(20);
     connect(&m_timer, &QTimer::timeout, this, &ExerciseRunner::tick);
@@ -56,6 +60,10 @@ void ExerciseRunner::start()
 {
     for (const SimulatedStationProfile &profile : std::as_const(m_exercise.stations))
         m_monitor->addSimulated(profile.mmsi);
+    // The vessels a variant makes the stations speak for are played too.
+    for (const Variant &v : std::as_const(m_exercise.variants))
+        if (!v.mmsi.isEmpty())
+            m_monitor->addSimulated(v.mmsi);
     m_monitor->recordExam(m_exercise);
     m_running = true;
     m_paused = false;
@@ -82,6 +90,13 @@ void ExerciseRunner::begin()
     m_clock.start();
     const qint64 at = QDateTime::currentMSecsSinceEpoch();
     recordEvent(QStringLiteral("start"), m_exercise.path, m_exercise.title, at);
+    if (!m_exercise.variants.isEmpty()) {
+        // The seed, so that the same exam can be run again; and what it drew.
+        const QString seed = QString::number(m_variants.seed());
+        const QString drawn = m_variants.describe().join(QStringLiteral("; "));
+        recordEvent(QStringLiteral("variants"), seed, drawn, at);
+        emit said(QStringLiteral("variants drawn with seed %1: %2").arg(seed, drawn));
+    }
     emit began(at);
     m_timer.start();
     tick();
@@ -157,21 +172,31 @@ void ExerciseRunner::tick()
 
 bool ExerciseRunner::send(int index, const QString &note)
 {
-    const Inject &inject = m_exercise.injects[index];
+    const Inject &written = m_exercise.injects[index];
+    // Each trainee's own variant goes to their station alone; else the class's to all.
+    QList<Inject> copies;
+    if (m_variants.sentToEach(written))
+        for (const RosterEntry &t : std::as_const(m_exercise.trainees))
+            copies << m_variants.applied(written, t.mmsi);
+    else
+        copies << m_variants.applied(written);
     bool sentAny = false;
     const qint64 at = QDateTime::currentMSecsSinceEpoch();
     for (SimulatedStation *s : std::as_const(m_stations)) {
-        if (s->profile().name != inject.from)
+        if (s->profile().name != written.from)
             continue;
-        QString error;
-        const bool sent = s->inject(inject, &error);
-        sentAny = sent;
-        const QString line = sent ? QStringLiteral("inject %1: %2 sent %3%4%5")
-                                        .arg(inject.id, inject.from, inject.kind,
-                                             inject.to.isEmpty() ? QString() : QStringLiteral(" to ") + inject.to, note)
-                                  : QStringLiteral("inject %1 failed: %2").arg(inject.id, error);
-        emit said(line);
-        recordEvent(sent ? QStringLiteral("inject") : QStringLiteral("inject failed"), inject.id, line, at);
+        for (const Inject &inject : std::as_const(copies)) {
+            QString error;
+            const bool sent = s->inject(inject, &error);
+            sentAny = sentAny || sent;
+            const QString line =
+                sent ? QStringLiteral("inject %1: %2 sent %3%4%5")
+                           .arg(inject.id, inject.from, inject.kind,
+                                inject.to.isEmpty() ? QString() : QStringLiteral(" to ") + inject.to, note)
+                     : QStringLiteral("inject %1 failed: %2").arg(inject.id, error);
+            emit said(line);
+            recordEvent(sent ? QStringLiteral("inject") : QStringLiteral("inject failed"), inject.id, line, at);
+        }
     }
     emit injectSent(index, sentAny, at);
     return sentAny;

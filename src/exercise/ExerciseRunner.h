@@ -9,6 +9,7 @@
 #include "Exercise.h"
 #include "SessionRecord.h"
 #include "SimulatedStation.h"
+#include "VariantDraw.h"
 #include "core/env/StationEnvironment.h"
 
 class ClassroomMonitor;
@@ -30,6 +31,8 @@ public:
     {
         double speed = 1;
         bool immediate = false; // answers without their human delay
+        // Draws the exam's variants (see VariantDraw); 0: a new seed each run.
+        quint64 seed = 0;
     };
 
     ExerciseRunner(Exercise exercise, Options options, StationEnvironment environment, ClassroomMonitor &monitor,
@@ -52,6 +55,8 @@ public:
     qint64 elapsedMs() const;
     SimulatedStation &station(int index) { return *m_stations[index]; }
     int injectsSent() const { return m_nextInject; }
+    // What variant of each inject went to whom.
+    const VariantDraw &variants() const { return m_variants; }
 
     // The partner: one coast station that answers everything.
     static Exercise partnerExercise(const QString &mmsi, const QString &position, const QString &spokenReply);
@@ -83,6 +88,7 @@ private:
     StationEnvironment m_environment;
     QList<SimulatedStation *> m_stations;
     ClassroomMonitor *m_monitor;
+    VariantDraw m_variants; // of m_exercise
     QElapsedTimer m_clock;
     qint64 m_beforePause = 0; // exercise ms run before the last resume
     bool m_paused = false;

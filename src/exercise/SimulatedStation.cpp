@@ -3,6 +3,7 @@
 #include "CallKind.h"
 #include "ExerciseLogging.h"
 #include "core/dsc/CallBuilder.h"
+#include "core/dsc/PositionFix.h"
 #include "core/log/AckBuilder.h"
 #include "core/log/LogRules.h"
 #include "core/net/SocketError.h"
@@ -109,10 +110,13 @@ void SimulatedStation::answer(const DscCall &heard, const CoastStationAnswer &a)
     }
 }
 
-bool SimulatedStation::send(const OutgoingCall &call, QString *error)
+bool SimulatedStation::send(const OutgoingCall &call, QString *error, const QString &as)
 {
     try {
-        m_station.send(call);
+        if (as.isEmpty())
+            m_station.send(call);
+        else
+            m_station.sendAs(call, as);
         return true;
     } catch (const std::exception &e) {
         if (error)
@@ -123,8 +127,21 @@ bool SimulatedStation::send(const OutgoingCall &call, QString *error)
 
 bool SimulatedStation::inject(const Inject &inject, QString *error)
 {
-    const QString own = m_profile.mmsi;
+    const QString own = inject.fromMmsi.isEmpty() ? m_profile.mmsi : inject.fromMmsi;
     const QString &kind = inject.kind;
+    // The position the call carries: drawn near the station's, or in the
+    // whole degrees a variant gives ("44N 008E").
+    auto fix = [this, &inject] {
+        PositionFix f = m_station.drawFix();
+        const QStringList parts = inject.position.split(u' ', Qt::SkipEmptyParts);
+        if (parts.size() == 2 && parts[0].size() >= 2 && parts[1].size() >= 2) {
+            f.latd = QStringLiteral("%1").arg(parts[0].chopped(1).toInt(), 2, 10, QLatin1Char('0'));
+            f.ns = parts[0].right(1);
+            f.lond = QStringLiteral("%1").arg(parts[1].chopped(1).toInt(), 3, 10, QLatin1Char('0'));
+            f.ew = parts[1].right(1);
+        }
+        return f;
+    };
     if (kind == QLatin1String("voice"))
         return speak(inject.wav, inject.channel, error);
     OutgoingCall call;
@@ -145,9 +162,9 @@ bool SimulatedStation::inject(const Inject &inject, QString *error)
     else if (kind == QLatin1String("test"))
         call = call_builder::individual_call(own, inject.to, call_builder::IndividualKind::Test);
     else if (kind == QLatin1String("position_report"))
-        call = call_builder::position_report(own, inject.to, m_station.drawFix());
+        call = call_builder::position_report(own, inject.to, fix());
     else if (kind == QLatin1String("distress"))
-        call = call_builder::distress_alert(own, inject.nature, m_station.drawFix());
+        call = call_builder::distress_alert(own, inject.nature, fix());
     else if (kind == QLatin1String("distress_ack"))
         call = ack_builder::distress_ack(
             callFromTrainee(call_builder::distress_alert(inject.to, inject.nature, m_station.drawFix())), own);
@@ -157,7 +174,7 @@ bool SimulatedStation::inject(const Inject &inject, QString *error)
     else if (kind == QLatin1String("position_reply"))
         call = ack_builder::position_reply(callFromTrainee(call_builder::individual_call(
                                                inject.to, own, call_builder::IndividualKind::PositionRequest)),
-                                           own, m_station.drawFix());
+                                           own, fix());
     else if (kind == QLatin1String("position_report_ack"))
         call = ack_builder::position_report_ack(
             callFromTrainee(call_builder::position_report(inject.to, own, m_station.drawFix())), own);
@@ -172,7 +189,7 @@ bool SimulatedStation::inject(const Inject &inject, QString *error)
             *error = QStringLiteral("no such kind of call: %1").arg(kind);
         return false;
     }
-    return send(call, error);
+    return send(call, error, inject.fromMmsi);
 }
 
 int SimulatedStation::channelRow(const QString &channel) const

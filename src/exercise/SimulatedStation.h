@@ -51,7 +51,8 @@ private:
     void logged(int row);
     VoiceEngine &voice();
     void answer(const DscCall &heard, const CoastStationAnswer &answer);
-    bool send(const OutgoingCall &call, QString *error);
+    // as: the MMSI it speaks for (empty: its own).
+    bool send(const OutgoingCall &call, QString *error, const QString &as = QString());
 
     SimulatedStationProfile m_profile;
     ClassroomLink &m_link;

@@ -17,6 +17,7 @@
 #include "exercise/ExerciseRunner.h"
 #include "exercise/ExpectationTracker.h"
 #include "exercise/SpurtAudio.h"
+#include "exercise/VariantDraw.h"
 #include "exercise/VoiceRecorder.h"
 #include "voice/GsmCodec.h"
 #include "voice/VoicePacket.h"
@@ -134,6 +135,13 @@ private slots:
         QTest::newRow("roster MMSI of eight digits") << Head + "[[trainee]]\nname = \"Ann\"\nmmsi = \"27411100\"\n"
                                                      << 5 << "nine digits";
         QTest::newRow("pass mark beyond 100") << Head + "[exam]\npass_mark = 140\n" << 4 << "from 0 to 100";
+        QTest::newRow("variant of a field its inject lacks")
+            << Head + Coast
+                   + "[[inject]]\nid = \"t\"\nat = 1\nfrom = \"Coast\"\nkind = \"test\"\nto = \"274111001\"\n"
+                     "[[variant]]\ninject = \"t\"\nchannel = \"72\"\n"
+            << 14 << "has no \"channel\" to vary";
+        QTest::newRow("variants per trainee without a roster") << Head + "[exam]\nvariants = \"per trainee\"\n"
+                                                               << 3 << "need the roster";
         // Hostile files: nesting that would run the parser out of stack, and
         // times beyond a day (which once overflowed).
         QTest::newRow("long dotted key") << Head + QByteArray(35000 * 2, 'a').replace("aa", "a.") + " = 1\n"
@@ -359,6 +367,78 @@ private slots:
         QCOMPARE(old.trainees().size(), 3); // every station heard
         QVERIFY(old.trainees()[0].passed);  // nothing to score, nothing missed
         QVERIFY(Debrief::load(path).csv().contains(QLatin1String("routine call to the coast")));
+    }
+
+    // Variants per trainee: neighbours on the roster get different ones, the
+    // same seed draws the same again, and each trainee's individual call
+    // goes to their station with their variant, while the distress alert
+    // goes to all with one.
+    void variantsPerTraineeDifferAndRepeatWithTheSeed()
+    {
+        const QByteArray text = Head + Coast
+                                + "[[station]]\nname = \"Vessel\"\nmmsi = \"227000123\"\n"
+                                  "[exam]\nvariants = \"per trainee\"\n"
+                                  "[[trainee]]\nmmsi = \"274111001\"\n[[trainee]]\nmmsi = \"274111002\"\n"
+                                  "[[trainee]]\nmmsi = \"274111003\"\n"
+                                  "[[inject]]\nid = \"t\"\nat = \"1s\"\nfrom = \"Coast\"\nkind = \"test\"\n"
+                                  "to = \"274111001\"\n"
+                                  "[[inject]]\nid = \"m\"\nat = \"2s\"\nfrom = \"Vessel\"\nkind = \"distress\"\n"
+                                  "[[variant]]\ninject = \"t\"\nmmsi = \"002470001\"\n"
+                                  "[[variant]]\ninject = \"t\"\nmmsi = \"002470002\"\n"
+                                  "[[variant]]\ninject = \"m\"\nmmsi = \"247123450\"\nnature = \"05\"\n"
+                                  "position = \"44N 008E\"\n"
+                                  "[[variant]]\ninject = \"m\"\nmmsi = \"247123460\"\nnature = \"06\"\n";
+        const ExerciseFile file = ExerciseFile::parse(QString::fromUtf8(text), QStringLiteral("/nowhere/v.toml"));
+        QVERIFY2(file.ok(), qPrintable(file.problemText()));
+        const Exercise &x = file.exercise();
+        const QStringList trainees{"274111001", "274111002", "274111003"};
+        auto draw = [&](quint64 seed) {
+            const VariantDraw d(x, seed);
+            QStringList out;
+            for (const QString &t : trainees)
+                out << d.applied(*x.inject("t"), t).fromMmsi;
+            return out;
+        };
+        bool someSeedDiffers = false;
+        for (quint64 seed = 1; seed <= 20; ++seed) {
+            const QStringList drawn = draw(seed);
+            QVERIFY2(drawn[0] != drawn[1] && drawn[1] != drawn[2], qPrintable(drawn.join(u' ')));
+            QCOMPARE(draw(seed), drawn);
+            someSeedDiffers = someSeedDiffers || drawn != draw(1);
+        }
+        QVERIFY(someSeedDiffers);
+
+        // Run at speed: the record has the seed and each trainee's own call.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("v.quillet"));
+        StationFolder folder;
+        ClassroomSession session(ClassroomLink::Settings(), QString(), folder.environment());
+        QSignalSpy finished(&session, &ClassroomSession::finished);
+        ExerciseRunner::Options options;
+        options.speed = 10;
+        options.seed = 7;
+        QVERIFY(session.run(x, options, path));
+        QVERIFY(finished.wait(15000));
+        const VariantDraw expected(x, 7);
+        const Debrief debrief = Debrief::load(path);
+        QStringList tests, alerts;
+        for (const RecordedCall &c : debrief.calls())
+            (c.kind == QLatin1String("test") ? tests : alerts) << c.from + QStringLiteral(">") + c.to + c.nature;
+        QStringList wanted;
+        for (const QString &t : trainees)
+            wanted << expected.applied(*x.inject("t"), t).fromMmsi + QStringLiteral(">") + t;
+        for (QString &t : tests)
+            t = t.section(u'>', 0, 0) + u'>' + t.section(u'>', 1).left(9);
+        QCOMPARE(tests, wanted);
+        QCOMPARE(alerts.size(), 1);
+        QCOMPARE(debrief.trainees(), QStringList()); // the varied vessels are played, not trainees
+        QVERIFY2(alerts[0].startsWith(expected.applied(*x.inject("m")).fromMmsi), qPrintable(alerts[0]));
+        SessionRecord record;
+        record.openToRead(path);
+        const QList<RecordedEvent> events = record.events();
+        QVERIFY(std::any_of(events.cbegin(), events.cend(), [](const RecordedEvent &e) {
+            return e.kind == QLatin1String("variants") && e.ref == QLatin1String("7");
+        }));
     }
 
     // A distress alert repeats, as a DSC unit repeats it, until the coast

@@ -118,6 +118,11 @@ void Station::startReceiving()
 
 void Station::send(const OutgoingCall &call)
 {
+    sendAs(call, m_settings.stationMmsi.str());
+}
+
+void Station::sendAs(const OutgoingCall &call, const QString &stationMmsi)
+{
     const int mode = m_transport->isClassroomServer() ? 1 : m_settings.mode;
     if (mode != 0 && mode != 1)
         throw ModeError(QStringLiteral("Mode %1 in %2 is neither 0 (stand-alone) nor 1 (network): nothing was sent.")
@@ -128,8 +133,7 @@ void Station::send(const OutgoingCall &call)
                               .arg(m_settings.dataPort)
                               .arg(settingsPath()));
     for (const DscDestination &d : dsc_destinations(call.writer, mode, m_settings.dataPort))
-        m_transport->send(d, datagram_text(call.writer, call.call, m_settings.stationMmsi, d.order),
-                          m_settings.stationMmsi);
+        m_transport->send(d, datagram_text(call.writer, call.call, stationMmsi, d.order), stationMmsi);
 }
 
 void Station::receive(const QByteArray &datagram)

@@ -72,6 +72,8 @@ public:
     // throws SocketError and the datagram after it is not sent. A mode other
     // than 0 and 1 sends nothing and throws ModeError.
     void send(const OutgoingCall &call);
+    // As another station: a simulated one speaking for a vessel an exam varies.
+    void sendAs(const OutgoingCall &call, const QString &stationMmsi);
     // One datagram as received: logged as the log's new bottom row, its
     // alarm raised.
     void receive(const QByteArray &datagram);
