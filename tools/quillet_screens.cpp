@@ -108,7 +108,19 @@ static bool instructorScreens(const StationEnvironment &environment, const QStri
         e.kind = QStringLiteral("distress_ack");
         e.after = QStringLiteral("mayday");
         e.withinMs = 300000;
-        record.addExpectations({e});
+        e.points = 2;
+        // An exam: two trainees on the roster, a fault, the instructor's word on one result.
+        Exercise exam;
+        exam.title = QStringLiteral("Distress drill: fire aboard Marie Claire");
+        exam.expectations = {e};
+        exam.trainees = {{QStringLiteral("Anna Rossi"), QStringLiteral("274111001"), {}},
+                         {QStringLiteral("Ben Kaur"), QStringLiteral("211000002"), {}}};
+        Fault longTalk;
+        longTalk.kind = QStringLiteral("long_on_16");
+        longTalk.limitMs = 10000;
+        longTalk.text = QStringLiteral("talked on channel 16 longer than 10 s");
+        exam.faults = {longTalk};
+        record.addExam(exam);
         record.addEvent({t0 + 30000, QStringLiteral("inject"), QStringLiteral("mayday"), QString()});
         const char *const rows[][4] = {{"227000123", "distress", "1", "30"},
                                        {"274111001", "distress_ack", "0", "95"},
@@ -133,7 +145,12 @@ static bool instructorScreens(const StationEnvironment &environment, const QStri
             s.endMs = s.startMs + length * 1000;
             record.addSpurt(s);
         }
+        record.close();
     }
+    SessionRecord::addOverride(recordPath, {QStringLiteral("211000002"), QStringLiteral("acknowledged"),
+                                            QStringLiteral("met"), 2,
+                                            QStringLiteral("acknowledged by voice on 16, as a ship should"),
+                                            QDateTime::currentMSecsSinceEpoch()});
     QString error;
     ok &= console.openRecord(recordPath, &error);
     console.pages()->setCurrentWidget(console.debriefPage());
