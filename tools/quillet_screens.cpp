@@ -147,10 +147,10 @@ static bool instructorScreens(const StationEnvironment &environment, const QStri
         }
         record.close();
     }
-    SessionRecord::addOverride(recordPath, {QStringLiteral("211000002"), QStringLiteral("acknowledged"),
-                                            QStringLiteral("met"), 2,
-                                            QStringLiteral("acknowledged by voice on 16, as a ship should"),
-                                            QDateTime::currentMSecsSinceEpoch()});
+    SessionRecord::addOverride(recordPath,
+                               {QStringLiteral("211000002"), QStringLiteral("acknowledged"), QStringLiteral("met"), 2,
+                                QStringLiteral("acknowledged by voice on 16, as a ship should"),
+                                QDateTime::currentMSecsSinceEpoch()});
     QString error;
     ok &= console.openRecord(recordPath, &error);
     console.pages()->setCurrentWidget(console.debriefPage());
