@@ -1,3 +1,4 @@
+#include "core/env/Translation.h"
 #include "ui/MainWindow.h"
 #include "ui/Modal.h"
 #include "ui/SingleInstance.h"
@@ -128,6 +129,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    translation::installFor(app, StationEnvironment());
     const QString styleError = iceberg_style::apply(app);
     if (!styleError.isEmpty())
         modal::show_error(styleError);

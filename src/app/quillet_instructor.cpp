@@ -1,4 +1,5 @@
 // quillet-instructor: the instructor's console.
+#include "core/env/Translation.h"
 #include "instructor/InstructorWindow.h"
 #include "ui/Modal.h"
 #include "ui/look/IcebergStyle.h"
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);
+    translation::installFor(app, StationEnvironment());
     iceberg_style::apply(app);
 
     InstructorWindow window{StationEnvironment()};

@@ -6,6 +6,8 @@
 #include "dialogs/DistressAlertDialog.h"
 #include "dialogs/RoutineCallDialog.h"
 
+#include <QCoreApplication>
+
 namespace call_composer {
 
 using namespace call_builder;
@@ -31,7 +33,8 @@ void group_call(Station &station, QWidget *owner)
             return;
         const QString group = dialog.destination();
         if (!is_group_mmsi(group)) {
-            modal::message(owner, QMessageBox::NoIcon, group + QStringLiteral(" Is not a valid GROUP MMSI !"));
+            modal::message(owner, QMessageBox::NoIcon,
+                           group + QCoreApplication::translate("CallComposer", " Is not a valid GROUP MMSI !"));
             return;
         }
         call = call_builder::group_call(station.settings().stationMmsi, group, dialog.channelCode());
@@ -42,7 +45,7 @@ void group_call(Station &station, QWidget *owner)
 void all_ships_call(Station &station, QWidget *owner, AllShipsKind kind)
 {
     const QString question =
-        QStringLiteral("Do you want to send a\n\rDSC %1 ALERT to ALLSHIPS ?")
+        QCoreApplication::translate("CallComposer", "Do you want to send a\n\rDSC %1 ALERT to ALLSHIPS ?")
             .arg(kind == AllShipsKind::Safety ? QStringLiteral("SAFETY") : QStringLiteral("URGENCY"));
     if (modal::message(owner, QMessageBox::Warning, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
         == QMessageBox::Yes)

@@ -41,7 +41,7 @@ MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
       m_station(std::make_unique<Station>(std::move(environment))), m_voice(std::make_unique<VoiceEngine>())
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("DSC - Quillet"));
+    setWindowTitle(tr("DSC - Quillet"));
     setWindowIcon(pictures::program_icon(64));
     setFont(station_font(8));
 
@@ -56,12 +56,12 @@ MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
 
     m_pages = new QTabWidget(m_background);
     m_pages->setObjectName(QStringLiteral("pager"));
-    m_pages->setAccessibleName(QStringLiteral("Station pages"));
+    m_pages->setAccessibleName(tr("Station pages"));
     m_pages->setGeometry(4, 4, 840, 459);
     m_messagePage = new MessagePage(*m_station, m_pages);
     m_radioPage = new RadioPage(*m_station, *m_voice, messageFolder(), m_pages);
-    m_pages->addTab(m_messagePage, QStringLiteral(" DSC Messages  "));
-    m_pages->addTab(m_radioPage, QStringLiteral("VHF Radio"));
+    m_pages->addTab(m_messagePage, tr(" DSC Messages  "));
+    m_pages->addTab(m_radioPage, tr("VHF Radio"));
     m_pages->setCurrentIndex(0);
     m_pages->resize(m_messagePage->grid()->width() + 10, m_pages->height());
 
@@ -114,8 +114,8 @@ void MainWindow::announceAlarm(AlarmClass alarm, int row)
         about.clear();
     if (about.size() > 3) // not an abbreviation such as MOB
         about = about.toLower();
-    QString text = QStringLiteral("%1 alarm: call from %2")
-                       .arg(QLatin1String(names[int(alarm)]), logged[size_t(LogColumn::From)].trimmed());
+    QString text =
+        tr("%1 alarm: call from %2").arg(QLatin1String(names[int(alarm)]), logged[size_t(LogColumn::From)].trimmed());
     if (!about.isEmpty())
         text += QStringLiteral(", ") + about;
     m_alarmPanels->announce(alarm, text);
@@ -123,23 +123,22 @@ void MainWindow::announceAlarm(AlarmClass alarm, int row)
 
 void MainWindow::buildMenu()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    QAction *exit = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::exitProgram);
+    QAction *exit = file->addAction(tr("E&xit"), this, &MainWindow::exitProgram);
     exit->setObjectName(QStringLiteral("Exit1"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu *setup = menuBar()->addMenu(QStringLiteral("&Setup"));
+    QMenu *setup = menuBar()->addMenu(tr("&Setup"));
     setup->setObjectName(QStringLiteral("opt_setup"));
     setup->addAction(QStringLiteral("&Radio"), this, &MainWindow::editSettings)->setObjectName(QStringLiteral("Setup"));
-    setup->addAction(QStringLiteral("&Audio"), this, &MainWindow::editAudioDevices)
-        ->setObjectName(QStringLiteral("Audio1"));
-    setup->addAction(QStringLiteral("&Classroom server…"), this, &MainWindow::editClassroomServer)
+    setup->addAction(tr("&Audio"), this, &MainWindow::editAudioDevices)->setObjectName(QStringLiteral("Audio1"));
+    setup->addAction(tr("&Classroom server…"), this, &MainWindow::editClassroomServer)
         ->setObjectName(QStringLiteral("ClassroomServer1"));
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    QAction *manual = help->addAction(QStringLiteral("&Manual"), this, [this] { ManualWindow::showFor(this); });
+    QAction *manual = help->addAction(tr("&Manual"), this, [this] { ManualWindow::showFor(this); });
     manual->setObjectName(QStringLiteral("Manual1"));
     manual->setShortcut(QKeySequence::HelpContents);
     help->addAction(QStringLiteral("&About"), this, &MainWindow::showAbout)->setObjectName(QStringLiteral("About1"));
@@ -173,8 +172,7 @@ void MainWindow::buildStatusBar()
 void MainWindow::watchTransport()
 {
     connect(&m_station->transport(), &DscTransport::datagramsDropped, this, [this](quint64 total) {
-        statusBar()->setToolTip(
-            QStringLiteral("%1 calls were lost: they came faster than the station could log them.").arg(total));
+        statusBar()->setToolTip(tr("%1 calls were lost: they came faster than the station could log them.").arg(total));
     });
     m_serverFaultSaid = false;
     if (MqttConnection *server = m_station->classroomConnection()) {
@@ -206,18 +204,17 @@ void MainWindow::showServerState()
     QString text;
     switch (server->state()) {
     case MqttConnection::State::Connected:
-        text = QStringLiteral("Connected to %1").arg(m_station->settings().classroom.whereText());
+        text = tr("Connected to %1").arg(m_station->settings().classroom.whereText());
         // Calls go, voice does not: said too.
         if (!m_voiceFault.isEmpty())
-            text += QStringLiteral("; no voice: %1").arg(m_voiceFault);
+            text += tr("; no voice: %1").arg(m_voiceFault);
         break;
     case MqttConnection::State::Connecting:
-        text = QStringLiteral("Connecting to %1…").arg(server->serverText());
+        text = tr("Connecting to %1…").arg(server->serverText());
         break;
     case MqttConnection::State::Down:
     case MqttConnection::State::Closed:
-        text = QStringLiteral("Offline: %1")
-                   .arg(server->lastError().isEmpty() ? QStringLiteral("not connected") : server->lastError());
+        text = tr("Offline: %1").arg(server->lastError().isEmpty() ? tr("not connected") : server->lastError());
         break;
     }
     // The whole of it in the tooltip and for a screen reader; the bar shows

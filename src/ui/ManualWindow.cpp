@@ -8,9 +8,9 @@
 ManualWindow::ManualWindow(QWidget *parent) : QDialog(parent), m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("manual"));
-    setWindowTitle(QStringLiteral("DSC Quillet manual"));
+    setWindowTitle(tr("DSC Quillet manual"));
     m_browser->setObjectName(QStringLiteral("manual_text"));
-    m_browser->setAccessibleName(QStringLiteral("Manual"));
+    m_browser->setAccessibleName(tr("Manual"));
     m_browser->setOpenExternalLinks(false);
     m_browser->setSearchPaths({QStringLiteral(":/manual")});
     m_browser->setSource(QUrl(QStringLiteral("qrc:/manual/manual.md")), QTextDocument::MarkdownResource);

@@ -22,13 +22,13 @@
 #include <cstring>
 
 MessageLibraryPanel::MessageLibraryPanel(VoiceEngine &engine, const QString &homeFolder, QWidget *parent)
-    : QGroupBox(QStringLiteral(" Audio Files "), parent), m_engine(engine), m_homeFolder(homeFolder)
+    : QGroupBox(tr(" Audio Files "), parent), m_engine(engine), m_homeFolder(homeFolder)
 {
     setObjectName(QStringLiteral("GroupBox3"));
     driveBox = new QComboBox(this);
     driveBox->setObjectName(QStringLiteral("driveSel"));
     driveBox->setGeometry(10, 24, 240, 24);
-    driveBox->setAccessibleName(QStringLiteral("Drive"));
+    driveBox->setAccessibleName(tr("Drive"));
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady() && !volume.isReadOnly())
             driveBox->addItem(volume.rootPath());
@@ -42,7 +42,7 @@ MessageLibraryPanel::MessageLibraryPanel(VoiceEngine &engine, const QString &hom
     folderTree->setHeaderHidden(true);
     for (int c = 1; c < folderModel->columnCount(); ++c)
         folderTree->hideColumn(c);
-    folderTree->setAccessibleName(QStringLiteral("Folders"));
+    folderTree->setAccessibleName(tr("Folders"));
     fileList = new QListView(this);
     fileList->setObjectName(QStringLiteral("FileList"));
     fileList->setGeometry(258, 24, 256, 340);
@@ -54,7 +54,7 @@ MessageLibraryPanel::MessageLibraryPanel(VoiceEngine &engine, const QString &hom
     watcher = new QFileSystemWatcher(this);
     connect(watcher, &QFileSystemWatcher::directoryChanged, this, &MessageLibraryPanel::listFiles);
     fileList->setSelectionMode(QAbstractItemView::SingleSelection);
-    fileList->setAccessibleName(QStringLiteral("Audio files"));
+    fileList->setAccessibleName(tr("Audio files"));
     connect(driveBox, &QComboBox::textActivated, this,
             [this](const QString &root) { folderTree->setRootIndex(folderModel->index(root)); });
     connect(folderTree, &QTreeView::clicked, this, [this](const QModelIndex &index) {
@@ -140,7 +140,7 @@ bool MessageLibraryPanel::requireSelection(QString *path)
 {
     *path = selectedFile();
     if (path->isEmpty()) {
-        modal::message(window(), QMessageBox::Information, QStringLiteral("Please select an audio file !"));
+        modal::message(window(), QMessageBox::Information, tr("Please select an audio file !"));
         return false;
     }
     return true;
@@ -181,7 +181,7 @@ void MessageLibraryPanel::refuse(const QString &path)
 {
     const QString why = m_engine.fileError();
     stop();
-    modal::show_error(QStringLiteral("Unable to play %1: %2").arg(path, why));
+    modal::show_error(tr("Unable to play %1: %2").arg(path, why));
 }
 
 void MessageLibraryPanel::stop()
@@ -221,7 +221,7 @@ void MessageLibraryPanel::rename()
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("wav"));
-    dialog.setNameFilter(QStringLiteral("wav (*.wav)"));
+    dialog.setNameFilter(tr("wav (*.wav)"));
     dialog.setDirectory(m_homeFolder);
     dialog.selectFile(QFileInfo(path).fileName());
     if (modal::exec_dialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -229,15 +229,15 @@ void MessageLibraryPanel::rename()
     const QString target = dialog.selectedFiles().first();
     // A move never overwrites: QFile::rename refuses an existing target.
     if (QFileInfo(target) == QFileInfo(path) || !QFile::rename(path, target))
-        modal::show_error(QStringLiteral("Unable to create new audio file."));
+        modal::show_error(tr("Unable to create new audio file."));
 }
 
 bool MessageLibraryPanel::sendToTrash(const QString &path, QWidget *owner)
 {
-    const auto answer = modal::message(
-        owner, QMessageBox::Question,
-        QStringLiteral("Are you sure you want to move \"%1\" to the Trash?").arg(QFileInfo(path).fileName()),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QStringLiteral("Move to Trash"));
+    const auto answer =
+        modal::message(owner, QMessageBox::Question,
+                       tr("Are you sure you want to move \"%1\" to the Trash?").arg(QFileInfo(path).fileName()),
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, tr("Move to Trash"));
     if (answer != QMessageBox::Yes)
         return false; // declined: nothing more to say
     // The desktop's trash folders must be there first: without them Qt 6.4
@@ -252,7 +252,7 @@ bool MessageLibraryPanel::sendToTrash(const QString &path, QWidget *owner)
         // Somewhere that is no trash: the file goes back where it was.
         if (moved && !inTrash.isEmpty())
             QFile::rename(inTrash, path);
-        modal::show_error(QStringLiteral("Could not send ") + path + QStringLiteral(" to RecycleBin"));
+        modal::show_error(tr("Could not send ") + path + tr(" to RecycleBin"));
         return false;
     }
     return true;

@@ -18,11 +18,10 @@ MessagePage::MessagePage(Station &station, QWidget *parent) : QWidget(parent), m
     m_grid = new MessageGrid(station.log(), this);
     m_grid->setObjectName(QStringLiteral("message_grid"));
     m_grid->setGeometry(4, 4, 830, 318);
-    m_grid->gridModel()->setHeaders(
-        {QString(), QStringLiteral("Received"), QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Format"),
-         QStringLiteral("Category"), QStringLiteral("Informations"), QStringLiteral("Nature"),
-         QStringLiteral("Latitude"), QStringLiteral("Longitude"), QStringLiteral("POS Time"), QStringLiteral("CH")});
-    m_grid->setAccessibleName(QStringLiteral("Message log"));
+    m_grid->gridModel()->setHeaders({QString(), tr("Received"), tr("From"), QStringLiteral("To"), tr("Format"),
+                                     tr("Category"), tr("Informations"), tr("Nature"), tr("Latitude"), tr("Longitude"),
+                                     tr("POS Time"), QStringLiteral("CH")});
+    m_grid->setAccessibleName(tr("Message log"));
     m_grid->setColWidth(1, 60);
     for (int c = 2; c <= 5; ++c)
         m_grid->setColWidth(c, 70);
@@ -38,7 +37,7 @@ MessagePage::MessagePage(Station &station, QWidget *parent) : QWidget(parent), m
 
     using call_builder::AllShipsKind;
     using call_builder::IndividualKind;
-    callFrame = frame(this, "AdvGroupBox1", QStringLiteral("  DSC Call  "), QRect(4, 328, 416, 94));
+    callFrame = frame(this, "AdvGroupBox1", tr("  DSC Call  "), QRect(4, 328, 416, 94));
     struct CallButton
     {
         const char *name, *caption;
@@ -68,7 +67,7 @@ MessagePage::MessagePage(Station &station, QWidget *parent) : QWidget(parent), m
         connect(b, &QPushButton::clicked, this, [compose = c.compose] { modal::guarded(compose); });
     }
 
-    ackFrame = frame(this, "AdvGroupBox3", QStringLiteral("  DSC Acknowledgement"), QRect(426, 328, 408, 94));
+    ackFrame = frame(this, "AdvGroupBox3", tr("  DSC Acknowledgement"), QRect(426, 328, 408, 94));
     struct AckButton
     {
         AckKind kind;

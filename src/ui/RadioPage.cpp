@@ -23,7 +23,7 @@ RadioPage::RadioPage(Station &station, VoiceEngine &engine, const QString &messa
     : QWidget(parent), m_station(station), m_engine(engine)
 {
     setObjectName(QStringLiteral("page_vhf"));
-    channelFrame = frame(this, "GroupBox1", QStringLiteral(" Channel Selector "), QRect(4, 4, 300, 200));
+    channelFrame = frame(this, "GroupBox1", tr(" Channel Selector "), QRect(4, 4, 300, 200));
     channelDisplay = new QWidget(channelFrame);
     channelDisplay->setObjectName(QStringLiteral("pnl_channel"));
     channelDisplay->setGeometry(10, 22, 180, 100);
@@ -60,10 +60,10 @@ RadioPage::RadioPage(Station &station, VoiceEngine &engine, const QString &messa
     }
     connect(&selector, &ChannelSelector::tuned, this, &RadioPage::tuned);
 
-    consoleFrame = frame(this, "GroupBox2", QStringLiteral(" Console "), QRect(4, 210, 300, 214));
+    consoleFrame = frame(this, "GroupBox2", tr(" Console "), QRect(4, 210, 300, 214));
     radioPicture = plain_label(consoleFrame, "Image1", QString(), QRect(20, 24, 110, 170));
     radioPicture->setPixmap(pictures::radio(radioPicture->size()));
-    radioPicture->setAccessibleName(QStringLiteral("VHF radio"));
+    radioPicture->setAccessibleName(tr("VHF radio"));
     pushToTalk = new PushToTalkButton(consoleFrame);
     pushToTalk->setObjectName(QStringLiteral("img_btn_ptt"));
     pushToTalk->setGeometry(160, 54, 110, 110);
@@ -143,7 +143,7 @@ void RadioPage::pushToTalkPressed()
 {
     transmitIndicator->show();
     if (m_engine.startTalking() != VoiceEngine::Talk::Started)
-        modal::message(window(), QMessageBox::Information, QStringLiteral("Please check audio source (microphone) !"));
+        modal::message(window(), QMessageBox::Information, tr("Please check audio source (microphone) !"));
 }
 
 void RadioPage::pushToTalkReleased()

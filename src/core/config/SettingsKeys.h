@@ -19,6 +19,8 @@ inline constexpr QLatin1StringView DataPort{"data_port"};
 inline constexpr QLatin1StringView RestorePosition{"position"};
 inline constexpr QLatin1StringView ShowRadio{"show_radio"};
 inline constexpr QLatin1StringView AlarmSound{"alarm_sound"};
+// Empty or missing: the desktop's language.
+inline constexpr QLatin1StringView Language{"language"};
 
 inline constexpr QLatin1StringView Gps{"gps_setup"};
 inline constexpr QLatin1StringView LatitudeRead{"GPS_LAT"};

@@ -46,6 +46,8 @@ StationSettings StationSettings::load(const IniFile &ini, QStringList *notices)
     s.restorePosition = ini.readInteger(keys::Radio, keys::RestorePosition, 0) == 1;
     s.showRadio = ini.readInteger(keys::Radio, keys::ShowRadio, 0) == 1;
     s.alarmSound = ini.readInteger(keys::Radio, keys::AlarmSound, 0) == 1;
+    s.language = ini.readString(keys::Radio, keys::Language, QString()).trimmed();
+    s.languageInFile = ini.readString(keys::Radio, keys::Language, QStringLiteral("?")) != QLatin1String("?");
     s.alarmSoundInFile = ini.readString(keys::Radio, keys::AlarmSound, QStringLiteral("?")) != QLatin1String("?");
     s.bindIndex = ini.readInteger(keys::AudioBind, keys::BindToIndex, 0);
     s.classroom = ClassroomServer::load(ini);
@@ -75,6 +77,9 @@ QList<IniFile::Entry> StationSettings::setupEntries() const
                                   {keys::AudioBind, keys::BindToIndex, QString::number(bindIndex)}};
     if (alarmSound || alarmSoundInFile)
         entries.insert(10, {keys::Radio, keys::AlarmSound, QString::number(alarmSound ? 1 : 0)});
+    // Written once chosen; a file without it follows the desktop.
+    if (!language.isEmpty() || languageInFile)
+        entries.insert(10, {keys::Radio, keys::Language, language});
     return entries;
 }
 

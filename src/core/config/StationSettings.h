@@ -23,6 +23,9 @@ struct StationSettings
     // Alarms sound as well as flash (a real unit sounds; off unless chosen).
     bool alarmSound = false;
     bool alarmSoundInFile = false; // Setup leaves a file without the key so while it is off
+    // The language chosen ("it"; "en"); empty: the desktop's. From the next start.
+    QString language;
+    bool languageInFile = false;
     // The configured position: whole degrees and hemispheres as a call carries them.
     ShortText<2> latitudeDegrees{"41"};
     ShortText<3> longitudeDegrees{"009"};

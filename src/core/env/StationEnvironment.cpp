@@ -69,6 +69,14 @@ QStringList StationEnvironment::channelTableFolders() const
     return folders;
 }
 
+QStringList StationEnvironment::translationFolders() const
+{
+    QStringList folders{m_programFolder + QStringLiteral("translations/")};
+    for (const QString &f : installedDataFolders(m_programFolder))
+        folders << f + QStringLiteral("translations/");
+    return folders;
+}
+
 QString StationEnvironment::messageFolder() const
 {
     if (!isInstalled())

@@ -41,6 +41,9 @@ public:
     // The user's folder of recorded messages: "example" beside the program,
     // or $XDG_DATA_HOME/quillet/example.
     QString messageFolder() const;
+    // Where the translations (quillet_it.qm, ...) are looked for, in order:
+    // "translations" beside the program, then in the installed data folders.
+    QStringList translationFolders() const;
     // Installed: makes the user's folders; the shipped messages are copied
     // into the message folder when it is made, so none comes back once thrown away.
     void prepareUserFolders() const;

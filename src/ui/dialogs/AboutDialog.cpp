@@ -11,7 +11,7 @@
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto label = [this](const char *name, const QString &text) {
@@ -22,17 +22,17 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     };
     auto *picture = label("ProgramIcon", QString());
     picture->setPixmap(pictures::program_icon(64));
-    picture->setAccessibleName(QStringLiteral("DSC Quillet"));
-    productLabel = label("ProductName", QStringLiteral("DSC Quillet"));
+    picture->setAccessibleName(tr("DSC Quillet"));
+    productLabel = label("ProductName", tr("DSC Quillet"));
     QFont big = productLabel->font();
     big.setPointSize(big.pointSize() + 4);
     big.setBold(true);
     productLabel->setFont(big);
-    versionLabel = label("Version", QStringLiteral("Version 0.001 beta"));
-    auto *maker = label("Copyright", QStringLiteral("Digital Selective Calling trainer for marine VHF"));
-    auto *maker2 = label("Comments", QStringLiteral("Written by the DSC Quillet developers"));
-    auto *warning1 = label("Warning1", QStringLiteral("This might not be a fully compliant ITU-R M493-13 simulator,"));
-    auto *warning2 = label("Warning2", QStringLiteral("for training purposes only, use at your risk !"));
+    versionLabel = label("Version", tr("Version 0.001 beta"));
+    auto *maker = label("Copyright", tr("Digital Selective Calling trainer for marine VHF"));
+    auto *maker2 = label("Comments", tr("Written by the DSC Quillet developers"));
+    auto *warning1 = label("Warning1", tr("This might not be a fully compliant ITU-R M493-13 simulator,"));
+    auto *warning2 = label("Warning2", tr("for training purposes only, use at your risk !"));
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
@@ -66,7 +66,7 @@ void AboutDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    versionLabel->setText(QStringLiteral("Version = ") + fileVersion());
+    versionLabel->setText(tr("Version = ") + fileVersion());
     if (QWidget *owner = parentWidget())
         move(owner->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }

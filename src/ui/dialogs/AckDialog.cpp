@@ -8,10 +8,10 @@
 
 AckDialog::AckDialog(QWidget *owner, const QSize &clientSize) : FixedDialog(owner, clientSize)
 {
-    transmitButton = new QPushButton(QStringLiteral("Transmit"), this);
+    transmitButton = new QPushButton(tr("Transmit"), this);
     transmitButton->setObjectName(QStringLiteral("spb_send"));
     transmitButton->setGeometry(16, clientSize.height() - 37, 75, 25);
-    quitButton = new QPushButton(QStringLiteral("Quit"), this);
+    quitButton = new QPushButton(tr("Quit"), this);
     quitButton->setObjectName(QStringLiteral("btn_quit"));
     quitButton->setGeometry(clientSize.width() - 16 - 75, clientSize.height() - 37, 75, 25);
     for (QPushButton *b : {transmitButton, quitButton})

@@ -39,32 +39,32 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text)
 AudioDeviceDialog::AudioDeviceDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("c_form_common_audioConfig"));
-    setWindowTitle(QStringLiteral("Audio Devices Configuration"));
+    setWindowTitle(tr("Audio Devices Configuration"));
 
-    auto *recording = new QGroupBox(QStringLiteral(" Recording "), this);
+    auto *recording = new QGroupBox(tr(" Recording "), this);
     inputDeviceBox = combo(recording, "cb_waveIn");
     recordingFormatBox = combo(recording, "cb_recordingFormat");
     driverBox = combo(recording, "cb_driverMode");
     codecBox = combo(recording, "cb_codecFormat");
     silenceBox = combo(recording, "cb_silenceMode");
-    inputVolumeButton = button(recording, "btn_volumeIn", QStringLiteral("&Volume..."));
+    inputVolumeButton = button(recording, "btn_volumeIn", tr("&Volume..."));
     auto *recordingForm = new QFormLayout(recording);
-    recordingForm->addRow(QStringLiteral("Device:"), inputDeviceBox);
-    recordingForm->addRow(QStringLiteral("Format:"), recordingFormatBox);
-    recordingForm->addRow(QStringLiteral("Codec driver:"), driverBox);
-    recordingForm->addRow(QStringLiteral("Codec format:"), codecBox);
-    recordingForm->addRow(QStringLiteral("Silence detection:"), silenceBox);
+    recordingForm->addRow(tr("Device:"), inputDeviceBox);
+    recordingForm->addRow(tr("Format:"), recordingFormatBox);
+    recordingForm->addRow(tr("Codec driver:"), driverBox);
+    recordingForm->addRow(tr("Codec format:"), codecBox);
+    recordingForm->addRow(tr("Silence detection:"), silenceBox);
     recordingForm->addRow(QString(), inputVolumeButton);
 
-    auto *playback = new QGroupBox(QStringLiteral(" Playback "), this);
+    auto *playback = new QGroupBox(tr(" Playback "), this);
     outputDeviceBox = combo(playback, "cb_waveOut");
-    outputVolumeButton = button(playback, "btn_volumeOut", QStringLiteral("Vol&ume..."));
+    outputVolumeButton = button(playback, "btn_volumeOut", tr("Vol&ume..."));
     auto *playbackForm = new QFormLayout(playback);
-    playbackForm->addRow(QStringLiteral("Device:"), outputDeviceBox);
-    playbackForm->addRow(QStringLiteral("Format:"), new QLabel(QStringLiteral("as recorded"), playback));
+    playbackForm->addRow(tr("Device:"), outputDeviceBox);
+    playbackForm->addRow(tr("Format:"), new QLabel(tr("as recorded"), playback));
     playbackForm->addRow(QString(), outputVolumeButton);
 
-    soundSettingsButton = button(this, "btn_audioProperties", QStringLiteral("&Audio Properties..."));
+    soundSettingsButton = button(this, "btn_audioProperties", tr("&Audio Properties..."));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     okButton = buttons->button(QDialogButtonBox::Ok);
     cancelButton = buttons->button(QDialogButtonBox::Cancel);
@@ -77,14 +77,14 @@ AudioDeviceDialog::AudioDeviceDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(playback);
     layout->addLayout(bottom);
 
-    driverBox->addItems({QStringLiteral("ACM"), QStringLiteral("OpenH323 (not available)")});
+    driverBox->addItems({QStringLiteral("ACM"), tr("OpenH323 (not available)")});
     codecBox->addItem(QStringLiteral("GSM 6.10"), format_tag::Gsm610);
-    silenceBox->addItems({QStringLiteral("None")});
+    silenceBox->addItems({tr("None")});
     for (int rate : Rates)
         for (int channels : {1, 2})
             for (int bits : {8, 16}) {
                 const StreamFormat f{format_tag::Pcm, rate, channels, bits};
-                recordingFormatBox->addItem(QStringLiteral("PCM %1 Hz, %2 bit, %3")
+                recordingFormatBox->addItem(tr("PCM %1 Hz, %2 bit, %3")
                                                 .arg(rate)
                                                 .arg(bits)
                                                 .arg(channels == 1 ? QStringLiteral("mono") : QStringLiteral("stereo")),
@@ -94,8 +94,7 @@ AudioDeviceDialog::AudioDeviceDialog(QWidget *parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(driverBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index == 1) {
-            modal::show_message(
-                QStringLiteral("Codec plug-in libraries are not available; the built-in codecs are used."));
+            modal::show_message(tr("Codec plug-in libraries are not available; the built-in codecs are used."));
             driverBox->setCurrentIndex(0);
         }
     });
@@ -117,7 +116,7 @@ void AudioDeviceDialog::fillDevices()
     for (auto [box, input] : {std::pair{inputDeviceBox, true}, std::pair{outputDeviceBox, false}}) {
         box->clear();
         if (m_includeMapper)
-            box->addItem(QStringLiteral("Wave Mapper"));
+            box->addItem(tr("Wave Mapper"));
         const QList<QAudioDevice> devices = input ? QMediaDevices::audioInputs() : QMediaDevices::audioOutputs();
         for (const QAudioDevice &d : devices)
             box->addItem(d.description());
@@ -187,5 +186,5 @@ void AudioDeviceDialog::openSoundSettings()
         if (QProcess::startDetached(path, args))
             return;
     }
-    modal::show_message(QStringLiteral("No sound settings program is installed on this desktop."));
+    modal::show_message(tr("No sound settings program is installed on this desktop."));
 }

@@ -17,7 +17,7 @@ ClassroomServerDialog::ClassroomServerDialog(const QString &settingsPath, QWidge
     : QDialog(parent), m_settingsPath(settingsPath)
 {
     setObjectName(QStringLiteral("FrmClassroomServer"));
-    setWindowTitle(QStringLiteral("Classroom server"));
+    setWindowTitle(tr("Classroom server"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto edit = [this](const char *name, const QString &spoken) {
@@ -27,37 +27,36 @@ ClassroomServerDialog::ClassroomServerDialog(const QString &settingsPath, QWidge
         e->setMinimumWidth(320);
         return e;
     };
-    serverEdit = edit("edit_server", QStringLiteral("Server"));
+    serverEdit = edit("edit_server", tr("Server"));
     serverEdit->setPlaceholderText(QStringLiteral("mqtts://classroom.example:8883"));
-    roomEdit = edit("edit_room", QStringLiteral("Room"));
-    userEdit = edit("edit_user", QStringLiteral("User"));
-    passwordEdit = edit("edit_password", QStringLiteral("Password"));
+    roomEdit = edit("edit_room", tr("Room"));
+    userEdit = edit("edit_user", tr("User"));
+    passwordEdit = edit("edit_password", tr("Password"));
     passwordEdit->setEchoMode(QLineEdit::Password);
-    caFileEdit = edit("edit_ca_file", QStringLiteral("CA certificate"));
-    caFileEdit->setPlaceholderText(QStringLiteral("empty: the system's certificates"));
+    caFileEdit = edit("edit_ca_file", tr("CA certificate"));
+    caFileEdit->setPlaceholderText(tr("empty: the system's certificates"));
     caFileButton = new QPushButton(QStringLiteral("…"), this);
     caFileButton->setObjectName(QStringLiteral("btn_ca_file"));
-    caFileButton->setAccessibleName(QStringLiteral("Choose the CA certificate"));
+    caFileButton->setAccessibleName(tr("Choose the CA certificate"));
     connect(caFileButton, &QPushButton::clicked, this, &ClassroomServerDialog::chooseCaFile);
 
     auto *caRow = new QHBoxLayout;
     caRow->addWidget(caFileEdit, 1);
     caRow->addWidget(caFileButton);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Server:"), serverEdit);
-    form->addRow(QStringLiteral("&Room:"), roomEdit);
-    form->addRow(QStringLiteral("&User:"), userEdit);
-    form->addRow(QStringLiteral("&Password:"), passwordEdit);
-    auto *caLabel = new QLabel(QStringLiteral("&CA certificate:"), this);
+    form->addRow(tr("&Server:"), serverEdit);
+    form->addRow(tr("&Room:"), roomEdit);
+    form->addRow(tr("&User:"), userEdit);
+    form->addRow(tr("&Password:"), passwordEdit);
+    auto *caLabel = new QLabel(tr("&CA certificate:"), this);
     caLabel->setBuddy(caFileEdit);
     form->addRow(caLabel, caRow);
 
-    auto *hint =
-        new QLabel(QStringLiteral("An empty server: calls and voice go by broadcast, as the radio setup says."), this);
+    auto *hint = new QLabel(tr("An empty server: calls and voice go by broadcast, as the radio setup says."), this);
     hint->setTextFormat(Qt::PlainText);
     hint->setWordWrap(true);
 
-    testButton = new QPushButton(QStringLiteral("Test connection"), this);
+    testButton = new QPushButton(tr("Test connection"), this);
     testButton->setObjectName(QStringLiteral("btn_test"));
     connect(testButton, &QPushButton::clicked, this, &ClassroomServerDialog::testConnection);
     resultLabel = new QLabel(this);
@@ -71,9 +70,9 @@ ClassroomServerDialog::ClassroomServerDialog(const QString &settingsPath, QWidge
     testRow->addWidget(resultLabel, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    saveButton = buttons->addButton(QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
+    saveButton = buttons->addButton(tr("Save"), QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(QStringLiteral("btn_save"));
-    cancelButton = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancelButton->setObjectName(QStringLiteral("btn_cancel"));
     connect(saveButton, &QPushButton::clicked, this, &ClassroomServerDialog::save);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -94,7 +93,7 @@ ClassroomServerDialog::ClassroomServerDialog(const QString &settingsPath, QWidge
 
     m_testTimeout.setSingleShot(true);
     connect(&m_testTimeout, &QTimer::timeout, this, [this] {
-        endTest(false, QStringLiteral("No answer from %1 within %2 s.")
+        endTest(false, tr("No answer from %1 within %2 s.")
                            .arg(m_probe ? m_probe->serverText() : serverEdit->text())
                            .arg(TestTimeoutMs / 1000));
     });
@@ -117,7 +116,7 @@ void ClassroomServerDialog::testConnection()
 {
     const ClassroomServer s = typed();
     if (!s.inUse()) {
-        endTest(false, QStringLiteral("Name a server to test, such as mqtts://classroom.example:8883."));
+        endTest(false, tr("Name a server to test, such as mqtts://classroom.example:8883."));
         return;
     }
     QString error = s.problem();
@@ -127,9 +126,9 @@ void ClassroomServerDialog::testConnection()
         return;
     }
     testButton->setEnabled(false);
-    resultLabel->setText(QStringLiteral("Connecting to %1…").arg(m_probe->serverText()));
+    resultLabel->setText(tr("Connecting to %1…").arg(m_probe->serverText()));
     connect(m_probe.get(), &MqttConnection::connected, this,
-            [this, where = s.whereText()] { endTest(true, QStringLiteral("Connected to %1.").arg(where)); });
+            [this, where = s.whereText()] { endTest(true, tr("Connected to %1.").arg(where)); });
     connect(m_probe.get(), &MqttConnection::disconnected, this,
             [this](const QString &reason) { endTest(false, reason); });
     m_testTimeout.start(TestTimeoutMs);
@@ -150,8 +149,8 @@ void ClassroomServerDialog::endTest(bool ok, const QString &text)
 
 void ClassroomServerDialog::chooseCaFile()
 {
-    QFileDialog picker(this, QStringLiteral("CA certificate"), caFileEdit->text(),
-                       QStringLiteral("Certificates (*.crt *.pem *.cer);;All files (*)"));
+    QFileDialog picker(this, tr("CA certificate"), caFileEdit->text(),
+                       tr("Certificates (*.crt *.pem *.cer);;All files (*)"));
     picker.setFileMode(QFileDialog::ExistingFile);
     if (modal::exec_dialog(picker) == QDialog::Accepted && !picker.selectedFiles().isEmpty())
         caFileEdit->setText(picker.selectedFiles().constFirst());

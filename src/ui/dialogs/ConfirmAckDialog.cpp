@@ -19,15 +19,18 @@ Look lookOf(ConfirmAckDialog::Kind kind)
     case ConfirmAckDialog::Polling:
         return {"frmPollingAck",
                 QSize(403, 178),
-                {QStringLiteral("This function will transmit a DSC POLLING ACKNOWLEDGE")}};
+                {ConfirmAckDialog::tr("This function will transmit a DSC POLLING ACKNOWLEDGE")}};
     case ConfirmAckDialog::Test:
-        return {"frmTestAck", QSize(391, 196), {QStringLiteral("This function will transmit a DSC TEST ACKNOWLEDGE")}};
+        return {"frmTestAck",
+                QSize(391, 196),
+                {ConfirmAckDialog::tr("This function will transmit a DSC TEST ACKNOWLEDGE")}};
     case ConfirmAckDialog::PositionReport:
         break;
     }
-    return {"frmReportAck",
-            QSize(403, 178),
-            {QStringLiteral("This function will transmit a DSC POSITION REPORT "), QStringLiteral("ACKNOWLEDGE")}};
+    return {
+        "frmReportAck",
+        QSize(403, 178),
+        {ConfirmAckDialog::tr("This function will transmit a DSC POSITION REPORT "), QStringLiteral("ACKNOWLEDGE")}};
 }
 } // namespace
 

@@ -23,7 +23,7 @@ DestinationDialog::DestinationDialog(QWidget *owner, const QSize &clientSize, Ti
     mmsiEdit->setPalette(navy);
     mmsiEdit->setMaxLength(9);
     mmsiEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), mmsiEdit));
-    mmsiEdit->setAccessibleName(QStringLiteral("Destination MMSI"));
+    mmsiEdit->setAccessibleName(tr("Destination MMSI"));
 
     const int gap = (clientSize.width() - 3 * 75) / 4;
     auto button = [&](const char *name, const QString &text, int i) {
@@ -33,9 +33,9 @@ DestinationDialog::DestinationDialog(QWidget *owner, const QSize &clientSize, Ti
         b->setAutoDefault(false);
         return b;
     };
-    transmitButton = button("spb_send", QStringLiteral("Transmit"), 0);
-    clearButton = button("spb_clear", QStringLiteral("Clear"), 1);
-    quitButton = button("btn_quit", QStringLiteral("Quit"), 2);
+    transmitButton = button("spb_send", tr("Transmit"), 0);
+    clearButton = button("spb_clear", tr("Clear"), 1);
+    quitButton = button("btn_quit", tr("Quit"), 2);
     transmitButton->setEnabled(false);
     transmitButton->setDefault(true);
 

@@ -8,7 +8,7 @@ DistressAckDialog::DistressAckDialog(QWidget *owner, const DscCall &alert)
     : AckDialog(owner, QSize(368, 225)), m_row(log_texts(alert))
 {
     setObjectName(QStringLiteral("frmDistress"));
-    frame = addGroup("GroupBox1", QStringLiteral(" Distress DSC Acknowledgement"), QRect(8, 8, 352, 164));
+    frame = addGroup("GroupBox1", tr(" Distress DSC Acknowledgement"), QRect(8, 8, 352, 164));
     const QFont mono = station_mono_font_px(16);
     QLabel **labels[] = {&distressedIdLabel, &natureLabel, &latitudeLabel, &longitudeLabel, &timeLabel};
     const char *names[] = {"lbl_distressID", "Lbl_natureOf", "lbl_latitudeOf", "lbl_longitudeOf", "lbl_TimeOf"};
@@ -18,9 +18,9 @@ DistressAckDialog::DistressAckDialog(QWidget *owner, const DscCall &alert)
 
 void DistressAckDialog::prepareToShow()
 {
-    distressedIdLabel->setText(QStringLiteral("Distressed ID = ") + m_row[size_t(LogColumn::From)]);
-    natureLabel->setText(QStringLiteral("Nature        = ") + m_row[size_t(LogColumn::Nature)]);
-    latitudeLabel->setText(QStringLiteral("Latitude      = ") + m_row[size_t(LogColumn::Latitude)]);
-    longitudeLabel->setText(QStringLiteral("Longitude     = ") + m_row[size_t(LogColumn::Longitude)]);
-    timeLabel->setText(QStringLiteral("Time UTC      = ") + m_row[size_t(LogColumn::PositionTime)]);
+    distressedIdLabel->setText(tr("Distressed ID = ") + m_row[size_t(LogColumn::From)]);
+    natureLabel->setText(tr("Nature        = ") + m_row[size_t(LogColumn::Nature)]);
+    latitudeLabel->setText(tr("Latitude      = ") + m_row[size_t(LogColumn::Latitude)]);
+    longitudeLabel->setText(tr("Longitude     = ") + m_row[size_t(LogColumn::Longitude)]);
+    timeLabel->setText(tr("Time UTC      = ") + m_row[size_t(LogColumn::PositionTime)]);
 }

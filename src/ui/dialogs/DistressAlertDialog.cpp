@@ -20,24 +20,22 @@ DistressAlertDialog::DistressAlertDialog(QWidget *owner) : FixedDialog(owner, QS
         l->setGeometry(12, top, 366, 20);
         return l;
     };
-    warningLine1 = label("Label1", QStringLiteral("This function will simulate a DSC DISTRESS ALARM"), 22);
-    warningLine2 = label("Label2", QStringLiteral("trasmitted from a distressed ship in your sea region."), 44);
+    warningLine1 = label("Label1", tr("This function will simulate a DSC DISTRESS ALARM"), 22);
+    warningLine2 = label("Label2", tr("trasmitted from a distressed ship in your sea region."), 44);
 
-    natureGroup =
-        new RadioGroup(QStringLiteral(" Nature of distress "),
-                       {QStringLiteral("Undesignated"), QStringLiteral("Fire / Explosion"), QStringLiteral("Flooding"),
-                        QStringLiteral("Collision"), QStringLiteral("Grounding"), QStringLiteral("Capsizing"),
-                        QStringLiteral("Sinking"), QStringLiteral("Adrift"), QStringLiteral("Abandoning"),
-                        QStringLiteral("Piracy"), QStringLiteral("Man Over Board")},
-                       3, this);
+    natureGroup = new RadioGroup(tr(" Nature of distress "),
+                                 {tr("Undesignated"), tr("Fire / Explosion"), tr("Flooding"), tr("Collision"),
+                                  tr("Grounding"), tr("Capsizing"), tr("Sinking"), tr("Adrift"), tr("Abandoning"),
+                                  tr("Piracy"), tr("Man Over Board")},
+                                 3, this);
     natureGroup->setObjectName(QStringLiteral("RadioGroup1"));
     natureGroup->setGeometry(8, 90, 386, 176);
     natureGroup->setItemIndex(0);
 
-    transmitButton = new QPushButton(QStringLiteral("Transmit"), this);
+    transmitButton = new QPushButton(tr("Transmit"), this);
     transmitButton->setObjectName(QStringLiteral("spb_send"));
     transmitButton->setGeometry(16, 280, 75, 25);
-    quitButton = new QPushButton(QStringLiteral("Quit"), this);
+    quitButton = new QPushButton(tr("Quit"), this);
     quitButton->setObjectName(QStringLiteral("btn_quit"));
     quitButton->setGeometry(402 - 16 - 75, 280, 75, 25);
     for (QPushButton *b : {transmitButton, quitButton})

@@ -16,26 +16,26 @@ RoutineAckDialog::RoutineAckDialog(QWidget *owner, const DscCall &call)
     : AckDialog(owner, QSize(400, 276)), m_row(log_texts(call))
 {
     setObjectName(QStringLiteral("frmRoutineAck"));
-    frame = addGroup("GroupBox1", QStringLiteral(" DSC Routine Acknowledgement "), QRect(8, 8, 384, 146));
+    frame = addGroup("GroupBox1", tr(" DSC Routine Acknowledgement "), QRect(8, 8, 384, 146));
     const QFont font = station_font_px(13);
-    titleLabel = addLabel(frame, "Label1", QStringLiteral("Transmit an Individual Routine Acknowledgement"), font,
-                          QRect(12, 22, 360, 20));
+    titleLabel =
+        addLabel(frame, "Label1", tr("Transmit an Individual Routine Acknowledgement"), font, QRect(12, 22, 360, 20));
     mmsiLabel = addLabel(frame, "Label2", QStringLiteral("To MMSI    :"), font, QRect(12, 48, 360, 20));
-    channelLabel = addLabel(frame, "Label3", QStringLiteral("TP channel :"), font, QRect(12, 72, 360, 20));
-    ableButton = new QRadioButton(QStringLiteral("Able to Comply"), frame);
+    channelLabel = addLabel(frame, "Label3", tr("TP channel :"), font, QRect(12, 72, 360, 20));
+    ableButton = new QRadioButton(tr("Able to Comply"), frame);
     ableButton->setObjectName(QStringLiteral("RadioButton1"));
     ableButton->setGeometry(12, 104, 150, 22);
-    unableButton = new QRadioButton(QStringLiteral("Unable to Comply"), frame);
+    unableButton = new QRadioButton(tr("Unable to Comply"), frame);
     unableButton->setObjectName(QStringLiteral("RadioButton2"));
     unableButton->setGeometry(190, 104, 170, 22);
     ableButton->setChecked(true);
 
-    channelGroup = new RadioGroup(QStringLiteral("Select TP traffic channel  "), channels, 6, this);
+    channelGroup = new RadioGroup(tr("Select TP traffic channel  "), channels, 6, this);
     channelGroup->setObjectName(QStringLiteral("RadioGroup1"));
     channelGroup->setGeometry(8, 162, 384, 56);
     channelGroup->setItemIndex(-1);
 
-    clearButton = new QPushButton(QStringLiteral("Clear"), this);
+    clearButton = new QPushButton(tr("Clear"), this);
     clearButton->setObjectName(QStringLiteral("spb_clear"));
     clearButton->setGeometry((400 - 75) / 2, 276 - 37, 75, 25);
     clearButton->setAutoDefault(false);
@@ -47,19 +47,19 @@ RoutineAckDialog::RoutineAckDialog(QWidget *owner, const DscCall &call)
 void RoutineAckDialog::prepareToShow()
 {
     mmsiLabel->setText(QStringLiteral("To MMSI    : ") + m_row[size_t(LogColumn::From)]);
-    channelLabel->setText(QStringLiteral("TP Channel : ") + m_row[size_t(LogColumn::Channel)]);
+    channelLabel->setText(tr("TP Channel : ") + m_row[size_t(LogColumn::Channel)]);
 }
 
 void RoutineAckDialog::channelClicked(int index)
 {
     if (index >= 0 && index < channels.size())
-        channelLabel->setText(QStringLiteral("TP Channel : ") + channels[index]);
+        channelLabel->setText(tr("TP Channel : ") + channels[index]);
 }
 
 void RoutineAckDialog::clearChannel()
 {
     channelGroup->setItemIndex(-1);
-    channelLabel->setText(QStringLiteral("TP Channel : ") + m_row[size_t(LogColumn::Channel)]);
+    channelLabel->setText(tr("TP Channel : ") + m_row[size_t(LogColumn::Channel)]);
 }
 
 QString RoutineAckDialog::channel() const

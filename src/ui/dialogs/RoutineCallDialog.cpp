@@ -4,14 +4,14 @@
 #include "ui/widgets/RadioGroup.h"
 
 RoutineCallDialog::RoutineCallDialog(QWidget *owner)
-    : DestinationDialog(owner, QSize(256, 312), NoTitleButtons, QStringLiteral("Input destination MMSI "),
-                        QRect(8, 8, 240, 74), 278)
+    : DestinationDialog(owner, QSize(256, 312), NoTitleButtons, tr("Input destination MMSI "), QRect(8, 8, 240, 74),
+                        278)
 {
     setObjectName(QStringLiteral("frmRoutine"));
     QStringList items;
     for (QLatin1StringView c : dsc::RoutineCallChannels)
         items << QString(c);
-    channelGroup = new RadioGroup(QStringLiteral(" TP Traffic channel  "), items, 4, this);
+    channelGroup = new RadioGroup(tr(" TP Traffic channel  "), items, 4, this);
     channelGroup->setObjectName(QStringLiteral("RadioGroup1"));
     channelGroup->setGeometry(8, 92, 240, 170);
     channelGroup->setItemIndex(0);

@@ -1,5 +1,7 @@
 #include "SetupDialog.h"
 
+#include "core/env/Translation.h"
+
 #include "core/config/IniFile.h"
 #include "core/config/StationSettings.h"
 #include "core/net/LocalAddresses.h"
@@ -67,7 +69,7 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
 SetupDialog::SetupDialog(const QString &settingsPath, QWidget *parent) : QDialog(parent), m_settingsPath(settingsPath)
 {
     setObjectName(QStringLiteral("FrmSetup"));
-    setWindowTitle(QStringLiteral("Quillet Configuration Tool"));
+    setWindowTitle(tr("Quillet Configuration Tool"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowStaysOnTopHint);
     setFixedSize(ClientWidth, ClientHeight);
@@ -94,25 +96,35 @@ SetupDialog::SetupDialog(const QString &settingsPath, QWidget *parent) : QDialog
     groupEdit->setAccessibleName(QStringLiteral("GROUP MMSI"));
 
     modeFrame = group(this, "GRoupMode", QStringLiteral(" SIM MODE"), QRect(8, 166, 250, 76), true);
-    modeStandAlone = child(modeFrame, new QRadioButton(QStringLiteral("Stand-alone mode"), modeFrame), "GRoupMode_0",
-                           QRect(12, 22, 220, 22));
-    modeNetwork = child(modeFrame, new QRadioButton(QStringLiteral("Network mode"), modeFrame), "GRoupMode_1",
-                        QRect(12, 46, 220, 22));
+    modeStandAlone =
+        child(modeFrame, new QRadioButton(tr("Stand-alone mode"), modeFrame), "GRoupMode_0", QRect(12, 22, 220, 22));
+    modeNetwork =
+        child(modeFrame, new QRadioButton(tr("Network mode"), modeFrame), "GRoupMode_1", QRect(12, 46, 220, 22));
     modeGroup = new QButtonGroup(this);
     modeGroup->addButton(modeStandAlone, 0);
     modeGroup->addButton(modeNetwork, 1);
     modeStandAlone->setChecked(true);
 
     optionsFrame = group(this, "GroupOptions", QStringLiteral(" OPTIONS "), QRect(8, 248, 250, 46), true);
-    savePositionBox = child(optionsFrame, new QCheckBox(QStringLiteral("Save Screen Pos."), optionsFrame),
-                            "chk_position", QRect(12, 18, 130, 22));
-    showRadioBox = child(optionsFrame, new QCheckBox(QStringLiteral("Show Radio"), optionsFrame), "chk_radio",
-                         QRect(146, 18, 96, 22));
+    savePositionBox = child(optionsFrame, new QCheckBox(tr("Save Screen Pos."), optionsFrame), "chk_position",
+                            QRect(12, 18, 130, 22));
+    showRadioBox =
+        child(optionsFrame, new QCheckBox(tr("Show Radio"), optionsFrame), "chk_radio", QRect(146, 18, 96, 22));
     // Beside the buttons: the option frames are full.
-    alarmSoundBox = new QCheckBox(QStringLiteral("Alarm sound"), this);
+    alarmSoundBox = new QCheckBox(tr("Alarm sound"), this);
     alarmSoundBox->setObjectName(QStringLiteral("chk_alarm_sound"));
     alarmSoundBox->setGeometry(136, 307, 130, 22);
-    alarmSoundBox->setAccessibleDescription(QStringLiteral("Alarms sound on the loudspeaker as well as flash"));
+    auto *languageLabel = plainLabel(tr("&Language"), this);
+    languageLabel->setObjectName(QStringLiteral("lbl_language"));
+    languageLabel->setGeometry(430, 309, 70, 20);
+    languageBox = new QComboBox(this);
+    languageBox->setObjectName(QStringLiteral("cmb_language"));
+    languageBox->setGeometry(500, 306, 140, 24);
+    languageBox->addItem(tr("The desktop's"), QString());
+    for (const QString &code : QStringList{QStringLiteral("en")} + translation::languages())
+        languageBox->addItem(translation::nativeName(code), code);
+    languageLabel->setBuddy(languageBox);
+    alarmSoundBox->setAccessibleDescription(tr("Alarms sound on the loudspeaker as well as flash"));
 
     gpsFrame = group(this, "GroupBox8", QStringLiteral("  GPS SETUP "), QRect(266, 6, 497, 236), true);
     auto bar = [](QGroupBox *box, const char *name, int min, int max) {
@@ -121,28 +133,22 @@ SetupDialog::SetupDialog(const QString &settingsPath, QWidget *parent) : QDialog
         sb->setValue(0);
         return sb;
     };
-    latitudeFrame =
-        child(gpsFrame, new QGroupBox(QStringLiteral(" Latitude  "), gpsFrame), "GroupBox9", QRect(10, 20, 477, 66));
+    latitudeFrame = child(gpsFrame, new QGroupBox(tr(" Latitude  "), gpsFrame), "GroupBox9", QRect(10, 20, 477, 66));
     latitudeBar = bar(latitudeFrame, "SB_Latitude", 0, 89);
     latitudeValue =
         child(latitudeFrame, plainLabel(QStringLiteral("00"), latitudeFrame), "lbl_Latitude", QRect(320, 26, 40, 18));
-    northButton = child(latitudeFrame, new QRadioButton(QStringLiteral("North"), latitudeFrame), "RB_Nord",
-                        QRect(366, 26, 54, 20));
-    southButton = child(latitudeFrame, new QRadioButton(QStringLiteral("South"), latitudeFrame), "RB_Sud",
-                        QRect(420, 26, 54, 20));
+    northButton = child(latitudeFrame, new QRadioButton(tr("North"), latitudeFrame), "RB_Nord", QRect(366, 26, 54, 20));
+    southButton = child(latitudeFrame, new QRadioButton(tr("South"), latitudeFrame), "RB_Sud", QRect(420, 26, 54, 20));
 
-    longitudeFrame =
-        child(gpsFrame, new QGroupBox(QStringLiteral(" Longitude "), gpsFrame), "GroupBox10", QRect(10, 90, 477, 66));
+    longitudeFrame = child(gpsFrame, new QGroupBox(tr(" Longitude "), gpsFrame), "GroupBox10", QRect(10, 90, 477, 66));
     longitudeBar = bar(longitudeFrame, "SB_longitude", 0, 179);
     longitudeValue = child(longitudeFrame, plainLabel(QStringLiteral("000"), longitudeFrame), "lbl_longitude",
                            QRect(320, 26, 40, 18));
-    westButton = child(longitudeFrame, new QRadioButton(QStringLiteral("West"), longitudeFrame), "RB_ovest",
-                       QRect(366, 26, 54, 20));
-    eastButton = child(longitudeFrame, new QRadioButton(QStringLiteral("East"), longitudeFrame), "RB_est",
-                       QRect(420, 26, 54, 20));
+    westButton =
+        child(longitudeFrame, new QRadioButton(tr("West"), longitudeFrame), "RB_ovest", QRect(366, 26, 54, 20));
+    eastButton = child(longitudeFrame, new QRadioButton(tr("East"), longitudeFrame), "RB_est", QRect(420, 26, 54, 20));
 
-    utcFrame =
-        child(gpsFrame, new QGroupBox(QStringLiteral(" UTC Diff."), gpsFrame), "GroupBox5", QRect(10, 160, 477, 66));
+    utcFrame = child(gpsFrame, new QGroupBox(tr(" UTC Diff."), gpsFrame), "GroupBox5", QRect(10, 160, 477, 66));
     auto *minus = child(utcFrame, plainLabel(QStringLiteral("-12"), utcFrame), "lbl_utc_min", QRect(12, 22, 30, 18));
     Q_UNUSED(minus)
     utcBar = child(utcFrame, new QScrollBar(Qt::Horizontal, utcFrame), "SB_UTC_DIFF", QRect(42, 22, 260, 18));
@@ -152,20 +158,19 @@ SetupDialog::SetupDialog(const QString &settingsPath, QWidget *parent) : QDialog
     Q_UNUSED(plus)
     utcValue = child(utcFrame, plainLabel(QStringLiteral("0"), utcFrame), "lbl_utc_diff", QRect(160, 42, 40, 18));
 
-    networkFrame = group(this, "GroupBox3", QStringLiteral(" Network "), QRect(266, 248, 497, 46), true);
-    auto *bindLabel =
-        child(networkFrame, plainLabel(QStringLiteral("Bind To:"), networkFrame), "lbl_bind", QRect(12, 18, 60, 20));
+    networkFrame = group(this, "GroupBox3", tr(" Network "), QRect(266, 248, 497, 46), true);
+    auto *bindLabel = child(networkFrame, plainLabel(tr("Bind To:"), networkFrame), "lbl_bind", QRect(12, 18, 60, 20));
     bindAddressBox = child(networkFrame, new QComboBox(networkFrame), "ComboBox1", QRect(76, 16, 200, 24));
     bindAddressBox->setEditable(true);
     bindAddressBox->setInsertPolicy(QComboBox::NoInsert);
     bindAddressBox->setEditText(QStringLiteral("0.0.0.0"));
     bindLabel->setBuddy(bindAddressBox);
 
-    abortButton = new QPushButton(QStringLiteral("Abort"), this);
+    abortButton = new QPushButton(tr("Abort"), this);
     abortButton->setObjectName(QStringLiteral("btn_ABORT"));
     abortButton->setGeometry(8, 302, 110, 32);
     abortButton->setAutoDefault(false);
-    saveButton = new QPushButton(QStringLiteral("Save"), this);
+    saveButton = new QPushButton(tr("Save"), this);
     saveButton->setObjectName(QStringLiteral("btn_SAVE"));
     saveButton->setGeometry(653, 302, 110, 32);
     saveButton->setAutoDefault(false);
@@ -253,6 +258,7 @@ void SetupDialog::prepareToShow()
     savePositionBox->setChecked(inUse.restorePosition);
     showRadioBox->setChecked(inUse.showRadio);
     alarmSoundBox->setChecked(inUse.alarmSound);
+    languageBox->setCurrentIndex(std::max(0, languageBox->findData(inUse.language)));
 
     abortButton->setFocus(Qt::OtherFocusReason);
 }
@@ -303,6 +309,12 @@ void SetupDialog::save()
     if (!mmsiEdit->validateEdit() || !groupEdit->validateEdit())
         return;
     StationSettings chosen;
+    {
+        // Keys Setup writes only once they are in use: as the file has them now.
+        const StationSettings inFile = StationSettings::loadForSetup(IniFile(m_settingsPath));
+        chosen.alarmSoundInFile = inFile.alarmSoundInFile;
+        chosen.languageInFile = inFile.languageInFile;
+    }
     chosen.stationMmsi = mmsiEdit->text();
     chosen.groupMmsi = groupEdit->text();
     chosen.mode = modeIndex();
@@ -314,6 +326,7 @@ void SetupDialog::save()
     chosen.restorePosition = savePositionBox->isChecked();
     chosen.showRadio = showRadioBox->isChecked();
     chosen.alarmSound = alarmSoundBox->isChecked();
+    chosen.language = languageBox->currentData().toString();
     chosen.bindIndex = bindAddressBox->findText(bindAddressBox->currentText(), Qt::MatchExactly);
     try {
         // One replacement of the file: a failure leaves every key as it was.

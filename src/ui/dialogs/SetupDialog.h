@@ -41,6 +41,8 @@ public:
     QRadioButton *modeStandAlone = nullptr, *modeNetwork = nullptr;
     QButtonGroup *modeGroup = nullptr;
     QCheckBox *savePositionBox = nullptr, *showRadioBox = nullptr, *alarmSoundBox = nullptr;
+    // The language the programs speak from their next start: the desktop's, or one chosen.
+    QComboBox *languageBox = nullptr;
     QComboBox *bindAddressBox = nullptr;
     QScrollBar *latitudeBar = nullptr, *longitudeBar = nullptr, *utcBar = nullptr;
     QLabel *latitudeValue = nullptr, *longitudeValue = nullptr, *utcValue = nullptr;

@@ -16,8 +16,8 @@ PushToTalkButton::PushToTalkButton(QWidget *parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QStringLiteral("Push to talk"));
-    setToolTip(QStringLiteral("Push to talk: hold the mouse button, Space, or F8"));
+    setAccessibleName(tr("Push to talk"));
+    setToolTip(tr("Push to talk: hold the mouse button, Space, or F8"));
     // F8 reaches the window's focused widget, not this one.
     qApp->installEventFilter(this);
 }
