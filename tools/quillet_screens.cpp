@@ -1,5 +1,6 @@
 // Renders the station's windows to PNG files in the folder given as the
 // first argument, headless (QT_QPA_PLATFORM=offscreen).
+#include "core/env/Translation.h"
 #include "core/station/Station.h"
 #include "exercise/ClassroomMonitor.h"
 #include "exercise/SessionRecord.h"
@@ -165,6 +166,9 @@ int main(int argc, char *argv[])
     // Absolute: the station makes its message folder the working directory.
     const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens")).absolutePath();
     QDir().mkpath(out);
+    // A second argument: the language to render in ("it"); else English.
+    translation::install(app, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en"),
+                         {QCoreApplication::applicationDirPath() + QStringLiteral("/translations/")});
     iceberg_style::apply(app);
 
     // A station of its own in a scratch folder, with no messages in the way.

@@ -196,12 +196,12 @@ void MessageLibraryPanel::tick()
     const bool playing = m_engine.isPlayingFile();
     const bool sending = m_engine.isTransmitting();
     if (playing)
-        status = QStringLiteral("PLAY");
+        status = tr("PLAY");
     if (sending)
-        status = QStringLiteral("BROADCAST");
+        status = tr("BROADCAST");
     emit transmitting(sending);
     if (!playing && !sending) {
-        status = QStringLiteral("STOPPED");
+        status = tr("STOPPED");
         playerTimer->stop();
         stop();
         emit pushToTalkAllowed(true);

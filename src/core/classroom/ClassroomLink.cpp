@@ -1,5 +1,7 @@
 #include "ClassroomLink.h"
 
+#include <QCoreApplication>
+
 #include "core/dsc/MqttDscTransport.h"
 #include "core/dsc/UdpDscTransport.h"
 #include "core/net/MqttConnection.h"
@@ -65,6 +67,7 @@ QHostAddress ClassroomLink::Settings::voiceDestination() const
 QString ClassroomLink::Settings::whereText() const
 {
     if (viaServer())
-        return QStringLiteral("the classroom server %1").arg(server.whereText());
-    return mode == 1 ? QStringLiteral("the classroom network") : QStringLiteral("this PC");
+        return QCoreApplication::translate("ClassroomLink", "the classroom server %1").arg(server.whereText());
+    return mode == 1 ? QCoreApplication::translate("ClassroomLink", "the classroom network")
+                     : QCoreApplication::translate("ClassroomLink", "this PC");
 }

@@ -1,5 +1,7 @@
 #include "ClassroomServer.h"
 
+#include <QCoreApplication>
+
 #include "IniFile.h"
 #include "SettingsKeys.h"
 
@@ -42,7 +44,7 @@ QString ClassroomServer::serverText() const
 
 QString ClassroomServer::whereText() const
 {
-    return QStringLiteral("%1, room %2").arg(serverText(), room);
+    return QCoreApplication::translate("ClassroomServer", "%1, room %2").arg(serverText(), room);
 }
 
 QString ClassroomServer::problem() const
@@ -52,7 +54,8 @@ QString ClassroomServer::problem() const
     const QUrl url(server.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme();
     if (!url.isValid() || (scheme != QLatin1String("mqtt") && scheme != QLatin1String("mqtts")) || url.host().isEmpty())
-        return QStringLiteral("%1 is no broker address; write mqtt://host:port or mqtts://host:port")
+        return QCoreApplication::translate("ClassroomServer",
+                                           "%1 is no broker address; write mqtt://host:port or mqtts://host:port")
             .arg(url.isValid() ? url.toString(QUrl::RemoveUserInfo) : withoutUserInfo(server.trimmed()));
     if (!isRoom(room))
         return QStringLiteral("The room \"%1\" may hold only letters, digits, '-', '_' and '.' (at most 64).")

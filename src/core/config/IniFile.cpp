@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include <QCoreApplication>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -246,9 +248,11 @@ QString IniFile::whyNotRead() const
 {
     switch (status()) {
     case TooLarge:
-        return QStringLiteral("%1 is larger than %2 KiB and was not read.").arg(m_path).arg(MaxSize / 1024);
+        return QCoreApplication::translate("IniFile", "%1 is larger than %2 KiB and was not read.")
+            .arg(m_path)
+            .arg(MaxSize / 1024);
     case Unreadable:
-        return QStringLiteral("%1 could not be read.").arg(m_path);
+        return QCoreApplication::translate("IniFile", "%1 could not be read.").arg(m_path);
     case Present:
     case Missing:
         break;

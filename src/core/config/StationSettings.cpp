@@ -1,5 +1,7 @@
 #include "StationSettings.h"
 
+#include <QCoreApplication>
+
 #include "IniFile.h"
 #include "SettingsKeys.h"
 
@@ -7,7 +9,7 @@ namespace keys = settings_keys;
 
 QString StationSettings::missingFileText()
 {
-    return QStringLiteral("File quillet.ini not found !");
+    return QCoreApplication::translate("StationSettings", "File quillet.ini not found !");
 }
 
 StationSettings StationSettings::load(const IniFile &ini, QStringList *notices)
@@ -96,6 +98,7 @@ QString StationSettings::groupStatus() const
 QString StationSettings::modeStatus() const
 {
     if (classroom.inUse())
-        return QStringLiteral("SERVER MODE");
-    return mode == 0 ? QStringLiteral("LOCAL MODE") : QStringLiteral("NETWORK MODE");
+        return QCoreApplication::translate("StationSettings", "SERVER MODE");
+    return mode == 0 ? QCoreApplication::translate("StationSettings", "LOCAL MODE")
+                     : QCoreApplication::translate("StationSettings", "NETWORK MODE");
 }

@@ -1,5 +1,7 @@
 #include "MqttDscTransport.h"
 
+#include <QCoreApplication>
+
 #include "core/Logging.h"
 #include "core/config/ClassroomServer.h"
 #include "core/dsc/DatagramParser.h"
@@ -49,11 +51,14 @@ QString MqttDscTransport::topic(const QString &room)
 void MqttDscTransport::send(const DscDestination &to, const QString &text, const QString &station)
 {
     if (!m_connection->isConnected())
-        throw SocketError(QStringLiteral("Not connected to the classroom server %1: nothing was sent.")
+        throw SocketError(QCoreApplication::translate("MqttDscTransport",
+                                                      "Not connected to the classroom server %1: nothing was sent.")
                               .arg(m_connection->serverText()));
     if (!m_connection->publish(classroom_topics::dscFrom(m_room, station), text.toLatin1(), 1, to.port))
-        throw SocketError(QStringLiteral("The classroom server %1 did not take the call: nothing more was sent.")
-                              .arg(m_connection->serverText()));
+        throw SocketError(
+            QCoreApplication::translate("MqttDscTransport",
+                                        "The classroom server %1 did not take the call: nothing more was sent.")
+                .arg(m_connection->serverText()));
 }
 
 void MqttDscTransport::startReceiving()

@@ -95,23 +95,43 @@ Handled handled(AckKind kind)
     constexpr Rgb Blue{0, 0, 255};
     switch (kind) {
     case AckKind::Distress:
-        return {{MarkerShape::RoundedSquare, {255, 0, 0}, {192, 192, 192}, QStringLiteral("distress alert")},
+        return {{MarkerShape::RoundedSquare,
+                 {255, 0, 0},
+                 {192, 192, 192},
+                 QStringLiteral(QT_TRANSLATE_NOOP("LogMarker", "distress alert"))},
                 AlarmClass::Distress};
     case AckKind::Routine:
-        return {{MarkerShape::RoundedSquare, {0, 255, 0}, {0, 128, 0}, QStringLiteral("routine call")},
+        return {{MarkerShape::RoundedSquare,
+                 {0, 255, 0},
+                 {0, 128, 0},
+                 QStringLiteral(QT_TRANSLATE_NOOP("LogMarker", "routine call"))},
                 AlarmClass::Routine};
     case AckKind::PosRequest:
-        return {{MarkerShape::RoundedSquare, {255, 255, 0}, {255, 0, 0}, QStringLiteral("position request")},
+        return {{MarkerShape::RoundedSquare,
+                 {255, 255, 0},
+                 {255, 0, 0},
+                 QStringLiteral(QT_TRANSLATE_NOOP("LogMarker", "position request"))},
                 AlarmClass::Request};
     case AckKind::PosReport:
-        return {{MarkerShape::RoundedSquare, {128, 255, 255}, Blue, QStringLiteral("position report")},
+        return {{MarkerShape::RoundedSquare,
+                 {128, 255, 255},
+                 Blue,
+                 QStringLiteral(QT_TRANSLATE_NOOP("LogMarker", "position report"))},
                 AlarmClass::Report};
     case AckKind::Polling:
-        return {{MarkerShape::RoundedSquare, {255, 128, 255}, Blue, QStringLiteral("polling")}, AlarmClass::Request};
+        return {{MarkerShape::RoundedSquare,
+                 {255, 128, 255},
+                 Blue,
+                 QStringLiteral(QT_TRANSLATE_NOOP("LogMarker", "polling"))},
+                AlarmClass::Request};
     case AckKind::Test:
         break;
     }
-    return {{MarkerShape::RoundedSquare, {128, 255, 255}, Blue, QStringLiteral("test call")}, AlarmClass::Request};
+    return {{MarkerShape::RoundedSquare,
+             {128, 255, 255},
+             Blue,
+             QStringLiteral(QT_TRANSLATE_NOOP("LogMarker", "test call"))},
+            AlarmClass::Request};
 }
 
 } // namespace ack_builder

@@ -1,5 +1,7 @@
 #include "LogMarker.h"
 
+#include <QCoreApplication>
+
 QString LogMarker::describe() const
 {
     QString what;
@@ -7,17 +9,19 @@ QString LogMarker::describe() const
     case MarkerShape::None:
         return QString();
     case MarkerShape::RightArrow:
-        what = QStringLiteral("received");
+        what = QCoreApplication::translate("LogMarker", "received");
         break;
     case MarkerShape::LeftArrow:
-        what = QStringLiteral("sent");
+        what = QCoreApplication::translate("LogMarker", "sent");
         break;
     case MarkerShape::Diamond:
-        what = QStringLiteral("to all ships");
+        what = QCoreApplication::translate("LogMarker", "to all ships");
         break;
     case MarkerShape::RoundedSquare:
-        what = QStringLiteral("handled");
+        what = QCoreApplication::translate("LogMarker", "handled");
         break;
     }
-    return meaning.isEmpty() ? what : what + QStringLiteral(", ") + meaning;
+    // The meaning is kept in English (AckBuilder's words); said in the user's language.
+    return meaning.isEmpty() ? what
+                             : what + QStringLiteral(", ") + QCoreApplication::translate("LogMarker", meaning.toUtf8());
 }

@@ -1,5 +1,7 @@
 #include "MqttConnection.h"
 
+#include <QCoreApplication>
+
 #include "core/Logging.h"
 #include "core/config/ClassroomServer.h"
 
@@ -31,10 +33,11 @@ QString connack_text(int rc)
     case CONNACK_REFUSED_BAD_USERNAME_PASSWORD:
     case MQTT_RC_NOT_AUTHORIZED: // what Mosquitto answers a wrong password
     case CONNACK_REFUSED_NOT_AUTHORIZED:
-        return QStringLiteral("wrong user name or password, or the user may not connect");
+        return QCoreApplication::translate("MqttConnection",
+                                           "wrong user name or password, or the user may not connect");
     case MQTT_RC_SERVER_UNAVAILABLE:
     case CONNACK_REFUSED_SERVER_UNAVAILABLE:
-        return QStringLiteral("the broker is unavailable");
+        return QCoreApplication::translate("MqttConnection", "the broker is unavailable");
     default:
         return QString::fromUtf8(mosquitto_reason_string(rc));
     }
@@ -45,9 +48,11 @@ QString error_text(int rc)
     if (rc == MOSQ_ERR_ERRNO)
         return QString::fromLocal8Bit(strerror(errno));
     if (rc == MOSQ_ERR_TLS)
-        return QStringLiteral("TLS failed: the broker's certificate is not trusted, or the broker speaks no TLS there");
+        return QCoreApplication::translate(
+            "MqttConnection", "TLS failed: the broker's certificate is not trusted, or the broker speaks no TLS there");
     if (rc == MOSQ_ERR_KEEPALIVE) // the library calls it "Unknown error."
-        return QStringLiteral("timed out: the broker took the connection but did not answer");
+        return QCoreApplication::translate("MqttConnection",
+                                           "timed out: the broker took the connection but did not answer");
     return QString::fromUtf8(mosquitto_strerror(rc));
 }
 
@@ -81,7 +86,8 @@ bool MqttConnection::open(const Options &options, QString *error)
     const bool tls = scheme == QLatin1String("mqtts");
     if ((scheme != QLatin1String("mqtt") && !tls) || options.server.host().isEmpty()) {
         if (error)
-            *error = QStringLiteral("%1 is no broker address; write mqtt://host:port or mqtts://host:port")
+            *error = QCoreApplication::translate("MqttConnection",
+                                                 "%1 is no broker address; write mqtt://host:port or mqtts://host:port")
                          .arg(serverText());
         return false;
     }
@@ -146,7 +152,7 @@ bool MqttConnection::open(const Options &options, QString *error)
                                          ca.isEmpty() ? "/etc/ssl/certs" : nullptr, nullptr, nullptr, nullptr);
         if (rc != MOSQ_ERR_SUCCESS) {
             if (error)
-                *error = QStringLiteral("%1: TLS cannot be set up with %2: %3")
+                *error = QCoreApplication::translate("MqttConnection", "%1: TLS cannot be set up with %2: %3")
                              .arg(serverText(), options.caFile, QString::fromUtf8(mosquitto_strerror(rc)));
             close();
             return false;
@@ -244,7 +250,8 @@ void MqttConnection::connectAnswered(int rc)
                 return;
             if (rc != 0) {
                 m_connected = false;
-                goDown(QStringLiteral("%1 refused the connection: %2").arg(serverText(), connack_text(rc)));
+                goDown(QCoreApplication::translate("MqttConnection", "%1 refused the connection: %2")
+                           .arg(serverText(), connack_text(rc)));
                 m_refused = true;
                 return;
             }
@@ -291,8 +298,10 @@ void MqttConnection::failed(const QString &text)
         return;
     const bool untrusted = text.contains(QLatin1String("certificate verify failed"));
     const QString why = QStringLiteral("%1: %2").arg(
-        serverText(),
-        untrusted ? QStringLiteral("TLS failed: the broker's certificate is not trusted (%1)").arg(text) : text);
+        serverText(), untrusted ? QCoreApplication::translate(
+                                      "MqttConnection", "TLS failed: the broker's certificate is not trusted (%1)")
+                                      .arg(text)
+                                : text);
     QMetaObject::invokeMethod(
         this,
         [this, why, untrusted] {
@@ -330,7 +339,8 @@ void MqttConnection::tellWhyTlsFailed(const QString &generic)
     connect(probe, &QSslSocket::sslErrors, this, [this, finish](const QList<QSslError> &errors) {
         for (const QSslError &e : errors)
             if (e.error() == QSslError::CertificateExpired)
-                return finish(QStringLiteral("%1: TLS failed: the broker's certificate expired on %2")
+                return finish(QCoreApplication::translate("MqttConnection",
+                                                          "%1: TLS failed: the broker's certificate expired on %2")
                                   .arg(serverText(), e.certificate().expiryDate().toUTC().toString(
                                                          QStringLiteral("yyyy-MM-dd HH:mm 'UTC'"))));
         finish(QString());

@@ -1,5 +1,7 @@
 #include "UdpClient.h"
 
+#include <QCoreApplication>
+
 #include "core/text/Ascii.h"
 
 #include <QHostInfo>
@@ -56,8 +58,9 @@ void UdpClient::send(const QString &host, quint16 port, const QString &text)
             }
         }
         if (address.isNull())
-            throw SocketError(info.error() != QHostInfo::NoError ? info.errorString()
-                                                                 : QStringLiteral("Host not found: %1").arg(host));
+            throw SocketError(info.error() != QHostInfo::NoError
+                                  ? info.errorString()
+                                  : QCoreApplication::translate("UdpClient", "Host not found: %1").arg(host));
     }
     write(ascii_encode(text), address, port);
 }

@@ -1,5 +1,7 @@
 #include "UdpServer.h"
 
+#include <QCoreApplication>
+
 #include <QHostAddress>
 
 #include "core/Logging.h"
@@ -71,7 +73,7 @@ UdpServer::~UdpServer()
 
 QString UdpServer::addressInUseText()
 {
-    return QStringLiteral("Could not bind socket. Address and port are already in use.");
+    return QCoreApplication::translate("UdpServer", "Could not bind socket. Address and port are already in use.");
 }
 
 void UdpServer::activate()

@@ -1,5 +1,7 @@
 #include "ChannelTable.h"
 
+#include <QCoreApplication>
+
 #include "core/Logging.h"
 #include "core/config/IniFile.h"
 
@@ -26,9 +28,9 @@ ChannelTable ChannelTable::load(const QStringList &folders, QStringList *notices
     }
     if (path.isEmpty()) {
         qCInfo(lcConfig) << "no channel table in" << folders;
-        *notices << QStringLiteral("Load %1 failed!\r\n").arg(resourceName())
+        *notices << QCoreApplication::translate("ChannelTable", "Load %1 failed!\r\n").arg(resourceName())
                         + QString::fromLocal8Bit(std::strerror(ENOENT))
-                 << QStringLiteral("Please check installation path.");
+                 << QCoreApplication::translate("ChannelTable", "Please check installation path.");
         return table;
     }
     const IniFile resource(path);

@@ -1,5 +1,7 @@
 #include "Station.h"
 
+#include <QCoreApplication>
+
 #include "core/config/IniFile.h"
 #include "core/config/SettingsKeys.h"
 #include "core/dsc/DatagramParser.h"
@@ -52,7 +54,7 @@ void Station::chooseTransport(QStringList *notices)
     // call meant for the classroom goes out by broadcast instead.
     const QString error = m_link->open();
     if (!error.isEmpty())
-        *notices << QStringLiteral("Classroom server: %1").arg(error);
+        *notices << QCoreApplication::translate("Station", "Classroom server: %1").arg(error);
     emit transportChanged();
     if (receiving) {
         try {
@@ -125,13 +127,15 @@ void Station::sendAs(const OutgoingCall &call, const QString &stationMmsi)
 {
     const int mode = m_transport->isClassroomServer() ? 1 : m_settings.mode;
     if (mode != 0 && mode != 1)
-        throw ModeError(QStringLiteral("Mode %1 in %2 is neither 0 (stand-alone) nor 1 (network): nothing was sent.")
+        throw ModeError(QCoreApplication::translate(
+                            "Station", "Mode %1 in %2 is neither 0 (stand-alone) nor 1 (network): nothing was sent.")
                             .arg(m_settings.mode)
                             .arg(settingsPath()));
     if (!VoicePorts::isPort(m_settings.dataPort))
-        throw SocketError(QStringLiteral("data_port %1 in %2 is outside 1 to 65535: nothing was sent.")
-                              .arg(m_settings.dataPort)
-                              .arg(settingsPath()));
+        throw SocketError(
+            QCoreApplication::translate("Station", "data_port %1 in %2 is outside 1 to 65535: nothing was sent.")
+                .arg(m_settings.dataPort)
+                .arg(settingsPath()));
     for (const DscDestination &d : dsc_destinations(call.writer, mode, m_settings.dataPort))
         m_transport->send(d, datagram_text(call.writer, call.call, stationMmsi, d.order), stationMmsi);
 }

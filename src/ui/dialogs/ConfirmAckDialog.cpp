@@ -41,7 +41,7 @@ ConfirmAckDialog::ConfirmAckDialog(Kind kind, QWidget *owner) : AckDialog(owner,
     const QSize clientSize = look.clientSize;
     const QStringList &text = look.text;
     const int height = clientSize.height() - 60;
-    warningFrame = addGroup("GroupBox1", QStringLiteral(" WARNING "), QRect(8, 8, clientSize.width() - 16, height));
+    warningFrame = addGroup("GroupBox1", tr(" WARNING "), QRect(8, 8, clientSize.width() - 16, height));
     const int top = (height - 22 * int(text.size())) / 2 + 6;
     for (int i = 0; i < text.size(); ++i) {
         QLabel *l = addLabel(warningFrame, qPrintable(QStringLiteral("Label%1").arg(i + 1)), text[i],

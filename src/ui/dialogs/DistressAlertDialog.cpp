@@ -10,7 +10,7 @@
 DistressAlertDialog::DistressAlertDialog(QWidget *owner) : FixedDialog(owner, QSize(402, 317))
 {
     setObjectName(QStringLiteral("frmDistressSend"));
-    warningFrame = new QGroupBox(QStringLiteral(" WARNING "), this);
+    warningFrame = new QGroupBox(tr(" WARNING "), this);
     warningFrame->setObjectName(QStringLiteral("GroupBox1"));
     warningFrame->setGeometry(8, 8, 386, 74);
     auto label = [this](const char *name, const QString &text, int top) {

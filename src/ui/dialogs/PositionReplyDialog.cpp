@@ -8,7 +8,7 @@ PositionReplyDialog::PositionReplyDialog(QWidget *owner, std::function<PositionF
     : AckDialog(owner, QSize(402, 264)), m_drawFix(std::move(drawFix))
 {
     setObjectName(QStringLiteral("frmPositionAck"));
-    warningFrame = addGroup("GroupBox1", QStringLiteral(" WARNING "), QRect(8, 8, 386, 74));
+    warningFrame = addGroup("GroupBox1", tr(" WARNING "), QRect(8, 8, 386, 74));
     const QFont font = station_font_px(13);
     warningLine1 = addLabel(warningFrame, "Label1", tr("This function will simulate a DSC POSITION ACKNOWLEDGE"), font,
                             QRect(10, 22, 370, 20));

@@ -95,7 +95,7 @@ SetupDialog::SetupDialog(const QString &settingsPath, QWidget *parent) : QDialog
     groupEdit->setFont(boldFont(groupEdit));
     groupEdit->setAccessibleName(QStringLiteral("GROUP MMSI"));
 
-    modeFrame = group(this, "GRoupMode", QStringLiteral(" SIM MODE"), QRect(8, 166, 250, 76), true);
+    modeFrame = group(this, "GRoupMode", tr(" SIM MODE"), QRect(8, 166, 250, 76), true);
     modeStandAlone =
         child(modeFrame, new QRadioButton(tr("Stand-alone mode"), modeFrame), "GRoupMode_0", QRect(12, 22, 220, 22));
     modeNetwork =
@@ -105,7 +105,7 @@ SetupDialog::SetupDialog(const QString &settingsPath, QWidget *parent) : QDialog
     modeGroup->addButton(modeNetwork, 1);
     modeStandAlone->setChecked(true);
 
-    optionsFrame = group(this, "GroupOptions", QStringLiteral(" OPTIONS "), QRect(8, 248, 250, 46), true);
+    optionsFrame = group(this, "GroupOptions", tr(" OPTIONS "), QRect(8, 248, 250, 46), true);
     savePositionBox = child(optionsFrame, new QCheckBox(tr("Save Screen Pos."), optionsFrame), "chk_position",
                             QRect(12, 18, 130, 22));
     showRadioBox =
@@ -126,7 +126,7 @@ SetupDialog::SetupDialog(const QString &settingsPath, QWidget *parent) : QDialog
     languageLabel->setBuddy(languageBox);
     alarmSoundBox->setAccessibleDescription(tr("Alarms sound on the loudspeaker as well as flash"));
 
-    gpsFrame = group(this, "GroupBox8", QStringLiteral("  GPS SETUP "), QRect(266, 6, 497, 236), true);
+    gpsFrame = group(this, "GroupBox8", tr("  GPS SETUP "), QRect(266, 6, 497, 236), true);
     auto bar = [](QGroupBox *box, const char *name, int min, int max) {
         auto *sb = child(box, new QScrollBar(Qt::Horizontal, box), name, QRect(12, 26, 300, 18));
         sb->setRange(min, max);
