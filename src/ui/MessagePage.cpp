@@ -18,9 +18,9 @@ MessagePage::MessagePage(Station &station, QWidget *parent) : QWidget(parent), m
     m_grid = new MessageGrid(station.log(), this);
     m_grid->setObjectName(QStringLiteral("message_grid"));
     m_grid->setGeometry(4, 4, 830, 318);
-    m_grid->gridModel()->setHeaders({QString(), tr("Received"), tr("From"), tr("To"), tr("Format"),
-                                     tr("Category"), tr("Informations"), tr("Nature"), tr("Latitude"), tr("Longitude"),
-                                     tr("POS Time"), QStringLiteral("CH")});
+    m_grid->gridModel()->setHeaders({QString(), tr("Received"), tr("From"), tr("To"), tr("Format"), tr("Category"),
+                                     tr("Informations"), tr("Nature"), tr("Latitude"), tr("Longitude"), tr("POS Time"),
+                                     QStringLiteral("CH")});
     m_grid->setAccessibleName(tr("Message log"));
     m_grid->setColWidth(1, 60);
     for (int c = 2; c <= 5; ++c)
