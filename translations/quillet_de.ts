@@ -536,6 +536,14 @@
         <source>not connected</source>
         <translation>nicht verbunden</translation>
     </message>
+    <message>
+        <source>&amp;Radio</source>
+        <translation>&amp;Funkgerät</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -822,6 +830,14 @@
     <message>
         <source>TP Channel : </source>
         <translation>TP-Kanal : </translation>
+    </message>
+    <message>
+        <source>To MMSI    :</source>
+        <translation>An MMSI    :</translation>
+    </message>
+    <message>
+        <source>To MMSI    : </source>
+        <translation>An MMSI    : </translation>
     </message>
 </context>
 <context>

@@ -536,6 +536,14 @@
         <source>not connected</source>
         <translation>non connesso</translation>
     </message>
+    <message>
+        <source>&amp;Radio</source>
+        <translation>&amp;Radio</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -822,6 +830,14 @@
     <message>
         <source>TP Channel : </source>
         <translation>Canale TP : </translation>
+    </message>
+    <message>
+        <source>To MMSI    :</source>
+        <translation>A MMSI     :</translation>
+    </message>
+    <message>
+        <source>To MMSI    : </source>
+        <translation>A MMSI     : </translation>
     </message>
 </context>
 <context>

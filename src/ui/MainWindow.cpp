@@ -131,7 +131,7 @@ void MainWindow::buildMenu()
 
     QMenu *setup = menuBar()->addMenu(tr("&Setup"));
     setup->setObjectName(QStringLiteral("opt_setup"));
-    setup->addAction(QStringLiteral("&Radio"), this, &MainWindow::editSettings)->setObjectName(QStringLiteral("Setup"));
+    setup->addAction(tr("&Radio"), this, &MainWindow::editSettings)->setObjectName(QStringLiteral("Setup"));
     setup->addAction(tr("&Audio"), this, &MainWindow::editAudioDevices)->setObjectName(QStringLiteral("Audio1"));
     setup->addAction(tr("&Classroom server…"), this, &MainWindow::editClassroomServer)
         ->setObjectName(QStringLiteral("ClassroomServer1"));
@@ -141,7 +141,7 @@ void MainWindow::buildMenu()
     QAction *manual = help->addAction(tr("&Manual"), this, [this] { ManualWindow::showFor(this); });
     manual->setObjectName(QStringLiteral("Manual1"));
     manual->setShortcut(QKeySequence::HelpContents);
-    help->addAction(QStringLiteral("&About"), this, &MainWindow::showAbout)->setObjectName(QStringLiteral("About1"));
+    help->addAction(tr("&About"), this, &MainWindow::showAbout)->setObjectName(QStringLiteral("About1"));
 }
 
 void MainWindow::buildStatusBar()

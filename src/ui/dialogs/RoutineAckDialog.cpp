@@ -20,7 +20,7 @@ RoutineAckDialog::RoutineAckDialog(QWidget *owner, const DscCall &call)
     const QFont font = station_font_px(13);
     titleLabel =
         addLabel(frame, "Label1", tr("Transmit an Individual Routine Acknowledgement"), font, QRect(12, 22, 360, 20));
-    mmsiLabel = addLabel(frame, "Label2", QStringLiteral("To MMSI    :"), font, QRect(12, 48, 360, 20));
+    mmsiLabel = addLabel(frame, "Label2", tr("To MMSI    :"), font, QRect(12, 48, 360, 20));
     channelLabel = addLabel(frame, "Label3", tr("TP channel :"), font, QRect(12, 72, 360, 20));
     ableButton = new QRadioButton(tr("Able to Comply"), frame);
     ableButton->setObjectName(QStringLiteral("RadioButton1"));
@@ -46,7 +46,7 @@ RoutineAckDialog::RoutineAckDialog(QWidget *owner, const DscCall &call)
 
 void RoutineAckDialog::prepareToShow()
 {
-    mmsiLabel->setText(QStringLiteral("To MMSI    : ") + m_row[size_t(LogColumn::From)]);
+    mmsiLabel->setText(tr("To MMSI    : ") + m_row[size_t(LogColumn::From)]);
     channelLabel->setText(tr("TP Channel : ") + m_row[size_t(LogColumn::Channel)]);
 }
 
