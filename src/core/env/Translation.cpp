@@ -30,12 +30,12 @@ QString nativeName(const QString &code)
 
 QString resolve(const QString &chosen)
 {
-    const QString wanted = chosen.trimmed().toLower();
+    QString wanted = chosen.trimmed().toLower();
     if (wanted == QLatin1String("en") || languages().contains(wanted))
         return wanted;
     // "C" and "POSIX" give no UI languages but "C": English.
     for (const QString &ui : QLocale::system().uiLanguages()) {
-        const QString code = ui.section(u'-', 0, 0).toLower();
+        QString code = ui.section(u'-', 0, 0).toLower();
         if (code == QLatin1String("en"))
             return code;
         if (languages().contains(code))
@@ -46,7 +46,7 @@ QString resolve(const QString &chosen)
 
 QString install(QCoreApplication &app, const QString &chosen, const QStringList &folders)
 {
-    const QString code = resolve(chosen);
+    QString code = resolve(chosen);
     if (code == QLatin1String("en"))
         return code;
     auto *own = new QTranslator(&app);
