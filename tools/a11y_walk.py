@@ -46,7 +46,11 @@ def main():
         print("no program named %r on the accessibility bus" % sys.argv[1])
         return 2
     seen, problems = [], []
-    walk(app, 0, seen, problems)
+    try:
+        walk(app, 0, seen, problems)
+    except Exception as e:  # the program still building its window: its tree moves under us
+        print("the accessibility tree changed while it was walked (%s); again" % e)
+        return 2
     for depth, role, name in seen:
         print("%s%s: %s" % ("  " * min(depth, 6), role, name))
     print("%s: %d focusable controls; problems: %s" % (app.name, len(seen), "; ".join(problems) or "none"))
