@@ -618,6 +618,42 @@
         <source> to RecycleBin</source>
         <translation> in den Papierkorb</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Play the selected audio</source>
+        <translation>Ausgewählte Aufnahme abspielen</translation>
+    </message>
+    <message>
+        <source>Stop current playback</source>
+        <translation>Wiedergabe anhalten</translation>
+    </message>
+    <message>
+        <source>Broadcast selected audio</source>
+        <translation>Ausgewählte Aufnahme senden</translation>
+    </message>
+    <message>
+        <source>Edit selected audio</source>
+        <translation>Ausgewählte Aufnahme bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete selected audio</source>
+        <translation>Ausgewählte Aufnahme löschen</translation>
+    </message>
 </context>
 <context>
     <name>MessagePage</name>

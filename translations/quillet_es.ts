@@ -618,6 +618,42 @@
         <source> to RecycleBin</source>
         <translation> a la papelera</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>Play the selected audio</source>
+        <translation>Reproducir el audio elegido</translation>
+    </message>
+    <message>
+        <source>Stop current playback</source>
+        <translation>Detener la reproducción</translation>
+    </message>
+    <message>
+        <source>Broadcast selected audio</source>
+        <translation>Emitir el audio elegido</translation>
+    </message>
+    <message>
+        <source>Edit selected audio</source>
+        <translation>Editar el audio elegido</translation>
+    </message>
+    <message>
+        <source>Delete selected audio</source>
+        <translation>Eliminar el audio elegido</translation>
+    </message>
 </context>
 <context>
     <name>MessagePage</name>

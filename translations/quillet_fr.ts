@@ -618,6 +618,42 @@
         <source> to RecycleBin</source>
         <translation> à la corbeille</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Play the selected audio</source>
+        <translation>Lire l’enregistrement choisi</translation>
+    </message>
+    <message>
+        <source>Stop current playback</source>
+        <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Broadcast selected audio</source>
+        <translation>Émettre l’enregistrement choisi</translation>
+    </message>
+    <message>
+        <source>Edit selected audio</source>
+        <translation>Modifier l’enregistrement choisi</translation>
+    </message>
+    <message>
+        <source>Delete selected audio</source>
+        <translation>Supprimer l’enregistrement choisi</translation>
+    </message>
 </context>
 <context>
     <name>MessagePage</name>

@@ -618,6 +618,42 @@
         <source> to RecycleBin</source>
         <translation> al cestino</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>Play the selected audio</source>
+        <translation>Riproduci l’audio scelto</translation>
+    </message>
+    <message>
+        <source>Stop current playback</source>
+        <translation>Ferma la riproduzione</translation>
+    </message>
+    <message>
+        <source>Broadcast selected audio</source>
+        <translation>Trasmetti l’audio scelto</translation>
+    </message>
+    <message>
+        <source>Edit selected audio</source>
+        <translation>Modifica l’audio scelto</translation>
+    </message>
+    <message>
+        <source>Delete selected audio</source>
+        <translation>Elimina l’audio scelto</translation>
+    </message>
 </context>
 <context>
     <name>MessagePage</name>

@@ -63,17 +63,19 @@ MessageLibraryPanel::MessageLibraryPanel(VoiceEngine &engine, const QString &hom
     });
 
     const char *names[] = {"btn_play", "btn_stop", "btn_send", "btn_rename", "btn_delete"};
-    const char *captions[] = {"Play", "Stop", "TX", "Edit", "Trash"};
-    const char *tips[] = {"Play the selected audio", "Stop current playback", "Broadcast selected audio",
-                          "Edit selected audio", "Delete selected audio"};
+    // TX is the radio's word; the others are translated.
+    const char *captions[] = {QT_TR_NOOP("Play"), QT_TR_NOOP("Stop"), "TX", QT_TR_NOOP("Edit"), QT_TR_NOOP("Trash")};
+    const char *tips[] = {QT_TR_NOOP("Play the selected audio"), QT_TR_NOOP("Stop current playback"),
+                          QT_TR_NOOP("Broadcast selected audio"), QT_TR_NOOP("Edit selected audio"),
+                          QT_TR_NOOP("Delete selected audio")};
     QPushButton **buttons[] = {&playButton, &stopButton, &transmitButton, &renameButton, &trashButton};
     void (MessageLibraryPanel::*handlers[])() = {&MessageLibraryPanel::play, &MessageLibraryPanel::stop,
                                                  &MessageLibraryPanel::transmit, &MessageLibraryPanel::rename,
                                                  &MessageLibraryPanel::trash};
     for (int i = 0; i < 5; ++i) {
         QPushButton *b =
-            station_controls::bold_button(this, names[i], QLatin1String(captions[i]), QRect(10 + i * 102, 376, 96, 30));
-        b->setToolTip(QLatin1String(tips[i]));
+            station_controls::bold_button(this, names[i], tr(captions[i]), QRect(10 + i * 102, 376, 96, 30));
+        b->setToolTip(tr(tips[i]));
         connect(b, &QPushButton::clicked, this, handlers[i]);
         *buttons[i] = b;
     }

@@ -77,11 +77,12 @@ void collect(QWidget *w, const QString &path, Texts &out)
             for (int i = 0; i < menu->menu()->actions().size(); ++i)
                 put(QStringLiteral("menu%1 item%2").arg(m).arg(i), menu->menu()->actions()[i]->text());
         }
+    put(QStringLiteral("tool tip"), w->toolTip());
     put(QStringLiteral("accessible name"), w->accessibleName());
     put(QStringLiteral("accessible description"), w->accessibleDescription());
     int i = 0;
     for (QObject *o : w->children())
-        if (auto *child = qobject_cast<QWidget *>(o); child && !child->isHidden())
+        if (auto *child = qobject_cast<QWidget *>(o))
             collect(child, path + u'/' + (child->objectName().isEmpty() ? QString::number(i++) : child->objectName()),
                     out);
 }
@@ -93,7 +94,7 @@ bool onlyRadioWords(QString text)
     static const QRegularExpression radio(QStringLiteral(
         "\\b(DSC|MMSI|GROUP|DISTRESS|ROUTINE|REQUEST|REPORT|SAFETY|URGENCY|POS|REQ|RPT|POLLING|TEST|ACK|ACKNOWLEDGE|"
         "ALERT|ALARM|POSITION|ALLSHIPS|INDIVIDUAL|PTT|CH|UTC|GPS|VHF|TP|GSM|PCM|Hz|Quillet|QUILLET|DWN|ITU-R|M493-13|"
-        "mqtts?|classroom\\.example|F3E/G3E|ABLE|UNABLE|TELEPHONY|FLOODING|ACM|RX|TX|OK)\\b"));
+        "mqtts?|classroom\\.example|F3E/G3E|ABLE|UNABLE|TELEPHONY|FLOODING|ACM|RX|TX|OK|UP)\\b"));
     text.remove(radio);
     return !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")));
 }
