@@ -1,6 +1,7 @@
 #include "Assessment.h"
 
 #include "ExpectationTracker.h"
+#include "core/text/CsvField.h"
 #include "core/text/DecimalText.h"
 
 #include <QDateTime>
@@ -15,16 +16,6 @@ namespace {
 QString clock_text(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm:ss"));
-}
-
-// A field of the scores file: quoted where it must be, and never a formula.
-QString csv_field(QString t)
-{
-    if (!t.isEmpty() && QStringLiteral("=+-@").contains(t[0]) && !(t[0] == u'-' && t.size() > 1 && t[1].isDigit()))
-        t.prepend(u'\'');
-    if (t.contains(u',') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r'))
-        return u'"' + t.replace(u'"', QStringLiteral("\"\"")) + u'"';
-    return t;
 }
 
 bool is_able(const RecordedCall &c)
@@ -117,6 +108,17 @@ Assessment Assessment::load(const QString &path)
     return of(exam, record.meta(QStringLiteral("started_ms")).toLongLong(),
               std::max(0.001, record.meta(QStringLiteral("speed")).toDouble()), record.calls(), record.spurts(),
               record.events(), record.overrides());
+}
+
+QString Assessment::pointsText(const Item &item)
+{
+    return item.result == QLatin1String("fault") ? QString::number(item.points)
+                                                 : QStringLiteral("%1 / %2").arg(item.points).arg(item.maxPoints);
+}
+
+QString Assessment::responseText(const Item &item)
+{
+    return item.responseSeconds < 0 ? QString() : QStringLiteral("%1 s").arg(item.responseSeconds, 0, 'f', 1);
 }
 
 QString Assessment::noteText(const Item &item)
@@ -260,13 +262,8 @@ QString Assessment::html() const
         out += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr><th>Task or "
                               "fault</th><th>Result</th><th>Response</th><th>Points</th><th>Note</th></tr>");
         for (const Item &i : t.items)
-            out +=
-                QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
-                    .arg(esc(i.item), esc(resultText(i)),
-                         i.responseSeconds < 0 ? QString() : QStringLiteral("%1 s").arg(i.responseSeconds, 0, 'f', 1),
-                         i.result == QLatin1String("fault") ? QString::number(i.points)
-                                                            : QStringLiteral("%1 / %2").arg(i.points).arg(i.maxPoints),
-                         esc(noteText(i)));
+            out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
+                       .arg(esc(i.item), esc(resultText(i)), responseText(i), pointsText(i), esc(noteText(i)));
         out += QStringLiteral("</table><p><b>Total: %1 of %2 points. %3</b></p>")
                    .arg(t.points)
                    .arg(t.maxPoints)

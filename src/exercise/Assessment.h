@@ -47,6 +47,10 @@ public:
 
     // The result as reports show it: "met", or "met (instructor)".
     static QString resultText(const Item &item);
+    // Points as reports show them: "2 / 2" for a task, "-1" for a fault.
+    static QString pointsText(const Item &item);
+    // A met task's response time ("12.5 s"); empty for the others.
+    static QString responseText(const Item &item);
     // The note as reports show it: the instructor's, with what the record showed.
     static QString noteText(const Item &item);
 

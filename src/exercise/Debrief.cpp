@@ -1,6 +1,7 @@
 #include "Debrief.h"
 
 #include "ExpectationTracker.h"
+#include "core/text/CsvField.h"
 #include "core/text/DecimalText.h"
 
 #include <QDateTime>
@@ -15,29 +16,10 @@ QString clock_text(qint64 ms)
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm:ss.zzz"));
 }
 
-QString csv_field(const QString &text)
+// The log's "-" says "nothing here": in a spreadsheet an empty cell does.
+QString log_csv_field(const QString &text)
 {
-    // The log's "-" says "nothing here": in a spreadsheet an empty cell does.
-    if (text.trimmed() == QLatin1String("-"))
-        return QString();
-    // Control characters (an ESC that would colour a terminal) never reach
-    // the file; tabs and line ends stay, quoted below.
-    QString t;
-    t.reserve(text.size());
-    for (const QChar c : text)
-        if (c.unicode() >= 0x20 || c == u'\t' || c == u'\r' || c == u'\n')
-            if (c.unicode() != 0x7f)
-                t.append(c);
-    // A leading =, +, - or @, also after tabs, spaces or line ends, would make
-    // a spreadsheet run it as a formula.
-    qsizetype first = 0;
-    while (first < t.size() && (t[first] == u' ' || t[first] == u'\t' || t[first] == u'\r' || t[first] == u'\n'))
-        ++first;
-    if (first < t.size() && QStringLiteral("=+-@").contains(t[first]))
-        t.prepend(u'\'');
-    if (t.contains(u',') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r'))
-        return u'"' + QString(t).replace(u'"', QStringLiteral("\"\"")) + u'"';
-    return t;
+    return text.trimmed() == QLatin1String("-") ? QString() : csv_field(text);
 }
 
 QString html_text(const QString &text)
@@ -130,7 +112,7 @@ QString Debrief::csv() const
     auto line = [&lines](const QStringList &fields) {
         QStringList escaped;
         for (const QString &f : fields)
-            escaped << csv_field(f);
+            escaped << log_csv_field(f);
         lines << escaped.join(u',');
     };
     for (const RecordedCall &c : m_calls)
@@ -250,13 +232,8 @@ QString Debrief::html() const
                 scores +=
                     QStringLiteral("<tr class=\"%1\"><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>\n")
                         .arg(i.result == QLatin1String("met") ? QStringLiteral("met") : QStringLiteral("missed"),
-                             html_text(i.item), html_text(Assessment::resultText(i)),
-                             i.result == QLatin1String("fault")
-                                 ? number(i.points)
-                                 : QStringLiteral("%1 / %2").arg(number(i.points), number(i.maxPoints)),
-                             i.responseSeconds < 0 ? QString()
-                                                   : QStringLiteral("%1 s").arg(i.responseSeconds, 0, 'f', 1),
-                             html_text(Assessment::noteText(i)));
+                             html_text(i.item), html_text(Assessment::resultText(i)), Assessment::pointsText(i),
+                             Assessment::responseText(i), html_text(Assessment::noteText(i)));
             scores += QStringLiteral("</table>\n");
         }
     }

@@ -135,10 +135,7 @@ void DebriefPage::showTrainee(int row)
     for (int i = 0; i < t.items.size(); ++i) {
         const Assessment::Item &item = t.items[i];
         const bool good = item.result == QLatin1String("met");
-        add({item.item, Assessment::resultText(item),
-             item.result == QLatin1String("fault") ? QString::number(item.points)
-                                                   : QStringLiteral("%1 / %2").arg(item.points).arg(item.maxPoints),
-             item.responseSeconds < 0 ? QString() : QStringLiteral("%1 s").arg(item.responseSeconds, 0, 'f', 1),
+        add({item.item, Assessment::resultText(item), Assessment::pointsText(item), Assessment::responseText(item),
              Assessment::noteText(item)},
             good ? QColor(220, 245, 220) : QColor(250, 220, 220), i);
     }
