@@ -90,6 +90,9 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     layout->addLayout(itemButtons);
     layout->addWidget(m_items, 1);
 
+    // Tab goes on to the next control; the arrow keys move within a table.
+    for (QTableWidget *table : {m_results, m_scores, m_items})
+        table->setTabKeyNavigation(false);
     connect(m_openButton, &QPushButton::clicked, this, &DebriefPage::openRequested);
     connect(m_htmlButton, &QPushButton::clicked, this, [this] { emit exportRequested(true); });
     connect(m_csvButton, &QPushButton::clicked, this, [this] { emit exportRequested(false); });

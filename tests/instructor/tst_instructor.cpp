@@ -295,6 +295,12 @@ private slots:
         QString error;
         QVERIFY2(window.openRecord(path, &error), qPrintable(error));
         DebriefPage *page = window.debriefPage();
+        // With an exam open, its new controls too are reached by Tab and named.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.pages()->setCurrentWidget(page);
+        const QStringList pageFaults = keyboard_walk::faults(&window);
+        QVERIFY2(pageFaults.isEmpty(), qPrintable(pageFaults.join(u'\n')));
         QTableWidget *items = page->itemTable();
         QCOMPARE(items->rowCount(), 2); // the task, then the talk
         QCOMPARE(items->item(0, 1)->text(), QStringLiteral("missed"));
@@ -314,7 +320,10 @@ private slots:
         items->setCurrentCell(0, 0);
         QVERIFY(overrule->isEnabled() && !play->isEnabled());
         ModalScript script;
-        script.dialog<OverrideDialog>([](OverrideDialog &d) {
+        QStringList dialogFaults;
+        script.dialog<OverrideDialog>([&dialogFaults](OverrideDialog &d) {
+            d.show();
+            dialogFaults = keyboard_walk::faults(&d);
             if (d.noteEdit()->text().isEmpty() && d.resultBox()->currentText() == QLatin1String("missed")) {
                 d.resultBox()->setCurrentText(QStringLiteral("met"));
                 d.noteEdit()->setText(QStringLiteral("called on 16 by voice instead"));
@@ -323,6 +332,7 @@ private slots:
         });
         overrule->click();
         QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        QVERIFY2(dialogFaults.isEmpty(), qPrintable(dialogFaults.join(u'\n')));
         QCOMPARE(items->currentRow(), 0); // the same row, shown again
         QCOMPARE(items->item(0, 1)->text(), QStringLiteral("met (instructor)"));
         QCOMPARE(items->item(0, 2)->text(), QStringLiteral("2 / 2"));

@@ -1,3 +1,4 @@
+#include "KeyboardWalk.h"
 #include "ModalScript.h"
 #include "StationFixture.h"
 #include "core/config/IniFile.h"
@@ -152,6 +153,20 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
         QVERIFY(closed);
         QCOMPARE(readIni(), after);
+    }
+
+    // As a keyboard-only user and a screen reader meet it: every control,
+    // the alarm sound and the language among them, reached by Tab and named.
+    void everyControlIsReachedByTabAndNamed()
+    {
+        writeIni("[radio]\nmmsi=211000001\n");
+        SetupDialog dialog(iniPath());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QList<QWidget *> chain = keyboard_walk::tabChain(&dialog);
+        QVERIFY(chain.contains(dialog.alarmSoundBox) && chain.contains(dialog.languageBox));
+        const QStringList faults = keyboard_walk::faults(&dialog);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
 
     void abortRestoresTheFieldsAndWritesNothing()
