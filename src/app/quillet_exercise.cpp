@@ -2,6 +2,7 @@
 // debrief, without a window.
 #include "core/config/ClassroomServer.h"
 #include "core/config/IniFile.h"
+#include "core/env/Translation.h"
 #include "core/net/PortHolder.h"
 #include "core/net/UdpServer.h"
 #include "exercise/Assessment.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -34,7 +36,13 @@
 
 namespace {
 
-constexpr auto Usage = R"(Usage:
+// What the program says in the terminal, in the user's language.
+struct Terminal
+{
+    Q_DECLARE_TR_FUNCTIONS(Terminal)
+};
+
+constexpr auto Usage = QT_TRANSLATE_NOOP("Terminal", R"(Usage:
   quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
   quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
   quillet-exercise check EXERCISE
@@ -77,7 +85,7 @@ Options:
   --force          write over an existing --html or --csv file
   --trainee MMSI, --item ID, --result R, --points N, --note TEXT
                    the instructor's word (override)
-)";
+)");
 
 QTextStream &out()
 {
@@ -93,7 +101,7 @@ QTextStream &err()
 
 int usageError(const QString &message)
 {
-    err() << "quillet-exercise: " << message << "\n" << Usage;
+    err() << "quillet-exercise: " << message << "\n" << Terminal::tr(Usage);
     err().flush();
     return 2;
 }
@@ -150,7 +158,7 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
     QObject::connect(&stopper, &QSocketNotifier::activated, [&] {
         char c;
         [[maybe_unused]] const ssize_t n = ::read(signalPipe[0], &c, 1);
-        out() << (terminal ? "\r\033[K" : "") << stamp() << "  stopped\n";
+        out() << (terminal ? "\r\033[K" : "") << stamp() << "  " << Terminal::tr("stopped") << "\n";
         session.stop();
     });
 
@@ -166,31 +174,39 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
     } catch (const std::exception &e) {
         // The station's own words for a held port, which port it was, and
         // what to do about the program that holds it.
-        err() << "quillet-exercise: " << e.what() << " (data port " << options.network.dataPort << ")\n";
+        err() << "quillet-exercise: "
+              << Terminal::tr("%1 (data port %2)").arg(QString::fromUtf8(e.what())).arg(options.network.dataPort)
+              << "\n";
         const PortHolder holder = QString::fromUtf8(e.what()) == UdpServer::addressInUseText()
                                       ? PortHolder::ofUdpPort(quint16(options.network.dataPort))
                                       : PortHolder();
         if (holder.program == QLatin1String("quillet-instructor"))
-            err() << "The instructor's console, " << holder.text()
-                  << ", listens on it: run the exercise from the console's Exercise page (F5), or close the console "
-                     "and start again.\n";
+            err() << Terminal::tr("The instructor's console, %1, listens on it: run the exercise from the console's "
+                                  "Exercise page (F5), or close the console and start again.")
+                         .arg(holder.text())
+                  << "\n";
         else if (holder.known())
-            err() << "It is held by " << holder.text() << ": close that program and start again.\n";
+            err() << Terminal::tr("It is held by %1: close that program and start again.").arg(holder.text()) << "\n";
         return 1;
     }
     const QString where = options.network.whereText();
     if (partner) {
         const SimulatedStationProfile &coast = exercise.stations.first();
-        out() << stamp() << "  practice partner: " << coast.name << ", MMSI " << coast.mmsi << ", at "
-              << coast.latitudeDegrees << coast.northSouth << " " << coast.longitudeDegrees << coast.eastWest << ", on "
-              << where << " (data port " << options.network.dataPort << "). Ctrl+C ends.\n";
+        const QString position = QStringLiteral("%1%2 %3%4").arg(coast.latitudeDegrees, coast.northSouth,
+                                                                 coast.longitudeDegrees, coast.eastWest);
+        out() << stamp() << "  "
+              << Terminal::tr("practice partner: %1, MMSI %2, at %3, on %4 (data port %5). Ctrl+C ends.")
+                     .arg(coast.name, coast.mmsi, position, where, QString::number(options.network.dataPort))
+              << "\n";
     } else {
-        out() << stamp() << "  exercise: " << exercise.title << " (" << exercise.injects.size() << " injects, "
-              << exercise.expectations.size() << " expectations) on " << where << ", speed " << options.speed
-              << ". Ctrl+C ends.\n";
+        out() << stamp() << "  "
+              << Terminal::tr("exercise: %1 (%2 injects, %3 expectations) on %4, speed %5. Ctrl+C ends.")
+                     .arg(exercise.title, QLocale().toString(exercise.injects.size()),
+                          QLocale().toString(exercise.expectations.size()), where, QLocale().toString(options.speed))
+              << "\n";
     }
     if (!options.recordPath.isEmpty())
-        out() << stamp() << "  recording to " << options.recordPath << "\n";
+        out() << stamp() << "  " << Terminal::tr("recording to %1").arg(options.recordPath) << "\n";
     out().flush();
 
     QTimer bar;
@@ -201,7 +217,7 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
             const qint64 s = runner.elapsedMs() / 1000, total = exercise.durationMs / 1000;
             if (terminal) {
                 out() << "\r\033[K[" << QString(done, u'#') << QString(width - done, u'.') << "] "
-                      << QStringLiteral("%1:%2 / %3:%4, injects %5/%6")
+                      << Terminal::tr("%1:%2 / %3:%4, injects %5/%6")
                              .arg(s / 60)
                              .arg(s % 60, 2, 10, QLatin1Char('0'))
                              .arg(total / 60)
@@ -216,10 +232,11 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
     const int code = qApp->exec();
     if (terminal)
         out() << "\r\033[K";
-    out() << stamp() << "  finished";
-    if (!options.recordPath.isEmpty())
-        out() << "; the record is " << options.recordPath << " (quillet-exercise report " << options.recordPath << ")";
-    out() << "\n";
+    out() << stamp() << "  "
+          << (options.recordPath.isEmpty()
+                  ? Terminal::tr("finished")
+                  : Terminal::tr("finished; the record is %1 (quillet-exercise report %1)").arg(options.recordPath))
+          << "\n";
     out().flush();
     return code;
 }
@@ -231,7 +248,7 @@ bool saveSpurts(const QString &recordPath, const QString &folder, bool force)
     SessionRecord record;
     record.openToRead(recordPath); // throws
     if (!QDir().mkpath(folder)) {
-        err() << "quillet-exercise: " << folder << " cannot be made\n";
+        err() << "quillet-exercise: " << Terminal::tr("%1 cannot be made").arg(folder) << "\n";
         return false;
     }
     int saved = 0;
@@ -241,16 +258,16 @@ bool saveSpurts(const QString &recordPath, const QString &folder, bool force)
                 .arg(folder, QDateTime::fromMSecsSinceEpoch(s.startMs).toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")),
                      s.channel, s.talker.isEmpty() ? QStringLiteral("unknown") : s.talker);
         if (QFileInfo::exists(name) && !force) {
-            err() << "quillet-exercise: " << name << " exists; add --force to write over it\n";
+            err() << "quillet-exercise: " << Terminal::tr("%1 exists; add --force to write over it").arg(name) << "\n";
             return false;
         }
         if (!spurt_audio::write_wav(s, name)) {
-            err() << "quillet-exercise: " << name << " cannot be written\n";
+            err() << "quillet-exercise: " << Terminal::tr("%1 cannot be written").arg(name) << "\n";
             return false;
         }
         ++saved;
     }
-    out() << saved << " talk spurts saved in " << folder << "\n";
+    out() << Terminal::tr("%1 talk spurts saved in %2").arg(QLocale().toString(saved), folder) << "\n";
     return true;
 }
 
@@ -283,6 +300,7 @@ int main(int argc, char *argv[])
     QCoreApplication &app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("quillet-exercise"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION));
+    translation::installFor(app, StationEnvironment());
 
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
@@ -303,7 +321,7 @@ int main(int argc, char *argv[])
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
-        out() << Usage;
+        out() << Terminal::tr(Usage);
         return 0;
     }
     if (parser.isSet(version)) {
@@ -315,31 +333,34 @@ int main(int argc, char *argv[])
 
     if (command == QLatin1String("check")) {
         if (args.size() != 2)
-            return usageError(QStringLiteral("check takes one exercise file"));
+            return usageError(Terminal::tr("check takes one exercise file"));
         const ExerciseFile file = ExerciseFile::load(args[1]);
         if (!file.ok()) {
             err() << file.problemText() << "\n";
             return 1;
         }
         const Exercise &x = file.exercise();
-        out() << args[1] << ": " << x.title << ": " << x.stations.size() << " stations, " << x.injects.size()
-              << " injects, " << x.expectations.size() << " expectations, " << x.durationMs / 1000 << " s\n";
+        out() << Terminal::tr("%1: %2: %3 stations, %4 injects, %5 expectations, %6 s")
+                     .arg(args[1], x.title, QLocale().toString(x.stations.size()),
+                          QLocale().toString(x.injects.size()), QLocale().toString(x.expectations.size()),
+                          QLocale().toString(x.durationMs / 1000))
+              << "\n";
         return 0;
     }
 
     if (command == QLatin1String("override")) {
         if (args.size() != 2)
-            return usageError(QStringLiteral("override takes one session record"));
+            return usageError(Terminal::tr("override takes one session record"));
         for (const QCommandLineOption *o : {&trainee, &item, &result, &points, &note})
             if (parser.value(*o).trimmed().isEmpty())
-                return usageError(QStringLiteral("override needs --%1").arg(o->names().constFirst()));
+                return usageError(Terminal::tr("override needs --%1").arg(o->names().constFirst()));
         bool number = false;
         const int given = parser.value(points).toInt(&number);
         const QString r = parser.value(result);
         if (!number || given < 0)
-            return usageError(QStringLiteral("--points must be a whole number, 0 or more"));
+            return usageError(Terminal::tr("--points must be a whole number, 0 or more"));
         if (r != QLatin1String("met") && r != QLatin1String("missed") && r != QLatin1String("fault"))
-            return usageError(QStringLiteral("--result must be met, missed or fault"));
+            return usageError(Terminal::tr("--result must be met, missed or fault"));
         try {
             // Only an item the record scores: a word on nothing would be lost.
             const Assessment scored = Assessment::load(args[1]);
@@ -349,13 +370,17 @@ int main(int argc, char *argv[])
                     if (t.mmsi == parser.value(trainee) && i.id == parser.value(item))
                         found = &i;
             if (!found) {
-                err() << "quillet-exercise: " << args[1] << " scores no item " << parser.value(item) << " of trainee "
-                      << parser.value(trainee) << "\n";
+                err() << "quillet-exercise: "
+                      << Terminal::tr("%1 scores no item %2 of trainee %3")
+                             .arg(args[1], parser.value(item), parser.value(trainee))
+                      << "\n";
                 return 1;
             }
             if ((found->result == QLatin1String("fault")) != (r == QLatin1String("fault"))) {
-                err() << "quillet-exercise: " << parser.value(item)
-                      << (r == QLatin1String("fault") ? " is a task: met or missed" : " is a fault: --result fault")
+                err() << "quillet-exercise: "
+                      << (r == QLatin1String("fault") ? Terminal::tr("%1 is a task: met or missed")
+                                                      : Terminal::tr("%1 is a fault: --result fault"))
+                             .arg(parser.value(item))
                       << "\n";
                 return 1;
             }
@@ -370,7 +395,7 @@ int main(int argc, char *argv[])
 
     if (command == QLatin1String("report")) {
         if (args.size() != 2)
-            return usageError(QStringLiteral("report takes one session record"));
+            return usageError(Terminal::tr("report takes one session record"));
         try {
             const Debrief debrief = Debrief::load(args[1]);
             // The scores only when asked for: a record of many stations takes its
@@ -388,12 +413,14 @@ int main(int argc, char *argv[])
                     continue;
                 const QString target = parser.value(*option);
                 if (QFileInfo(target).canonicalFilePath() == QFileInfo(args[1]).canonicalFilePath()) {
-                    err() << "quillet-exercise: " << target << " is the record itself; name another file\n";
+                    err() << "quillet-exercise: "
+                          << Terminal::tr("%1 is the record itself; name another file").arg(target) << "\n";
                     return 1;
                 }
                 if (QFileInfo::exists(target) && !parser.isSet(force)) {
-                    err() << "quillet-exercise: " << target
-                          << " exists; name another file, or add --force to write over it\n";
+                    err() << "quillet-exercise: "
+                          << Terminal::tr("%1 exists; name another file, or add --force to write over it").arg(target)
+                          << "\n";
                     return 1;
                 }
                 if (option == &pdf) {
@@ -421,8 +448,8 @@ int main(int argc, char *argv[])
     }
 
     if (command != QLatin1String("partner") && command != QLatin1String("run"))
-        return usageError(command.isEmpty() ? QStringLiteral("name a command")
-                                            : QStringLiteral("no command ") + command);
+        return usageError(command.isEmpty() ? Terminal::tr("name a command")
+                                            : Terminal::tr("no command %1").arg(command));
 
     RunOptions options;
     options.network.mode = parser.isSet(network) ? 1 : 0;
@@ -432,18 +459,18 @@ int main(int argc, char *argv[])
         bool number = false;
         options.seed = parser.value(seed).toULongLong(&number);
         if (!number || options.seed == 0)
-            return usageError(QStringLiteral("--seed must be a whole number above 0"));
+            return usageError(Terminal::tr("--seed must be a whole number above 0"));
     }
     if (parser.isSet(dataPort) && !port(parser.value(dataPort), &options.network.dataPort))
-        return usageError(QStringLiteral("--data-port must be a port from 1 to 65535"));
+        return usageError(Terminal::tr("--data-port must be a port from 1 to 65535"));
     if (parser.isSet(basePort) && !port(parser.value(basePort), &options.network.basePort))
-        return usageError(QStringLiteral("--base-port must be a port from 1 to 65535"));
+        return usageError(Terminal::tr("--base-port must be a port from 1 to 65535"));
     // The classroom server: the keys of a settings file, then the options.
     ClassroomServer &classroomServer = options.network.server;
     if (parser.isSet(classroom)) {
         const IniFile ini(parser.value(classroom));
         if (ini.status() != IniFile::Present)
-            return usageError(QStringLiteral("--classroom: %1 cannot be read").arg(parser.value(classroom)));
+            return usageError(Terminal::tr("--classroom: %1 cannot be read").arg(parser.value(classroom)));
         classroomServer = ClassroomServer::load(ini);
     }
     const std::pair<const QCommandLineOption *, QString *> serverOptions[] = {{&server, &classroomServer.server},
@@ -457,36 +484,36 @@ int main(int argc, char *argv[])
     if (parser.isSet(passwordFile)) {
         QFile f(parser.value(passwordFile));
         if (!f.open(QIODevice::ReadOnly))
-            return usageError(QStringLiteral("--password-file: %1: %2").arg(f.fileName(), f.errorString()));
+            return usageError(Terminal::tr("--password-file: %1: %2").arg(f.fileName(), f.errorString()));
         classroomServer.password = QString::fromUtf8(f.readLine(4096)).remove(u'\n').remove(u'\r');
     }
     if (classroomServer.inUse() && parser.isSet(network))
-        return usageError(QStringLiteral("--network and a classroom server exclude each other"));
+        return usageError(Terminal::tr("--network and a classroom server exclude each other"));
     if (const QString problem = classroomServer.problem(); !problem.isEmpty())
         return usageError(problem);
     StationEnvironment environment;
 
     if (command == QLatin1String("partner")) {
         if (args.size() != 1)
-            return usageError(QStringLiteral("partner takes no file"));
+            return usageError(Terminal::tr("partner takes no file"));
         const QString id = parser.isSet(mmsi) ? parser.value(mmsi) : QStringLiteral("002275300");
         if (!QRegularExpression(QStringLiteral("^[0-9]{9}$")).match(id).hasMatch())
-            return usageError(QStringLiteral("--mmsi must be nine digits"));
+            return usageError(Terminal::tr("--mmsi must be nine digits"));
         const QString where = parser.value(position).trimmed();
         SimulatedStationProfile check;
         if (!where.isEmpty() && !ExerciseFile::readPosition(where, &check))
-            return usageError(QStringLiteral("--position must be whole degrees such as \"43N 007E\""));
+            return usageError(Terminal::tr("--position must be whole degrees such as \"43N 007E\""));
         return runExercise(ExerciseRunner::partnerExercise(id, where, spokenReply(environment)), options, environment,
                            true);
     }
 
     if (args.size() != 2)
-        return usageError(QStringLiteral("run takes one exercise file"));
+        return usageError(Terminal::tr("run takes one exercise file"));
     if (parser.isSet(speed)) {
         bool ok = false;
         options.speed = parser.value(speed).toDouble(&ok);
         if (!ok || options.speed < 0.1 || options.speed > 100)
-            return usageError(QStringLiteral("--speed must be a number from 0.1 to 100"));
+            return usageError(Terminal::tr("--speed must be a number from 0.1 to 100"));
     }
     const ExerciseFile file = ExerciseFile::load(args[1]);
     if (!file.ok()) {

@@ -2,11 +2,12 @@
 
 #include "ExpectationTracker.h"
 #include "core/text/CsvField.h"
-#include "core/text/DecimalText.h"
+#include "core/text/ReadableText.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QPdfWriter>
 #include <QSet>
 #include <QTextDocument>
@@ -44,22 +45,22 @@ QList<Assessment::Item> faults_of(const QString &station, const Exercise &exam, 
                 const double seconds = double(s.endMs - s.startMs) * speed / 1000;
                 if (kind == QLatin1String("voice_on_channel") && s.channel == f.channel)
                     fault(f, s.startMs,
-                          QStringLiteral("talked %1 s on channel %2").arg(decimal_text(seconds), s.channel));
+                          Assessment::tr("talked %1 s on channel %2").arg(readable_decimal(seconds, 1), s.channel));
                 else if (kind == QLatin1String("long_on_16") && s.channel == QLatin1String("16")
                          && seconds * 1000 > double(f.limitMs))
-                    fault(f, s.startMs, QStringLiteral("talked %1 s on channel 16").arg(decimal_text(seconds)));
+                    fault(f, s.startMs, Assessment::tr("talked %1 s on channel 16").arg(readable_decimal(seconds, 1)));
             }
             continue;
         }
         for (const RecordedCall &c : calls) {
             if (kind == QLatin1String("distress_ack_by_ship") && c.from == station
                 && c.kind == QLatin1String("distress_ack"))
-                fault(f, c.atMs, QStringLiteral("sent a distress acknowledgement by DSC"));
+                fault(f, c.atMs, Assessment::tr("sent a distress acknowledgement by DSC"));
             else if (kind == QLatin1String("routine_channel_not_working") && c.from == station
                      && c.kind == QLatin1String("routine") && working.value(c.to).size() > 0
                      && !working.value(c.to).contains(c.channel))
                 fault(f, c.atMs,
-                      QStringLiteral("proposed channel %1 to %2, which works on %3")
+                      Assessment::tr("proposed channel %1 to %2, which works on %3")
                           .arg(c.channel, c.to, working.value(c.to).join(QStringLiteral(", "))));
             else if (kind == QLatin1String("call_without_voice") && c.to == station && is_able(c)) {
                 // The caller talks on the agreed channel within the time.
@@ -71,8 +72,8 @@ QList<Assessment::Item> faults_of(const QString &station, const Exercise &exam, 
                         || (s.talker == station && s.channel == c.channel && s.startMs >= c.atMs && s.startMs <= until);
                 if (!talked)
                     fault(f, c.atMs,
-                          QStringLiteral("no talk on channel %1 within %2 s of the acknowledgement from %3")
-                              .arg(c.channel, decimal_text(double(f.withinMs) / 1000), c.from));
+                          Assessment::tr("no talk on channel %1 within %2 s of the acknowledgement from %3")
+                              .arg(c.channel, readable_decimal(double(f.withinMs) / 1000, f.withinMs % 1000 ? 1 : 0), c.from));
             }
         }
     }
@@ -84,8 +85,11 @@ QList<Assessment::Item> faults_of(const QString &station, const Exercise &exam, 
 void overrule(Assessment::Item &item, const RecordedOverride &word)
 {
     const bool fault = item.result == QLatin1String("fault");
-    item.recorded = fault ? QStringLiteral("fault, %1").arg(item.points)
-                          : QStringLiteral("%1, %2 / %3").arg(item.result).arg(item.points).arg(item.maxPoints);
+    item.recorded = fault ? Assessment::tr("fault, %1").arg(item.points)
+                          : Assessment::tr("%1, %2 / %3")
+                                .arg(Assessment::resultWord(item.result))
+                                .arg(item.points)
+                                .arg(item.maxPoints);
     item.byInstructor = true;
     item.note = word.note;
     if (fault) {
@@ -118,20 +122,36 @@ QString Assessment::pointsText(const Item &item)
 
 QString Assessment::responseText(const Item &item)
 {
-    return item.responseSeconds < 0 ? QString() : QStringLiteral("%1 s").arg(item.responseSeconds, 0, 'f', 1);
+    return item.responseSeconds < 0 ? QString() : tr("%1 s").arg(readable_decimal(item.responseSeconds, 1));
 }
 
 QString Assessment::noteText(const Item &item)
 {
     if (!item.byInstructor)
         return item.note;
-    const QString word = QStringLiteral("(instructor) %1").arg(item.note).trimmed();
-    return QStringLiteral("%1; the record: %2").arg(word, item.recorded);
+    const QString word = tr("(instructor) %1").arg(item.note).trimmed();
+    return tr("%1; the record: %2").arg(word, item.recorded);
 }
 
 QString Assessment::resultText(const Item &item)
 {
-    return item.byInstructor ? item.result + QStringLiteral(" (instructor)") : item.result;
+    return item.byInstructor ? tr("%1 (instructor)").arg(resultWord(item.result)) : resultWord(item.result);
+}
+
+QString Assessment::resultWord(const QString &result)
+{
+    if (result == QLatin1String("met"))
+        return tr("met");
+    if (result == QLatin1String("missed"))
+        return tr("missed");
+    if (result == QLatin1String("fault"))
+        return tr("fault");
+    return result;
+}
+
+QString Assessment::passedWord(bool passed)
+{
+    return passed ? tr("PASSED") : tr("NOT PASSED");
 }
 
 Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, const QList<RecordedCall> &calls,
@@ -247,42 +267,45 @@ QString Assessment::csv() const
 
 QString Assessment::html() const
 {
-    const QString date = QDateTime::fromMSecsSinceEpoch(m_started).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString date = readable_date_time(m_started);
     auto esc = [](const QString &t) { return t.toHtmlEscaped(); };
-    QString out =
-        QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>").arg(esc(m_title));
+    auto headings = [](const QStringList &names) {
+        return QStringLiteral("<tr><th>%1</th></tr>").arg(names.join(QStringLiteral("</th><th>")));
+    };
+    QString out = QStringLiteral("<html lang=\"%1\"><head><meta charset=\"utf-8\"><title>%2</title></head><body>")
+                      .arg(QLocale().bcp47Name(), esc(m_title));
     bool first = true;
     for (const Trainee &t : m_trainees) {
         out += QStringLiteral("<h1 style=\"%1\">%2</h1>")
                    .arg(first ? QString() : QStringLiteral("page-break-before: always"),
-                        esc(t.name.isEmpty() ? t.mmsi : QStringLiteral("%1 (MMSI %2)").arg(t.name, t.mmsi)));
+                        esc(t.name.isEmpty() ? t.mmsi : tr("%1 (MMSI %2)").arg(t.name, t.mmsi)));
         first = false;
-        out +=
-            QStringLiteral("<p>%1<br>%2, pass mark %3 %</p>").arg(esc(m_title), esc(date), QString::number(m_passMark));
-        out += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr><th>Task or "
-                              "fault</th><th>Result</th><th>Response</th><th>Points</th><th>Note</th></tr>");
+        out += QStringLiteral("<p>%1<br>%2</p>")
+                   .arg(esc(m_title), esc(tr("%1, pass mark %2 %").arg(date, QLocale().toString(m_passMark))));
+        out += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">")
+               + headings({tr("Task or fault"), tr("Result"), tr("Response"), tr("Points"), tr("Note")});
         for (const Item &i : t.items)
             out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
                        .arg(esc(i.item), esc(resultText(i)), responseText(i), pointsText(i), esc(noteText(i)));
-        out += QStringLiteral("</table><p><b>Total: %1 of %2 points. %3</b></p>")
-                   .arg(t.points)
-                   .arg(t.maxPoints)
-                   .arg(t.passed ? QStringLiteral("PASSED") : QStringLiteral("NOT PASSED"));
-        out += QStringLiteral("<p><br><br>Instructor: ______________________________ &nbsp; Signature: "
-                              "______________________________</p>");
+        out += QStringLiteral("</table><p><b>%1</b></p>")
+                   .arg(esc(tr("Total: %1 of %2 points. %3")
+                                .arg(QLocale().toString(t.points), QLocale().toString(t.maxPoints), passedWord(t.passed))));
+        out += QStringLiteral("<p><br><br>%1 ______________________________ &nbsp; %2 "
+                              "______________________________</p>")
+                   .arg(esc(tr("Instructor:")), esc(tr("Signature:")));
     }
-    out += QStringLiteral("<h1 style=\"page-break-before: always\">Class summary</h1><p>%1<br>%2</p>")
-               .arg(esc(m_title), esc(date));
-    out += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr><th>Trainee</th>"
-                          "<th>MMSI</th><th>Points</th><th>Result</th></tr>");
+    out += QStringLiteral("<h1 style=\"page-break-before: always\">%1</h1><p>%2<br>%3</p>")
+               .arg(esc(tr("Class summary")), esc(m_title), esc(date));
+    out += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">")
+           + headings({tr("Trainee"), tr("MMSI"), tr("Points"), tr("Result")});
     for (const Trainee &t : m_trainees)
         out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3 / %4</td><td>%5</td></tr>")
-                   .arg(esc(t.name), esc(t.mmsi), QString::number(t.points), QString::number(t.maxPoints),
-                        t.passed ? QStringLiteral("PASSED") : QStringLiteral("NOT PASSED"));
+                   .arg(esc(t.name), esc(t.mmsi), QLocale().toString(t.points), QLocale().toString(t.maxPoints),
+                        passedWord(t.passed));
     out += QStringLiteral("</table>");
     if (!m_unassessed.isEmpty())
-        out += QStringLiteral("<p>Also heard, not on the roster: %1</p>")
-                   .arg(esc(m_unassessed.join(QStringLiteral(", "))));
+        out += QStringLiteral("<p>%1</p>")
+                   .arg(esc(tr("Also heard, not on the roster: %1").arg(m_unassessed.join(QStringLiteral(", ")))));
     return out + QStringLiteral("</body></html>");
 }
 
@@ -300,6 +323,6 @@ bool Assessment::writePdf(const QString &path, QString *error) const
     if (QFileInfo(path).size() > 0)
         return true;
     if (error)
-        *error = QStringLiteral("%1 could not be written").arg(path);
+        *error = tr("%1 could not be written").arg(path);
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,8 @@
 // session record, so the console, the command line and every report agree.
 class Assessment
 {
+    Q_DECLARE_TR_FUNCTIONS(Assessment)
+
 public:
     struct Item
     {
@@ -47,6 +50,9 @@ public:
 
     // The result as reports show it: "met", or "met (instructor)".
     static QString resultText(const Item &item);
+    // "met", "missed" or "fault" in the reader's language.
+    static QString resultWord(const QString &result);
+    static QString passedWord(bool passed);
     // Points as reports show them: "2 / 2" for a task, "-1" for a fault.
     static QString pointsText(const Item &item);
     // A met task's response time ("12.5 s"); empty for the others.

@@ -18,14 +18,14 @@ ClassroomSession::ClassroomSession(const ClassroomLink::Settings &link, const QS
             emit expectationMet(met);
     });
     connect(m_monitor, &ClassroomMonitor::recordingFailed, this,
-            [this](const QString &reason) { emit said(QStringLiteral("Recording stopped: ") + reason); });
+            [this](const QString &reason) { emit said(tr("Recording stopped: ") + reason); });
     connect(m_monitor, &ClassroomMonitor::serverConnected, this,
-            [this] { emit said(QStringLiteral("connected to %1").arg(m_link->settings().whereText())); });
+            [this] { emit said(tr("connected to %1").arg(m_link->settings().whereText())); });
     connect(m_monitor, &ClassroomMonitor::serverDisconnected, this, &ClassroomSession::said);
     if (!coastMmsi.isEmpty()) {
         // Its channel table gives the channels' voice ports.
         SimulatedStationProfile coast;
-        coast.name = QStringLiteral("Coast station");
+        coast.name = tr("Coast station");
         coast.mmsi = coastMmsi;
         m_coast = new SimulatedStation(coast, *m_link, m_environment, this);
         connect(m_coast, &SimulatedStation::said, this, &ClassroomSession::said);
@@ -115,7 +115,7 @@ bool ClassroomSession::run(const Exercise &exercise, const ExerciseRunner::Optio
             listenToVoice();
         }
         connect(m_monitor, &ClassroomMonitor::spurtEnded, m_runner.get(), [this](const RecordedSpurt &spurt) {
-            emit said(QStringLiteral("talk on channel %1 by %2, %3 s")
+            emit said(tr("talk on channel %1 by %2, %3 s")
                           .arg(spurt.channel, spurt.talker.isEmpty() ? QStringLiteral("?") : spurt.talker,
                                QString::number(double(spurt.endMs - spurt.startMs) / 1000, 'f', 1)));
         });
@@ -172,7 +172,7 @@ bool ClassroomSession::sendCall(const Inject &inject, QString *error)
 {
     const bool sent = stationFor(inject.from).inject(inject, error);
     if (sent)
-        emit said(QStringLiteral("sent %1 as %2").arg(inject.kind, inject.from));
+        emit said(tr("sent %1 as %2").arg(inject.kind, inject.from));
     return sent;
 }
 

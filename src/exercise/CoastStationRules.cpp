@@ -1,5 +1,7 @@
 #include "CoastStationRules.h"
 
+#include <QCoreApplication>
+
 #include "core/station/Station.h"
 
 namespace coast_station_rules {
@@ -41,7 +43,7 @@ std::optional<CoastStationAnswer> answer(const Station &station, int row, const 
                 profile.workingChannels.isEmpty() ? default_working_channels(station) : profile.workingChannels;
             a.able = working.contains(a.channel);
             if (!a.able)
-                a.reason = QStringLiteral("channel %1 is not one of its working channels (%2)")
+                a.reason = QCoreApplication::translate("CoastStationRules", "channel %1 is not one of its working channels (%2)")
                                .arg(a.channel, working.join(QStringLiteral(", ")));
         }
         return a;

@@ -3,9 +3,11 @@
 #include "ExpectationTracker.h"
 #include "core/text/CsvField.h"
 #include "core/text/DecimalText.h"
+#include "core/text/ReadableText.h"
 
 #include <QDateTime>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <algorithm>
 
@@ -37,6 +39,26 @@ QString html_text(const QString &text)
 QString number(qint64 v)
 {
     return QString::number(v);
+}
+
+QString seconds_text(double seconds)
+{
+    return Debrief::tr("%1 s").arg(readable_decimal(seconds, 1));
+}
+
+// Without a language the text keeps the ISO form it always had.
+QString started_text(qint64 ms)
+{
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(ms);
+    return QLocale().language() == QLocale::C ? at.toString(Qt::ISODate) : QLocale().toString(at, QLocale::LongFormat);
+}
+
+QString headings(const QStringList &names)
+{
+    QStringList cells;
+    for (const QString &n : names)
+        cells << html_text(n);
+    return QStringLiteral("<tr><th>%1</th></tr>\n").arg(cells.join(QStringLiteral("</th><th>")));
 }
 
 QString position(const RecordedCall &c)
@@ -90,18 +112,20 @@ void Debrief::evaluate(const QList<Expectation> &expectations, const QList<Recor
 QString Debrief::text() const
 {
     QStringList out;
-    out << QStringLiteral("Debrief: %1 (started %2)")
-               .arg(m_title, QDateTime::fromMSecsSinceEpoch(m_started).toString(Qt::ISODate));
+    out << tr("Debrief: %1 (started %2)").arg(m_title, started_text(m_started));
     if (!m_notice.isEmpty())
-        out << QStringLiteral("Note: ") + m_notice;
-    out << QStringLiteral("%1 calls, %2 talk spurts, trainee stations: %3")
-               .arg(number(m_calls.size()), number(m_spurts.size()),
-                    m_trainees.isEmpty() ? QStringLiteral("none") : m_trainees.join(QStringLiteral(", ")));
+        out << tr("Note: %1").arg(m_notice);
+    out << tr("%1 calls, %2 talk spurts, trainee stations: %3")
+               .arg(QLocale().toString(m_calls.size()), QLocale().toString(m_spurts.size()),
+                    m_trainees.isEmpty() ? tr("none") : m_trainees.join(QStringLiteral(", ")));
+    // The two words padded alike, so the texts line up in a terminal.
+    const QString met = tr("MET"), missed = tr("MISSED");
+    const int width = int(std::max(met.size(), missed.size()));
     for (const Result &r : m_results)
         out << QStringLiteral("  %1 %2 %3: %4")
-                   .arg(r.met ? QStringLiteral("MET   ") : QStringLiteral("MISSED"),
+                   .arg((r.met ? met : missed).leftJustified(width),
                         r.station.isEmpty() ? QStringLiteral("-") : r.station, r.expectation.text,
-                        r.met ? QStringLiteral("%1 s").arg(r.responseSeconds, 0, 'f', 1) : r.why);
+                        r.met ? seconds_text(r.responseSeconds) : r.why);
     return out.join(u'\n') + u'\n';
 }
 
@@ -142,7 +166,7 @@ QString Debrief::html() const
         }
     };
     auto talkerLane = [](const RecordedSpurt &s) {
-        return s.talker.isEmpty() ? QStringLiteral("unknown talker") : s.talker;
+        return s.talker.isEmpty() ? Debrief::tr("unknown talker") : s.talker;
     };
     for (const QString &t : m_trainees)
         addLane(t);
@@ -162,8 +186,9 @@ QString Debrief::html() const
     const qint64 laneCount = lanes.size();
     auto x = [&](qint64 ms) { return left + double(ms - first) * scale; };
     QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" role=\"img\" "
-                                 "aria-label=\"Timeline\">")
-                      .arg(number(left + width + 20), number(top + laneHeight * laneCount + 30));
+                                 "aria-label=\"%3\">")
+                      .arg(number(left + width + 20), number(top + laneHeight * laneCount + 30),
+                           html_text(tr("Timeline")));
     for (int i = 0; i < lanes.size(); ++i) {
         const int y = top + i * laneHeight;
         svg += QStringLiteral("<text x=\"4\" y=\"%1\" font-size=\"12\">%2</text>"
@@ -172,21 +197,23 @@ QString Debrief::html() const
     }
     for (const RecordedSpurt &s : m_spurts) {
         const int lane = laneOf.value(talkerLane(s));
-        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"10\" fill=\"#3a7\"><title>talk on "
-                              "channel %4, %5 to %6</title></rect>")
+        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"10\" fill=\"#3a7\"><title>%4</title>"
+                              "</rect>")
                    .arg(decimal_text(x(s.startMs)), number(top + lane * laneHeight + 7),
-                        decimal_text(std::max(2.0, double(s.endMs - s.startMs) * scale)), html_text(s.channel),
-                        clock_text(s.startMs), clock_text(s.endMs));
+                        decimal_text(std::max(2.0, double(s.endMs - s.startMs) * scale)),
+                        html_text(tr("talk on channel %1, %2 to %3")
+                                      .arg(s.channel, clock_text(s.startMs), clock_text(s.endMs))));
     }
     for (const RecordedCall &c : m_calls) {
         const int lane = laneOf.value(c.from, -1);
         if (lane < 0)
             continue;
         const bool distress = c.kind.startsWith(QLatin1String("distress"));
-        svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"5\" fill=\"%3\"><title>%4 %5 to %6</title></circle>")
+        svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"5\" fill=\"%3\"><title>%4</title></circle>")
                    .arg(decimal_text(x(c.atMs)), number(top + lane * laneHeight + 12),
-                        distress ? QStringLiteral("#d22") : QStringLiteral("#247"), clock_text(c.atMs),
-                        html_text(c.kind.isEmpty() ? c.information : c.kind), html_text(c.to));
+                        distress ? QStringLiteral("#d22") : QStringLiteral("#247"),
+                        html_text(tr("%1 %2 to %3")
+                                      .arg(clock_text(c.atMs), c.kind.isEmpty() ? c.information : c.kind, c.to)));
     }
     svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"11\">%3</text><text x=\"%4\" y=\"%2\" font-size=\"11\" "
                           "text-anchor=\"end\">%5</text></svg>")
@@ -204,30 +231,30 @@ QString Debrief::html() const
     for (const RecordedSpurt &s : m_spurts)
         talk += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
                     .arg(html_text(s.channel), clock_text(s.startMs), clock_text(s.endMs),
-                         html_text(s.talker.isEmpty() ? QStringLiteral("unknown") : s.talker));
+                         html_text(s.talker.isEmpty() ? tr("unknown") : s.talker));
     QString results;
     for (const Result &r : m_results)
         results += QStringLiteral("<tr class=\"%1\"><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
                        .arg(r.met ? QStringLiteral("met") : QStringLiteral("missed"), html_text(r.expectation.text),
                             html_text(r.station.isEmpty() ? QStringLiteral("-") : r.station),
-                            r.met ? QStringLiteral("met") : QStringLiteral("missed"),
-                            r.met ? QStringLiteral("%1 s").arg(r.responseSeconds, 0, 'f', 1) : html_text(r.why));
+                            html_text(Assessment::resultWord(r.met ? QStringLiteral("met") : QStringLiteral("missed"))),
+                            r.met ? seconds_text(r.responseSeconds) : html_text(r.why));
     // An exam's scores, as the scores file and the PDF give them.
     QString scores;
     if (m_scores) {
-        scores = QStringLiteral("<h2>Scores (pass mark %1 %)</h2>\n<table><tr><th>Trainee</th><th>Name</th><th>Points"
-                                "</th><th>Result</th></tr>\n")
-                     .arg(number(m_scores->passMark()));
+        scores = QStringLiteral("<h2>%1</h2>\n<table>")
+                     .arg(html_text(tr("Scores (pass mark %1 %)").arg(QLocale().toString(m_scores->passMark()))))
+                 + headings({tr("Trainee"), tr("Name"), tr("Points"), tr("Result")});
         for (const Assessment::Trainee &t : m_scores->trainees())
             scores += QStringLiteral("<tr class=\"%1\"><td>%2</td><td>%3</td><td>%4 / %5</td><td>%6</td></tr>\n")
                           .arg(t.passed ? QStringLiteral("met") : QStringLiteral("missed"), html_text(t.mmsi),
-                               html_text(t.name), number(t.points), number(t.maxPoints),
-                               t.passed ? QStringLiteral("passed") : QStringLiteral("not passed"));
+                               html_text(t.name), QLocale().toString(t.points), QLocale().toString(t.maxPoints),
+                               html_text(t.passed ? tr("passed") : tr("not passed")));
         scores += QStringLiteral("</table>\n");
         for (const Assessment::Trainee &t : m_scores->trainees()) {
-            scores += QStringLiteral("<h3>%1</h3>\n<table><tr><th>Task or fault</th><th>Result</th><th>Points</th>"
-                                     "<th>Response</th><th>Note</th></tr>\n")
-                          .arg(html_text(t.name.isEmpty() ? t.mmsi : QStringLiteral("%1 (%2)").arg(t.name, t.mmsi)));
+            scores += QStringLiteral("<h3>%1</h3>\n<table>")
+                          .arg(html_text(t.name.isEmpty() ? t.mmsi : QStringLiteral("%1 (%2)").arg(t.name, t.mmsi)))
+                      + headings({tr("Task or fault"), tr("Result"), tr("Points"), tr("Response"), tr("Note")});
             for (const Assessment::Item &i : t.items)
                 scores +=
                     QStringLiteral("<tr class=\"%1\"><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>\n")
@@ -237,17 +264,27 @@ QString Debrief::html() const
             scores += QStringLiteral("</table>\n");
         }
     }
+    const QString title = html_text(tr("Debrief: %1").arg(m_title));
+    QString summary = tr("Started %1; %2 calls, %3 talk spurts.")
+                          .arg(started_text(m_started), QLocale().toString(m_calls.size()),
+                               QLocale().toString(m_spurts.size()));
+    if (!m_notice.isEmpty())
+        summary += u' ' + tr("Note: %1").arg(m_notice);
     return QStringLiteral(
-               "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Debrief: %1</title>"
+               "<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\"><title>%2</title>"
                "<style>body{font-family:sans-serif;margin:1em}table{border-collapse:collapse;margin-bottom:1.5em}"
                "td,th{border:1px solid #bbb;padding:2px 6px;font-size:13px;text-align:left}.met{background:#dfd}"
-               ".missed{background:#fdd}</style></head><body>\n<h1>Debrief: %1</h1>\n<p>Started %2; %3 calls, %4 "
-               "talk spurts.%9</p>\n<h2>Expectations</h2>\n<table><tr><th>Expectation</th><th>Station</th><th>Result"
-               "</th><th>Response</th></tr>\n%5</table>\n%10<h2>Timeline</h2>\n%6\n<h2>Calls</h2>\n<table><tr><th>Time"
-               "</th><th>Source</th><th>From</th><th>To</th><th>Format</th><th>Category</th><th>Information</th>"
-               "<th>Nature</th><th>Position</th><th>Channel</th></tr>\n%7</table>\n<h2>Talk</h2>\n<table><tr><th>"
-               "Channel</th><th>Start</th><th>End</th><th>Talker</th></tr>\n%8</table>\n</body></html>\n")
-        .arg(html_text(m_title), QDateTime::fromMSecsSinceEpoch(m_started).toString(Qt::ISODate),
-             number(m_calls.size()), number(m_spurts.size()), results, svg, calls, talk,
-             m_notice.isEmpty() ? QString() : QStringLiteral(" Note: ") + html_text(m_notice), scores);
+               ".missed{background:#fdd}</style></head><body>\n<h1>%2</h1>\n<p>%3</p>\n")
+               .arg(QLocale().language() == QLocale::C ? QStringLiteral("en") : QLocale().bcp47Name(), title,
+                    html_text(summary))
+           + QStringLiteral("<h2>%1</h2>\n<table>").arg(html_text(tr("Expectations")))
+           + headings({tr("Expectation"), tr("Station"), tr("Result"), tr("Response")}) + results
+           + QStringLiteral("</table>\n") + scores
+           + QStringLiteral("<h2>%1</h2>\n%2\n<h2>%3</h2>\n<table>")
+                 .arg(html_text(tr("Timeline")), svg, html_text(tr("Calls")))
+           + headings({tr("Time"), tr("Source"), tr("From"), tr("To"), tr("Format"), tr("Category"),
+                       tr("Information"), tr("Nature"), tr("Position"), tr("Channel")})
+           + calls + QStringLiteral("</table>\n<h2>%1</h2>\n<table>").arg(html_text(tr("Talk")))
+           + headings({tr("Channel"), tr("Start"), tr("End"), tr("Talker")}) + talk
+           + QStringLiteral("</table>\n</body></html>\n");
 }

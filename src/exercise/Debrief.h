@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -15,6 +16,8 @@
 // self-contained HTML page with an SVG timeline.
 class Debrief
 {
+    Q_DECLARE_TR_FUNCTIONS(Debrief)
+
 public:
     using Result = ExpectationResult;
 

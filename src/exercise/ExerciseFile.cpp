@@ -98,7 +98,7 @@ public:
             const QString name = text_of(key.str());
             if (!known.contains(name))
                 m_problems.append({{int(key.source().begin.line), int(key.source().begin.column)},
-                                   QStringLiteral("unknown key \"%1\" in %2; expected one of: %3")
+                                   ExerciseFile::tr("unknown key \"%1\" in %2; expected one of: %3")
                                        .arg(name, what, known.join(QStringLiteral(", ")))});
         }
     }
@@ -109,11 +109,11 @@ public:
         const toml::node *node = table.get(key);
         if (!node) {
             if (required)
-                problem(tablePlace, QStringLiteral("%1 needs \"%2\"").arg(what, QLatin1String(key)));
+                problem(tablePlace, ExerciseFile::tr("%1 needs \"%2\"").arg(what, QLatin1String(key)));
             return QString();
         }
         if (!node->is_string()) {
-            problem(*node, QStringLiteral("\"%1\" must be a text in double quotes").arg(QLatin1String(key)));
+            problem(*node, ExerciseFile::tr("\"%1\" must be a text in double quotes").arg(QLatin1String(key)));
             return QString();
         }
         return text_of(node->as_string()->get());
@@ -125,7 +125,7 @@ public:
         const toml::node *node = table.get(key);
         if (!node) {
             if (required)
-                problem(tablePlace, QStringLiteral("%1 needs \"%2\"").arg(what, QLatin1String(key)));
+                problem(tablePlace, ExerciseFile::tr("%1 needs \"%2\"").arg(what, QLatin1String(key)));
             return fallback;
         }
         qint64 ms = -1;
@@ -135,10 +135,10 @@ public:
         else if (node->is_string())
             ms = ExerciseFile::duration(text_of(node->as_string()->get()));
         if (ms < 0)
-            problem(*node, QStringLiteral("\"%1\" must be a time such as 90, \"90s\", \"2m\" or \"1m30s\"")
+            problem(*node, ExerciseFile::tr("\"%1\" must be a time such as 90, \"90s\", \"2m\" or \"1m30s\"")
                                .arg(QLatin1String(key)));
         else if (ms > MaxDurationMs)
-            problem(*node, QStringLiteral("\"%1\" must be at most 24 hours").arg(QLatin1String(key)));
+            problem(*node, ExerciseFile::tr("\"%1\" must be at most 24 hours").arg(QLatin1String(key)));
         return ms < 0 || ms > MaxDurationMs ? fallback : ms;
     }
 
@@ -151,14 +151,14 @@ public:
         const toml::array *array = node->as_array();
         if (!array) {
             problem(*node,
-                    QStringLiteral("\"%1\" must be a list of texts, such as [\"a\", \"b\"]").arg(QLatin1String(key)));
+                    ExerciseFile::tr("\"%1\" must be a list of texts, such as [\"a\", \"b\"]").arg(QLatin1String(key)));
             return out;
         }
         for (const toml::node &item : *array) {
             if (item.is_string())
                 out << text_of(item.as_string()->get());
             else
-                problem(item, QStringLiteral("\"%1\" must hold texts in double quotes").arg(QLatin1String(key)));
+                problem(item, ExerciseFile::tr("\"%1\" must hold texts in double quotes").arg(QLatin1String(key)));
         }
         return out;
     }
@@ -170,7 +170,7 @@ public:
         if (!node)
             return fallback;
         if (!node->is_integer() || node->as_integer()->get() < low || node->as_integer()->get() > high) {
-            problem(*node, QStringLiteral("\"%1\" must be a whole number from %2 to %3")
+            problem(*node, ExerciseFile::tr("\"%1\" must be a whole number from %2 to %3")
                                .arg(QLatin1String(key), QString::number(low), QString::number(high)));
             return fallback;
         }
@@ -183,7 +183,7 @@ public:
         if (!node)
             return fallback;
         if (!node->is_boolean()) {
-            problem(*node, QStringLiteral("\"%1\" must be true or false").arg(QLatin1String(key)));
+            problem(*node, ExerciseFile::tr("\"%1\" must be true or false").arg(QLatin1String(key)));
             return fallback;
         }
         return node->as_boolean()->get();
@@ -193,7 +193,7 @@ public:
     {
         static const QRegularExpression nineDigits(QStringLiteral("^[0-9]{9}$"));
         if (!value.isEmpty() && !nineDigits.match(value).hasMatch())
-            problem(*table.get(key), QStringLiteral("\"%1\" must be an MMSI of nine digits").arg(QLatin1String(key)));
+            problem(*table.get(key), ExerciseFile::tr("\"%1\" must be an MMSI of nine digits").arg(QLatin1String(key)));
     }
 
     void channel(const toml::table &table, const char *key, const QString &value)
@@ -201,7 +201,7 @@ public:
         static const QRegularExpression twoDigits(QStringLiteral("^[0-9]{2}$"));
         if (!value.isEmpty() && !twoDigits.match(value).hasMatch())
             problem(*table.get(key),
-                    QStringLiteral("\"%1\" must be a channel of two digits, such as \"06\"").arg(QLatin1String(key)));
+                    ExerciseFile::tr("\"%1\" must be a channel of two digits, such as \"06\"").arg(QLatin1String(key)));
     }
 
     // A WAV file named relative to the exercise file; it must be there.
@@ -211,7 +211,7 @@ public:
             return value;
         QString path = QDir(m_folder).absoluteFilePath(value);
         if (!QFileInfo(path).isFile())
-            problem(*table.get(key), QStringLiteral("\"%1\": no file %2").arg(QLatin1String(key), path));
+            problem(*table.get(key), ExerciseFile::tr("\"%1\": no file %2").arg(QLatin1String(key), path));
         return path;
     }
 
@@ -227,7 +227,7 @@ const toml::array *table_array(const toml::table &root, const char *key, Reader 
         return nullptr;
     const toml::array *array = node->as_array();
     if (!array || !array->is_array_of_tables()) {
-        reader.problem(*node, QStringLiteral("\"%1\" must be written as [[%1]] tables").arg(QLatin1String(key)));
+        reader.problem(*node, ExerciseFile::tr("\"%1\" must be written as [[%1]] tables").arg(QLatin1String(key)));
         return nullptr;
     }
     return array;
@@ -276,13 +276,13 @@ ExerciseFile ExerciseFile::load(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ExerciseFile out;
-        out.m_problems.append({{0, 0}, QStringLiteral("cannot be read: %1").arg(file.errorString())});
+        out.m_problems.append({{0, 0}, ExerciseFile::tr("cannot be read: %1").arg(file.errorString())});
         out.m_exercise.path = path;
         return out;
     }
     if (file.size() > MaxFileBytes) {
         ExerciseFile out;
-        out.m_problems.append({{0, 0}, QStringLiteral("is larger than 4 MiB, the most an exercise file may be")});
+        out.m_problems.append({{0, 0}, ExerciseFile::tr("is larger than 4 MiB, the most an exercise file may be")});
         out.m_exercise.path = path;
         return out;
     }
@@ -321,7 +321,7 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
     const QByteArray utf8 = text.toUtf8();
     if (const std::optional<FilePlace> at = too_deep(utf8)) {
         out.m_problems.append(
-            {*at, QStringLiteral("nests deeper than %1 levels (dotted keys, tables or arrays)").arg(MaxNesting)});
+            {*at, ExerciseFile::tr("nests deeper than %1 levels (dotted keys, tables or arrays)").arg(MaxNesting)});
         return out;
     }
     try {
@@ -332,12 +332,12 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
         return out;
     }
     Reader r(out.m_problems, QFileInfo(path).absolutePath());
-    r.onlyKeys(root, QStringLiteral("the file"),
+    r.onlyKeys(root, ExerciseFile::tr("the file"),
                {"exercise", "station", "inject", "expect", "task", "fault", "exam", "trainee", "variant"});
 
     const toml::table *head = root.get_as<toml::table>("exercise");
     if (!head) {
-        r.problem(FilePlace{1, 1}, QStringLiteral("the file needs an [exercise] table with its title"));
+        r.problem(FilePlace{1, 1}, ExerciseFile::tr("the file needs an [exercise] table with its title"));
     } else {
         const FilePlace at = place_of(*head);
         r.onlyKeys(*head, QStringLiteral("[exercise]"), {"title", "description", "duration"});
@@ -360,19 +360,19 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             s.mmsi = r.string(t, "mmsi", true, s.place, what);
             r.mmsi(t, "mmsi", s.mmsi);
             if (!s.name.isEmpty() && names.contains(s.name))
-                r.problem(*t.get("name"), QStringLiteral("a second station named \"%1\"").arg(s.name));
+                r.problem(*t.get("name"), ExerciseFile::tr("a second station named \"%1\"").arg(s.name));
             if (!s.mmsi.isEmpty() && mmsis.contains(s.mmsi))
-                r.problem(*t.get("mmsi"), QStringLiteral("a second station with MMSI %1").arg(s.mmsi));
+                r.problem(*t.get("mmsi"), ExerciseFile::tr("a second station with MMSI %1").arg(s.mmsi));
             names.insert(s.name);
             mmsis.insert(s.mmsi);
             const QString position = r.string(t, "position", false, s.place, what);
             if (!position.isEmpty() && !readPosition(position, &s))
                 r.problem(*t.get("position"),
-                          QStringLiteral("\"position\" must be whole degrees such as \"43N 007E\""));
+                          ExerciseFile::tr("\"position\" must be whole degrees such as \"43N 007E\""));
             s.answers = r.strings(t, "answers");
             for (const QString &a : s.answers)
                 if (!AnswerKinds.contains(a))
-                    r.problem(*t.get("answers"), QStringLiteral("\"answers\" has \"%1\"; a station answers: %2")
+                    r.problem(*t.get("answers"), ExerciseFile::tr("\"answers\" has \"%1\"; a station answers: %2")
                                                      .arg(a, AnswerKinds.join(QStringLiteral(", "))));
             s.answerDelayMs = int(r.duration(t, "delay", false, s.place, what, s.answerDelayMs));
             s.distressDelayMs = int(r.duration(t, "distress_delay", false, s.place, what, s.distressDelayMs));
@@ -396,44 +396,44 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
                         "acknowledged_by"});
             i.id = r.string(t, "id", true, i.place, what);
             if (!i.id.isEmpty() && ids.contains(i.id))
-                r.problem(*t.get("id"), QStringLiteral("a second inject with id \"%1\"").arg(i.id));
+                r.problem(*t.get("id"), ExerciseFile::tr("a second inject with id \"%1\"").arg(i.id));
             ids.insert(i.id);
             i.atMs = r.duration(t, "at", true, i.place, what, 0);
             i.from = r.string(t, "from", true, i.place, what);
             if (!i.from.isEmpty() && !x.station(i.from))
-                r.problem(*t.get("from"), QStringLiteral("\"from\" names no [[station]]: \"%1\"").arg(i.from));
+                r.problem(*t.get("from"), ExerciseFile::tr("\"from\" names no [[station]]: \"%1\"").arg(i.from));
             i.kind = r.string(t, "kind", true, i.place, what);
             if (!i.kind.isEmpty() && !call_kind::is_known(i.kind) && i.kind != QLatin1String("voice"))
                 r.problem(*t.get("kind"),
-                          QStringLiteral("\"kind\" must be \"voice\" or one of: %1")
+                          ExerciseFile::tr("\"kind\" must be \"voice\" or one of: %1")
                               .arg((call_kind::calls() + call_kind::acknowledgements()).join(QStringLiteral(", "))));
             i.to = r.string(t, "to", false, i.place, what);
             r.mmsi(t, "to", i.to);
             const bool needsTo = i.kind != QLatin1String("voice") && i.kind != QLatin1String("distress")
                                  && !i.kind.startsWith(QLatin1String("all_ships"));
             if (needsTo && i.to.isEmpty() && call_kind::is_known(i.kind))
-                r.problem(i.place, QStringLiteral("an inject of kind \"%1\" needs \"to\" (an MMSI)").arg(i.kind));
+                r.problem(i.place, ExerciseFile::tr("an inject of kind \"%1\" needs \"to\" (an MMSI)").arg(i.kind));
             i.nature = r.string(t, "nature", false, i.place, what);
             if (i.nature.isEmpty())
                 i.nature = QStringLiteral("01");
             else if (i.nature.size() != 2 || i.nature.toInt() < 1 || i.nature.toInt() > 11)
                 r.problem(*t.get("nature"),
-                          QStringLiteral("\"nature\" must be a nature of distress from \"01\" to \"11\""));
+                          ExerciseFile::tr("\"nature\" must be a nature of distress from \"01\" to \"11\""));
             i.channel = r.string(t, "channel", false, i.place, what);
             r.channel(t, "channel", i.channel);
             const bool needsChannel = i.kind == QLatin1String("routine") || i.kind == QLatin1String("group")
                                       || i.kind == QLatin1String("routine_ack") || i.kind == QLatin1String("voice");
             if (needsChannel && i.channel.isEmpty())
-                r.problem(i.place, QStringLiteral("an inject of kind \"%1\" needs \"channel\"").arg(i.kind));
+                r.problem(i.place, ExerciseFile::tr("an inject of kind \"%1\" needs \"channel\"").arg(i.kind));
             i.able = r.boolean(t, "able", true);
             i.wav = r.wav(t, "wav", r.string(t, "wav", i.kind == QLatin1String("voice"), i.place, what));
             i.repeatMs = r.duration(t, "repeat", false, i.place, what, 0);
             i.repeatMax = r.count(t, "repeat_max", i.repeatMax, 1, 100);
             i.acknowledgedBy = r.strings(t, "acknowledged_by");
             if ((t.get("repeat") || t.get("acknowledged_by")) && i.kind != QLatin1String("distress"))
-                r.problem(i.place, QStringLiteral("only a distress alert repeats (\"repeat\", \"acknowledged_by\")"));
+                r.problem(i.place, ExerciseFile::tr("only a distress alert repeats (\"repeat\", \"acknowledged_by\")"));
             else if (t.get("repeat") && i.repeatMs < 10000)
-                r.problem(*t.get("repeat"), QStringLiteral("\"repeat\" must be at least 10 s"));
+                r.problem(*t.get("repeat"), ExerciseFile::tr("\"repeat\" must be at least 10 s"));
             x.injects.append(i);
         }
     }
@@ -457,13 +457,13 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             e.kind = r.string(t, "kind", true, e.place, what);
             const bool voice = task && e.kind == QLatin1String("voice");
             if (!e.kind.isEmpty() && !voice && !call_kind::is_known(e.kind))
-                r.problem(*t.get("kind"), QStringLiteral("\"kind\" must be one of: %1")
+                r.problem(*t.get("kind"), ExerciseFile::tr("\"kind\" must be one of: %1")
                                               .arg((call_kind::calls() + call_kind::acknowledgements()
                                                     + (task ? QStringList{"voice"} : QStringList()))
                                                        .join(QStringLiteral(", "))));
             e.after = r.string(t, "after", false, e.place, what);
             if (!e.after.isEmpty() && !x.inject(e.after))
-                r.problem(*t.get("after"), QStringLiteral("\"after\" names no [[inject]] id: \"%1\"").arg(e.after));
+                r.problem(*t.get("after"), ExerciseFile::tr("\"after\" names no [[inject]] id: \"%1\"").arg(e.after));
             e.withinMs = r.duration(t, "within", true, e.place, what, 0);
             e.to = r.string(t, "to", false, e.place, what);
             // A station's name stands for its MMSI.
@@ -474,12 +474,12 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             e.channel = r.string(t, "channel", false, e.place, what);
             r.channel(t, "channel", e.channel);
             if (voice && e.channel.isEmpty())
-                r.problem(e.place, QStringLiteral("a task of kind \"voice\" needs \"channel\""));
+                r.problem(e.place, ExerciseFile::tr("a task of kind \"voice\" needs \"channel\""));
             if (task) {
                 e.nature = r.string(t, "nature", false, e.place, what);
                 if (!e.nature.isEmpty() && (e.nature.size() != 2 || e.nature.toInt() < 1 || e.nature.toInt() > 11))
                     r.problem(*t.get("nature"),
-                              QStringLiteral("\"nature\" must be a nature of distress from \"01\" to \"11\""));
+                              ExerciseFile::tr("\"nature\" must be a nature of distress from \"01\" to \"11\""));
                 e.minMs = r.duration(t, "min_seconds", false, e.place, what, 0);
                 e.points = r.count(t, "points", 1, 0, 1000);
             }
@@ -499,7 +499,7 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             f.kind = r.string(t, "kind", true, f.place, what);
             if (!f.kind.isEmpty() && !Fault::kinds().contains(f.kind))
                 r.problem(*t.get("kind"),
-                          QStringLiteral("\"kind\" must be one of: %1").arg(Fault::kinds().join(QStringLiteral(", "))));
+                          ExerciseFile::tr("\"kind\" must be one of: %1").arg(Fault::kinds().join(QStringLiteral(", "))));
             f.text = r.string(t, "text", false, f.place, what);
             f.channel = r.string(t, "channel", f.kind == QLatin1String("voice_on_channel"), f.place, what);
             r.channel(t, "channel", f.channel);
@@ -508,9 +508,9 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             f.points = r.count(t, "points", 1, 0, 1000);
             if (f.text.isEmpty())
                 f.text = f.kind == QLatin1String("voice_on_channel")
-                             ? QStringLiteral("talked on channel %1").arg(f.channel)
+                             ? ExerciseFile::tr("talked on channel %1").arg(f.channel)
                          : f.kind == QLatin1String("long_on_16")
-                             ? QStringLiteral("talked on channel 16 longer than %1 s").arg(f.limitMs / 1000)
+                             ? ExerciseFile::tr("talked on channel 16 longer than %1 s").arg(f.limitMs / 1000)
                              : f.kind;
             x.faults.append(f);
         }
@@ -521,7 +521,7 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
         x.passMark = r.count(*exam, "pass_mark", 70, 0, 100);
         const QString variants = r.string(*exam, "variants", false, place_of(*exam), QStringLiteral("[exam]"));
         if (!variants.isEmpty() && variants != QLatin1String("per trainee") && variants != QLatin1String("shared"))
-            r.problem(*exam->get("variants"), QStringLiteral("\"variants\" must be \"per trainee\" or \"shared\""));
+            r.problem(*exam->get("variants"), ExerciseFile::tr("\"variants\" must be \"per trainee\" or \"shared\""));
         x.variantsPerTrainee = variants == QLatin1String("per trainee");
     }
     if (const toml::array *variants = table_array(root, "variant", r)) {
@@ -534,7 +534,7 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             v.inject = r.string(t, "inject", true, v.place, what);
             const Inject *inject = x.inject(v.inject);
             if (!v.inject.isEmpty() && !inject)
-                r.problem(*t.get("inject"), QStringLiteral("\"inject\" names no [[inject]] id: \"%1\"").arg(v.inject));
+                r.problem(*t.get("inject"), ExerciseFile::tr("\"inject\" names no [[inject]] id: \"%1\"").arg(v.inject));
             v.mmsi = r.string(t, "mmsi", false, v.place, what);
             r.mmsi(t, "mmsi", v.mmsi);
             v.position = r.string(t, "position", false, v.place, what);
@@ -542,18 +542,18 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             const QRegularExpressionMatch m = degrees.match(v.position);
             if (!v.position.isEmpty() && (!m.hasMatch() || m.captured(3).toInt() > 180))
                 r.problem(*t.get("position"),
-                          QStringLiteral("\"position\" must be whole degrees such as \"44N 008E\""));
+                          ExerciseFile::tr("\"position\" must be whole degrees such as \"44N 008E\""));
             v.nature = r.string(t, "nature", false, v.place, what);
             if (!v.nature.isEmpty() && (v.nature.size() != 2 || v.nature.toInt() < 1 || v.nature.toInt() > 11))
                 r.problem(*t.get("nature"),
-                          QStringLiteral("\"nature\" must be a nature of distress from \"01\" to \"11\""));
+                          ExerciseFile::tr("\"nature\" must be a nature of distress from \"01\" to \"11\""));
             v.channel = r.string(t, "channel", false, v.place, what);
             r.channel(t, "channel", v.channel);
             if (inject) {
                 const QStringList allowed = Variant::fieldsFor(inject->kind);
                 for (const char *field : {"mmsi", "position", "nature", "channel"})
                     if (t.get(field) && !allowed.contains(QLatin1String(field)))
-                        r.problem(*t.get(field), QStringLiteral("an inject of kind \"%1\" has no \"%2\" to vary")
+                        r.problem(*t.get(field), ExerciseFile::tr("an inject of kind \"%1\" has no \"%2\" to vary")
                                                      .arg(inject->kind, QLatin1String(field)));
             }
             x.variants.append(v);
@@ -571,7 +571,7 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             who.mmsi = r.string(t, "mmsi", true, who.place, what);
             r.mmsi(t, "mmsi", who.mmsi);
             if (!who.mmsi.isEmpty() && seen.contains(who.mmsi))
-                r.problem(*t.get("mmsi"), QStringLiteral("a second trainee with MMSI %1").arg(who.mmsi));
+                r.problem(*t.get("mmsi"), ExerciseFile::tr("a second trainee with MMSI %1").arg(who.mmsi));
             seen.insert(who.mmsi);
             x.trainees.append(who);
         }
@@ -579,7 +579,7 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
 
     if (x.variantsPerTrainee && x.trainees.isEmpty())
         r.problem(place_of(*root.get_as<toml::table>("exam")),
-                  QStringLiteral("variants per trainee need the roster ([[trainee]]) to address each trainee"));
+                  ExerciseFile::tr("variants per trainee need the roster ([[trainee]]) to address each trainee"));
 
     if (x.durationMs <= 0) {
         // Long enough for the last inject and every answer it expects.

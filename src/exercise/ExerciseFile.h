@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -10,6 +11,8 @@
 // and what was expected there.
 class ExerciseFile
 {
+    Q_DECLARE_TR_FUNCTIONS(ExerciseFile)
+
 public:
     struct Problem
     {

@@ -44,9 +44,9 @@ ExerciseRunner::~ExerciseRunner()
 Exercise ExerciseRunner::partnerExercise(const QString &mmsi, const QString &position, const QString &spokenReply)
 {
     Exercise x;
-    x.title = QStringLiteral("Practice partner");
+    x.title = tr("Practice partner");
     SimulatedStationProfile coast;
-    coast.name = QStringLiteral("Coast station");
+    coast.name = tr("Coast station");
     coast.mmsi = mmsi;
     coast.answers = {"routine", "position_request", "polling", "test", "distress", "position_report"};
     coast.spokenReply = spokenReply;
@@ -73,7 +73,7 @@ void ExerciseRunner::start()
     // Through a classroom server the injects wait for the connection.
     MqttConnection *server = m_monitor->classroomConnection();
     if (server && server->state() != MqttConnection::State::Connected) {
-        emit said(QStringLiteral("waiting for the classroom server %1").arg(server->serverText()));
+        emit said(tr("waiting for the classroom server %1").arg(server->serverText()));
         m_waitForServer = connect(server, &MqttConnection::connected, this, [this] {
             disconnect(m_waitForServer);
             begin();
@@ -95,7 +95,7 @@ void ExerciseRunner::begin()
         const QString seed = QString::number(m_variants.seed());
         const QString drawn = m_variants.describe().join(QStringLiteral("; "));
         recordEvent(QStringLiteral("variants"), seed, drawn, at);
-        emit said(QStringLiteral("variants drawn with seed %1: %2").arg(seed, drawn));
+        emit said(tr("variants drawn with seed %1: %2").arg(seed, drawn));
     }
     emit began(at);
     m_timer.start();
@@ -107,7 +107,7 @@ void ExerciseRunner::stop()
     if (!m_running)
         return;
     recordEvent(QStringLiteral("stop"), QString(),
-                QStringLiteral("after %1 s").arg(double(elapsedMs()) / 1000, 0, 'f', 1));
+                tr("after %1 s").arg(double(elapsedMs()) / 1000, 0, 'f', 1));
     m_running = false;
     disconnect(m_waitForServer);
     m_timer.stop();
@@ -161,7 +161,7 @@ void ExerciseRunner::tick()
         if (!m_running || r.nextMs > now)
             continue;
         ++r.sent;
-        send(r.index, QStringLiteral(" (repeated, %1 of at most %2)")
+        send(r.index, tr(" (repeated, %1 of at most %2)")
                           .arg(QString::number(r.sent), QString::number(m_exercise.injects[r.index].repeatMax)));
         r.nextMs = now + repeatInterval(m_exercise.injects[r.index].repeatMs);
     }
@@ -190,10 +190,10 @@ bool ExerciseRunner::send(int index, const QString &note)
             const bool sent = s->inject(inject, &error);
             sentAny = sentAny || sent;
             const QString line =
-                sent ? QStringLiteral("inject %1: %2 sent %3%4%5")
+                sent ? tr("inject %1: %2 sent %3%4%5")
                            .arg(inject.id, inject.from, inject.kind,
-                                inject.to.isEmpty() ? QString() : QStringLiteral(" to ") + inject.to, note)
-                     : QStringLiteral("inject %1 failed: %2").arg(inject.id, error);
+                                inject.to.isEmpty() ? QString() : tr(" to ") + inject.to, note)
+                     : tr("inject %1 failed: %2").arg(inject.id, error);
             emit said(line);
             recordEvent(sent ? QStringLiteral("inject") : QStringLiteral("inject failed"), inject.id, line, at);
         }
@@ -238,14 +238,14 @@ void ExerciseRunner::heard(const RecordedCall &call, const QByteArray &datagram)
     m_repeats.removeIf([&](const Repeat &r) {
         const bool stops = acknowledges(call, m_exercise.injects[r.index]);
         if (stops)
-            emit said(QStringLiteral("inject %1: acknowledged by %2, no more repetitions")
+            emit said(tr("inject %1: acknowledged by %2, no more repetitions")
                           .arg(m_exercise.injects[r.index].id, call.from));
         return stops;
     });
     if (!call.simulated)
-        emit said(QStringLiteral("heard %1 from %2 (%3)%4")
-                      .arg(call.kind.isEmpty() ? QStringLiteral("a call") : call.kind, call.from, call.source,
-                           call.to.isEmpty() ? QString() : QStringLiteral(" to ") + call.to));
+        emit said(tr("heard %1 from %2 (%3)%4")
+                      .arg(call.kind.isEmpty() ? tr("a call") : call.kind, call.from, call.source,
+                           call.to.isEmpty() ? QString() : tr(" to ") + call.to));
     for (SimulatedStation *s : std::as_const(m_stations))
         s->hear(datagram);
 }

@@ -1,7 +1,7 @@
 #include "ExpectationTracker.h"
 
 #include "core/log/NatureOfDistress.h"
-#include "core/text/DecimalText.h"
+#include "core/text/ReadableText.h"
 
 #include <algorithm>
 
@@ -92,19 +92,19 @@ QList<ExpectationResult> ExpectationTracker::results(const QStringList &trainees
             ExpectationResult r{x, station, false, 0, QString()};
             const Judged judged = m_judged[i].value(station);
             if (!anchored)
-                r.why = QStringLiteral("inject %1 was never sent").arg(x.after);
+                r.why = tr("inject %1 was never sent").arg(x.after);
             else if (station.isEmpty())
-                r.why = QStringLiteral("no trainee station was heard");
+                r.why = tr("no trainee station was heard");
             else if (judged.responseSeconds >= 0) {
                 r.met = true;
                 r.responseSeconds = judged.responseSeconds;
             } else if (!judged.proposed.isEmpty())
-                r.why = QStringLiteral("proposed %1, expected %2").arg(judged.proposed, x.channel);
+                r.why = tr("proposed %1, expected %2").arg(judged.proposed, x.channel);
             else if (x.kind == QLatin1String("voice"))
-                r.why = QStringLiteral("no talk on channel %1 within %2 s")
-                            .arg(x.channel, decimal_text(double(x.withinMs) / 1000));
+                r.why = tr("no talk on channel %1 within %2 s")
+                            .arg(x.channel, readable_decimal(double(x.withinMs) / 1000, x.withinMs % 1000 ? 1 : 0));
             else
-                r.why = QStringLiteral("no %1 within %2 s").arg(x.kind, decimal_text(double(x.withinMs) / 1000));
+                r.why = tr("no %1 within %2 s").arg(x.kind, readable_decimal(double(x.withinMs) / 1000, x.withinMs % 1000 ? 1 : 0));
             out.append(r);
         }
     }

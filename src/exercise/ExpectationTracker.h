@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,8 @@ struct ExpectationResult
 // Calls and injects come in as they happen, or all at once in any order.
 class ExpectationTracker
 {
+    Q_DECLARE_TR_FUNCTIONS(ExpectationTracker)
+
 public:
     ExpectationTracker(const QList<Expectation> &expectations, qint64 startedMs, double speed);
 

@@ -53,7 +53,7 @@ void SessionRecord::fail(const QSqlError &error) const
 {
     bool number = false;
     const int code = error.nativeErrorCode().toInt(&number) & 0xff;
-    fail(number && code == SqliteFull ? QStringLiteral("disk full") : error.text());
+    fail(number && code == SqliteFull ? tr("disk full") : error.text());
 }
 
 void SessionRecord::exec(const QString &sql) const
@@ -85,7 +85,7 @@ void SessionRecord::create(const QString &path, const QString &title, double spe
 {
     m_path = path;
     if (QFileInfo::exists(path))
-        fail(QStringLiteral("the file exists already; a record is never overwritten: name another"));
+        fail(tr("the file exists already; a record is never overwritten: name another"));
     openDatabase(path, false);
     QSqlDatabase d = db(m_connection);
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -135,7 +135,7 @@ void SessionRecord::openToRead(const QString &path)
     m_path = path;
     m_notice.clear();
     if (!QFileInfo(path).isFile())
-        fail(QStringLiteral("no such file"));
+        fail(tr("no such file"));
     // Before opening: a reader of a WAL database makes an empty log itself.
     const bool hasLog = QFileInfo::exists(walOf(path));
     // Read only: a damaged record is left exactly as it is.
@@ -158,31 +158,31 @@ void SessionRecord::openToRead(const QString &path)
             m_copyFolder = copy->path();
             openDatabase(file, true);
             problem = check();
-            m_notice = QStringLiteral("opened read-only: the record was not closed and its folder cannot be "
+            m_notice = tr("opened read-only: the record was not closed and its folder cannot be "
                                       "written, so a copy was read");
         }
     }
     if (!problem.isEmpty())
-        fail(QStringLiteral("not a session record, or a damaged one (%1)").arg(problem));
+        fail(tr("not a session record, or a damaged one (%1)").arg(problem));
     QSqlQuery tables(db(m_connection));
     const bool hasMeta = tables.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = "
                                                     "'meta'"))
                          && tables.next();
     if (!hasMeta)
-        fail(hasLog ? QStringLiteral("not a session record (no schema version)")
-                    : QStringLiteral("this record is incomplete: its -wal file is missing (copy the record "
+        fail(hasLog ? tr("not a session record (no schema version)")
+                    : tr("this record is incomplete: its -wal file is missing (copy the record "
                                      "together with the file of the same name ending in -wal)"));
     bool number = false;
     const int version = meta(QStringLiteral("schema_version")).toInt(&number);
     if (!number)
-        fail(QStringLiteral("not a session record (no schema version)"));
+        fail(tr("not a session record (no schema version)"));
     if (version > SchemaVersion)
-        fail(QStringLiteral("a record of a newer program (schema %1; this one reads %2)")
+        fail(tr("a record of a newer program (schema %1; this one reads %2)")
                  .arg(version)
                  .arg(SchemaVersion));
     // Records of older programs have no closed_ms at all.
     if (meta(QStringLiteral("closed_ms")) == QLatin1String("0") && !hasLog && m_notice.isEmpty())
-        m_notice = QStringLiteral("this record is incomplete: its -wal file is missing, so the last minute of "
+        m_notice = tr("this record is incomplete: its -wal file is missing, so the last minute of "
                                   "the session may be lost");
 }
 
@@ -403,7 +403,7 @@ void SessionRecord::addOverride(const QString &path, const RecordedOverride &o)
     SessionRecord record;
     record.openToRead(path); // checks that it is a record, and a sound one
     if (!record.m_copyFolder.isEmpty())
-        record.fail(QStringLiteral("the record's folder cannot be written"));
+        record.fail(tr("the record's folder cannot be written"));
     record.openDatabase(path, false);
     record.exec(QLatin1String(OverridesTable));
     QSqlQuery q(db(record.m_connection));

@@ -57,7 +57,7 @@ void SimulatedStation::logged(int row)
     const int delay = m_immediate ? 0 : int(a->delayMs / m_speed);
     const DscCall heard = m_station.log().entry(row).call();
     const QString from = heard.TXMMSI;
-    emit said(QStringLiteral("%1 heard %2 from %3; answers in %4 s")
+    emit said(tr("%1 heard %2 from %3; answers in %4 s")
                   .arg(m_profile.name, a->answers, from, QString::number(delay / 1000.0, 'f', 1)));
     // The log may have trimmed the row by then: the call goes along.
     QTimer::singleShot(delay, this, [this, heard, a = *a] { answer(heard, a); });
@@ -90,22 +90,22 @@ void SimulatedStation::answer(const DscCall &heard, const CoastStationAnswer &a)
     QString error;
     const QString to = heard.TXMMSI;
     if (!send(call, &error)) {
-        emit said(QStringLiteral("%1 could not answer %2: %3").arg(m_profile.name, to, error));
+        emit said(tr("%1 could not answer %2: %3").arg(m_profile.name, to, error));
         return;
     }
     QString what = call_kind::of(call.call);
     if (a.kind == AckKind::Routine)
         what +=
-            a.able ? QStringLiteral(" able on channel %1").arg(a.channel) : QStringLiteral(" unable: %1").arg(a.reason);
-    emit said(QStringLiteral("%1 sent %2 to %3").arg(m_profile.name, what, to));
+            a.able ? tr(" able on channel %1").arg(a.channel) : tr(" unable: %1").arg(a.reason);
+    emit said(tr("%1 sent %2 to %3").arg(m_profile.name, what, to));
     if (a.kind == AckKind::Routine && a.able && !m_profile.spokenReply.isEmpty()) {
         // The other station needs a moment to change channel.
         QTimer::singleShot(m_immediate ? 0 : int(2500 / m_speed), this, [this, channel = a.channel] {
             QString error;
             if (speak(m_profile.spokenReply, channel, &error))
-                emit said(QStringLiteral("%1 speaks on channel %2").arg(m_profile.name, channel));
+                emit said(tr("%1 speaks on channel %2").arg(m_profile.name, channel));
             else
-                emit said(QStringLiteral("%1 cannot speak on channel %2: %3").arg(m_profile.name, channel, error));
+                emit said(tr("%1 cannot speak on channel %2: %3").arg(m_profile.name, channel, error));
         });
     }
 }
@@ -186,7 +186,7 @@ bool SimulatedStation::inject(const Inject &inject, QString *error)
             callFromTrainee(call_builder::individual_call(inject.to, own, call_builder::IndividualKind::Test)), own);
     else {
         if (error)
-            *error = QStringLiteral("no such kind of call: %1").arg(kind);
+            *error = tr("no such kind of call: %1").arg(kind);
         return false;
     }
     return send(call, error, inject.fromMmsi);
@@ -206,7 +206,7 @@ bool SimulatedStation::speak(const QString &wav, const QString &channel, QString
     const Station::VoicePorts ports = row < 0 ? Station::VoicePorts{} : m_station.voicePorts(row);
     if (!ports.transmitPort()) {
         if (error)
-            *error = QStringLiteral("channel %1 has no voice port").arg(channel);
+            *error = tr("channel %1 has no voice port").arg(channel);
         return false;
     }
     VoiceEngine &engine = voice();

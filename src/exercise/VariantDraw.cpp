@@ -1,5 +1,6 @@
 #include "VariantDraw.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -78,11 +79,11 @@ QStringList VariantDraw::describe() const
         if (!m_forClass.contains(inject.id))
             continue;
         if (!sentToEach(inject)) {
-            lines << QStringLiteral("inject %1: variant %2 for all").arg(inject.id).arg(variantOf(inject.id) + 1);
+            lines << QCoreApplication::translate("VariantDraw", "inject %1: variant %2 for all").arg(inject.id).arg(variantOf(inject.id) + 1);
             continue;
         }
         for (const RosterEntry &t : m_exercise->trainees)
-            lines << QStringLiteral("inject %1: variant %2 for %3")
+            lines << QCoreApplication::translate("VariantDraw", "inject %1: variant %2 for %3")
                          .arg(inject.id)
                          .arg(variantOf(inject.id, t.mmsi) + 1)
                          .arg(t.mmsi);

@@ -30,7 +30,7 @@ void VoiceRecorder::start(const QMap<quint16, QString> &channels, QString *error
         // Shared with the stations on this PC, which hear the same broadcasts.
         if (!socket->bind(QHostAddress::AnyIPv4, it.key(),
                           QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
-            failed << QStringLiteral("%1 (channel %2): %3").arg(it.key()).arg(it.value(), socket->errorString());
+            failed << tr("%1 (channel %2): %3").arg(it.key()).arg(it.value(), socket->errorString());
             delete socket;
             continue;
         }
@@ -49,7 +49,7 @@ void VoiceRecorder::start(const QMap<quint16, QString> &channels, QString *error
         m_sockets << socket;
     }
     if (error && !failed.isEmpty())
-        *error = QStringLiteral("voice not recorded on ports ") + failed.join(QStringLiteral("; "));
+        *error = tr("voice not recorded on ports ") + failed.join(QStringLiteral("; "));
     m_idle.start();
 }
 

@@ -90,11 +90,11 @@ QVariant ChannelActivityModel::data(const QModelIndex &index, int role) const
     case Channel:
         return e.channel;
     case Talker:
-        return e.talker.isEmpty() ? QStringLiteral("unknown") : e.talker;
+        return e.talker.isEmpty() ? tr("unknown") : e.talker;
     case State:
-        return e.talking ? QStringLiteral("talking since %1")
+        return e.talking ? tr("talking since %1")
                                .arg(QDateTime::fromMSecsSinceEpoch(e.since).toString(QStringLiteral("HH:mm:ss")))
-                         : QStringLiteral("quiet");
+                         : tr("quiet");
     case Level:
         // The meter's number, for a screen reader.
         return QStringLiteral("%1 %").arg(qMin(100, e.level * 100 / 16000));
@@ -108,6 +108,6 @@ QVariant ChannelActivityModel::headerData(int section, Qt::Orientation orientati
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char *const names[] = {"Channel", "Talker", "State", "Level"};
-    return section >= 0 && section < Columns ? QString::fromLatin1(names[section]) : QString();
+    static const char *const names[] = {QT_TR_NOOP("Channel"), QT_TR_NOOP("Talker"), QT_TR_NOOP("State"), QT_TR_NOOP("Level")};
+    return section >= 0 && section < Columns ? tr(names[section]) : QString();
 }

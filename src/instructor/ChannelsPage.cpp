@@ -15,7 +15,7 @@ ChannelsPage::ChannelsPage(ChannelActivityModel *activity, QWidget *parent) : QW
 {
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("channelTable"));
-    m_table->setAccessibleName(QStringLiteral("Channels with voice"));
+    m_table->setAccessibleName(tr("Channels with voice"));
     m_table->setModel(activity);
     m_table->setItemDelegateForColumn(ChannelActivityModel::Level, new LevelMeterDelegate(m_table));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -26,16 +26,16 @@ ChannelsPage::ChannelsPage(ChannelActivityModel *activity, QWidget *parent) : QW
 
     m_channelBox = new QComboBox(this);
     m_channelBox->setObjectName(QStringLiteral("channelBox"));
-    m_channelBox->setAccessibleName(QStringLiteral("Channel to listen and talk on"));
-    m_listenBox = new QCheckBox(QStringLiteral("&Listen on the loudspeaker"), this);
+    m_channelBox->setAccessibleName(tr("Channel to listen and talk on"));
+    m_listenBox = new QCheckBox(tr("&Listen on the loudspeaker"), this);
     m_listenBox->setObjectName(QStringLiteral("listenBox"));
-    m_talkButton = new QPushButton(QStringLiteral("Push to &talk (hold F8)"), this);
+    m_talkButton = new QPushButton(tr("Push to &talk (hold F8)"), this);
     m_talkButton->setObjectName(QStringLiteral("talkButton"));
-    m_talkButton->setAccessibleName(QStringLiteral("Push to talk as the coast station"));
+    m_talkButton->setAccessibleName(tr("Push to talk as the coast station"));
     m_talkerLabel = new QLabel(this);
     m_talkerLabel->setObjectName(QStringLiteral("talkerLabel"));
 
-    auto *label = new QLabel(QStringLiteral("C&hannel:"), this);
+    auto *label = new QLabel(tr("C&hannel:"), this);
     label->setBuddy(m_channelBox);
     auto *row = new QHBoxLayout;
     row->addWidget(label);
@@ -73,7 +73,7 @@ void ChannelsPage::toggleListening()
 
 void ChannelsPage::showTalker(const QString &mmsi)
 {
-    m_talkerLabel->setText(QStringLiteral("You talk as %1").arg(mmsi));
+    m_talkerLabel->setText(tr("You talk as %1").arg(mmsi));
 }
 
 void ChannelsPage::setChannels(const QStringList &channels, const QString &start)

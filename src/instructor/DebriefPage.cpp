@@ -13,28 +13,28 @@
 
 DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
 {
-    m_openButton = new QPushButton(QStringLiteral("&Open record…"), this);
+    m_openButton = new QPushButton(tr("&Open record…"), this);
     m_openButton->setObjectName(QStringLiteral("openRecordButton"));
-    m_htmlButton = new QPushButton(QStringLiteral("Export &HTML…"), this);
+    m_htmlButton = new QPushButton(tr("Export &HTML…"), this);
     m_htmlButton->setObjectName(QStringLiteral("exportHtmlButton"));
-    m_csvButton = new QPushButton(QStringLiteral("Export &CSV…"), this);
+    m_csvButton = new QPushButton(tr("Export &CSV…"), this);
     m_csvButton->setObjectName(QStringLiteral("exportCsvButton"));
     m_htmlButton->setEnabled(false);
     m_csvButton->setEnabled(false);
-    m_titleLabel = new QLabel(QStringLiteral("No record open."), this);
+    m_titleLabel = new QLabel(tr("No record open."), this);
     m_titleLabel->setObjectName(QStringLiteral("debriefTitle"));
     m_titleLabel->setTextFormat(Qt::PlainText);
     m_timeline = new TimelineView(this);
     m_timeline->setObjectName(QStringLiteral("timeline"));
     auto *scroll = new QScrollArea(this);
-    scroll->setAccessibleName(QStringLiteral("Timeline of the session"));
+    scroll->setAccessibleName(tr("Timeline of the session"));
     scroll->setWidget(m_timeline);
     scroll->setWidgetResizable(true);
     m_results = new QTableWidget(0, 4, this);
     m_results->setObjectName(QStringLiteral("resultTable"));
-    m_results->setAccessibleName(QStringLiteral("Expectations met and missed"));
-    m_results->setHorizontalHeaderLabels({QStringLiteral("Expectation"), QStringLiteral("Station"),
-                                          QStringLiteral("Result"), QStringLiteral("Response")});
+    m_results->setAccessibleName(tr("Expectations met and missed"));
+    m_results->setHorizontalHeaderLabels({tr("Expectation"), tr("Station"),
+                                          tr("Result"), tr("Response")});
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_results->verticalHeader()->hide();
     m_results->horizontalHeader()->setStretchLastSection(true);
@@ -47,9 +47,9 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     row->addWidget(m_titleLabel, 1);
     m_scores = new QTableWidget(0, 4, this);
     m_scores->setObjectName(QStringLiteral("scoreTable"));
-    m_scores->setAccessibleName(QStringLiteral("Scores of the exam"));
+    m_scores->setAccessibleName(tr("Scores of the exam"));
     m_scores->setHorizontalHeaderLabels(
-        {QStringLiteral("Trainee"), QStringLiteral("Name"), QStringLiteral("Points"), QStringLiteral("Result")});
+        {tr("Trainee"), tr("Name"), tr("Points"), tr("Result")});
     m_scores->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_scores->verticalHeader()->hide();
     m_scores->horizontalHeader()->setStretchLastSection(true);
@@ -58,9 +58,9 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     m_scores->setSelectionMode(QAbstractItemView::SingleSelection);
     m_items = new QTableWidget(0, 5, this);
     m_items->setObjectName(QStringLiteral("scoreItems"));
-    m_items->setAccessibleName(QStringLiteral("Tasks, faults and talk of the trainee"));
-    m_items->setHorizontalHeaderLabels({QStringLiteral("Task, fault or talk"), QStringLiteral("Result"),
-                                        QStringLiteral("Points"), QStringLiteral("Response"), QStringLiteral("Note")});
+    m_items->setAccessibleName(tr("Tasks, faults and talk of the trainee"));
+    m_items->setHorizontalHeaderLabels({tr("Task, fault or talk"), tr("Result"),
+                                        tr("Points"), tr("Response"), tr("Note")});
     m_items->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_items->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_items->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -68,10 +68,10 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     m_items->horizontalHeader()->setStretchLastSection(true);
     m_items->setColumnWidth(0, 300);
     m_items->hide();
-    m_overrideButton = new QPushButton(QStringLiteral("&Instructor's word…"), this);
+    m_overrideButton = new QPushButton(tr("&Instructor's word…"), this);
     m_overrideButton->setObjectName(QStringLiteral("overrideButton"));
-    m_overrideButton->setAccessibleDescription(QStringLiteral("Overrule the result of the chosen task or fault"));
-    m_playButton = new QPushButton(QStringLiteral("&Play talk"), this);
+    m_overrideButton->setAccessibleDescription(tr("Overrule the result of the chosen task or fault"));
+    m_playButton = new QPushButton(tr("&Play talk"), this);
     m_playButton->setObjectName(QStringLiteral("playSpurtButton"));
     for (QPushButton *b : {m_overrideButton, m_playButton}) {
         b->setEnabled(false);
@@ -79,7 +79,7 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     }
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addWidget(new QLabel(QStringLiteral("Timeline: click a talk spurt to hear it."), this));
+    layout->addWidget(new QLabel(tr("Timeline: click a talk spurt to hear it."), this));
     layout->addWidget(scroll, 2);
     layout->addWidget(m_results, 1);
     layout->addWidget(m_scores, 1);
@@ -147,7 +147,7 @@ void DebriefPage::showTrainee(int row)
         const RecordedSpurt &spurt = m_spurts[s];
         if (spurt.talker != t.mmsi)
             continue;
-        add({QStringLiteral("Talk on channel %1").arg(spurt.channel), QStringLiteral("talk"), QString(),
+        add({tr("Talk on channel %1").arg(spurt.channel), tr("talk"), QString(),
              QStringLiteral("%1 s").arg(double(spurt.endMs - spurt.startMs) / 1000, 0, 'f', 1),
              QDateTime::fromMSecsSinceEpoch(spurt.startMs).toString(QStringLiteral("HH:mm:ss"))},
             QColor(235, 235, 250), -1 - s);
@@ -166,7 +166,7 @@ void DebriefPage::followItemSelection()
 void DebriefPage::showDebrief(const Debrief &debrief, const QString &path, const QHash<QString, QString> &names)
 {
     m_timeline->setNames(names);
-    m_titleLabel->setText(QStringLiteral("%1 — %2 calls, %3 talk spurts — %4")
+    m_titleLabel->setText(tr("%1 — %2 calls, %3 talk spurts — %4")
                               .arg(debrief.title(), QString::number(debrief.calls().size()),
                                    QString::number(debrief.spurts().size()), path));
     m_timeline->show(debrief);
@@ -174,7 +174,7 @@ void DebriefPage::showDebrief(const Debrief &debrief, const QString &path, const
     for (int i = 0; i < debrief.results().size(); ++i) {
         const Debrief::Result &r = debrief.results()[i];
         const QStringList cells{r.expectation.text, r.station.isEmpty() ? QStringLiteral("-") : r.station,
-                                r.met ? QStringLiteral("met") : QStringLiteral("missed"),
+                                r.met ? tr("met") : tr("missed"),
                                 r.met ? QStringLiteral("%1 s").arg(r.responseSeconds, 0, 'f', 1) : r.why};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
@@ -199,7 +199,7 @@ void DebriefPage::showDebrief(const Debrief &debrief, const QString &path, const
     for (int i = 0; i < scored.size(); ++i) {
         const Assessment::Trainee &t = scored[i];
         const QStringList cells{t.mmsi, t.name, QStringLiteral("%1 / %2").arg(t.points).arg(t.maxPoints),
-                                t.passed ? QStringLiteral("passed") : QStringLiteral("not passed")};
+                                t.passed ? tr("passed") : tr("not passed")};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             item->setBackground(t.passed ? QColor(220, 245, 220) : QColor(250, 220, 220));

@@ -40,38 +40,38 @@ ExercisePage::ExercisePage(QWidget *parent) : QWidget(parent)
         b->setObjectName(QLatin1String(name));
         return b;
     };
-    m_openButton = button(QStringLiteral("&Open…"), "openExerciseButton");
-    m_checkButton = button(QStringLiteral("C&heck"), "checkButton");
-    m_runButton = button(QStringLiteral("&Run (F5)"), "runButton");
-    m_pauseButton = button(QStringLiteral("&Pause (F6)"), "pauseButton");
+    m_openButton = button(tr("&Open…"), "openExerciseButton");
+    m_checkButton = button(tr("C&heck"), "checkButton");
+    m_runButton = button(tr("&Run (F5)"), "runButton");
+    m_pauseButton = button(tr("&Pause (F6)"), "pauseButton");
     m_pauseButton->setCheckable(true);
-    m_stopButton = button(QStringLiteral("&Stop (Shift+F5)"), "stopButton");
+    m_stopButton = button(tr("&Stop (Shift+F5)"), "stopButton");
     m_speedBox = new QDoubleSpinBox(this);
     m_speedBox->setObjectName(QStringLiteral("speedBox"));
-    m_speedBox->setAccessibleName(QStringLiteral("Speed"));
+    m_speedBox->setAccessibleName(tr("Speed"));
     m_speedBox->setRange(0.1, 100);
     m_speedBox->setValue(1);
     m_speedBox->setSuffix(QStringLiteral(" ×"));
-    m_partnerBox = new QCheckBox(QStringLiteral("Coast station answers calls (practice &partner)"), this);
+    m_partnerBox = new QCheckBox(tr("Coast station answers calls (practice &partner)"), this);
     m_partnerBox->setObjectName(QStringLiteral("partnerBox"));
-    m_fileLabel = new QLabel(QStringLiteral("No exercise open."), this);
+    m_fileLabel = new QLabel(tr("No exercise open."), this);
     m_fileLabel->setObjectName(QStringLiteral("exerciseLabel"));
     m_fileLabel->setTextFormat(Qt::PlainText);
     m_problems = new QListWidget(this);
     m_problems->setObjectName(QStringLiteral("problemList"));
-    m_problems->setAccessibleName(QStringLiteral("Problems of the exercise file"));
+    m_problems->setAccessibleName(tr("Problems of the exercise file"));
     m_problems->setMaximumHeight(90);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("exerciseProgress"));
-    m_progress->setAccessibleName(QStringLiteral("Exercise progress"));
+    m_progress->setAccessibleName(tr("Exercise progress"));
     m_progress->setRange(0, 1000);
     m_progress->setFormat(QStringLiteral("%p %"));
-    m_injects = table(this, "injectTable", QStringLiteral("Injects"),
-                      {QStringLiteral("At"), QStringLiteral("Id"), QStringLiteral("From"), QStringLiteral("Kind"),
-                       QStringLiteral("To"), QStringLiteral("State")});
-    m_expectations = table(this, "expectationTable", QStringLiteral("Expectations"),
-                           {QStringLiteral("Id"), QStringLiteral("Expectation"), QStringLiteral("Kind"),
-                            QStringLiteral("Within"), QStringLiteral("Heard")});
+    m_injects = table(this, "injectTable", tr("Injects"),
+                      {tr("At"), tr("Id"), tr("From"), tr("Kind"),
+                       tr("To"), tr("State")});
+    m_expectations = table(this, "expectationTable", tr("Expectations"),
+                           {tr("Id"), tr("Expectation"), tr("Kind"),
+                            tr("Within"), tr("Heard")});
     m_expectations->setColumnWidth(1, 280);
 
     auto *controls = new QHBoxLayout;
@@ -79,7 +79,7 @@ ExercisePage::ExercisePage(QWidget *parent) : QWidget(parent)
                        static_cast<QWidget *>(m_runButton), static_cast<QWidget *>(m_pauseButton),
                        static_cast<QWidget *>(m_stopButton)})
         controls->addWidget(w);
-    auto *speedLabel = new QLabel(QStringLiteral("Spee&d:"), this);
+    auto *speedLabel = new QLabel(tr("Spee&d:"), this);
     speedLabel->setBuddy(m_speedBox);
     controls->addWidget(speedLabel);
     controls->addWidget(m_speedBox);
@@ -90,9 +90,9 @@ ExercisePage::ExercisePage(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_fileLabel);
     layout->addWidget(m_problems);
     layout->addWidget(m_progress);
-    layout->addWidget(new QLabel(QStringLiteral("Injects"), this));
+    layout->addWidget(new QLabel(tr("Injects"), this));
     layout->addWidget(m_injects, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Expectations"), this));
+    layout->addWidget(new QLabel(tr("Expectations"), this));
     layout->addWidget(m_expectations, 1);
     clear();
 
@@ -153,14 +153,14 @@ void ExercisePage::showExercise(const Exercise &x)
     m_injects->setRowCount(int(x.injects.size()));
     for (int i = 0; i < x.injects.size(); ++i) {
         const Inject &in = x.injects[i];
-        const QStringList cells{time_text(in.atMs), in.id, in.from, in.kind, in.to, QStringLiteral("waiting")};
+        const QStringList cells{time_text(in.atMs), in.id, in.from, in.kind, in.to, tr("waiting")};
         for (int c = 0; c < cells.size(); ++c)
             m_injects->setItem(i, c, new QTableWidgetItem(cells[c]));
     }
     m_expectations->setRowCount(int(x.expectations.size()));
     for (int i = 0; i < x.expectations.size(); ++i) {
         const Expectation &e = x.expectations[i];
-        const QStringList cells{e.id, e.text, e.kind, time_text(e.withinMs), QStringLiteral("not yet")};
+        const QStringList cells{e.id, e.text, e.kind, time_text(e.withinMs), tr("not yet")};
         for (int c = 0; c < cells.size(); ++c)
             m_expectations->setItem(i, c, new QTableWidgetItem(cells[c]));
     }
@@ -176,8 +176,8 @@ void ExercisePage::showProblems(const QStringList &lines)
 void ExercisePage::markUnmetMissed()
 {
     for (int i = 0; i < m_expectations->rowCount(); ++i)
-        if (QTableWidgetItem *item = m_expectations->item(i, 4); item && item->text() == QLatin1String("not yet"))
-            item->setText(QStringLiteral("missed"));
+        if (QTableWidgetItem *item = m_expectations->item(i, 4); item && item->text() == tr("not yet"))
+            item->setText(tr("missed"));
 }
 
 void ExercisePage::markInject(int index, const QString &state)

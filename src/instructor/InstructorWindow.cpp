@@ -70,38 +70,38 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
-    m_pages->setAccessibleName(QStringLiteral("Console pages"));
+    m_pages->setAccessibleName(tr("Console pages"));
     m_traffic = new TrafficPage(this);
     m_stations = new StationsPage(m_roster, this);
     m_channels = new ChannelsPage(m_activity, this);
     m_exercise = new ExercisePage(this);
     m_debrief = new DebriefPage(this);
-    m_pages->addTab(m_traffic, QStringLiteral("&Traffic"));
-    m_pages->addTab(m_stations, QStringLiteral("&Stations"));
-    m_pages->addTab(m_channels, QStringLiteral("&Channels"));
-    m_pages->addTab(m_exercise, QStringLiteral("&Exercise"));
-    m_pages->addTab(m_debrief, QStringLiteral("&Debrief"));
+    m_pages->addTab(m_traffic, tr("&Traffic"));
+    m_pages->addTab(m_stations, tr("&Stations"));
+    m_pages->addTab(m_channels, tr("&Channels"));
+    m_pages->addTab(m_exercise, tr("&Exercise"));
+    m_pages->addTab(m_debrief, tr("&Debrief"));
     setCentralWidget(m_pages);
 
     m_modeLabel = new QLabel(this);
     m_modeLabel->setObjectName(QStringLiteral("modeLabel"));
     m_modeLabel->setTextFormat(Qt::PlainText);
     m_modeLabel->setText(
-        m_settings.classroom.inUse() ? QStringLiteral(" SERVER MODE, %1 ").arg(m_settings.classroom.whereText())
-        : m_settings.mode == 1       ? QStringLiteral(" NETWORK MODE, data port %1 ").arg(m_settings.dataPort)
-                                     : QStringLiteral(" THIS PC, data port %1 ").arg(m_settings.dataPort));
+        m_settings.classroom.inUse() ? tr(" SERVER MODE, %1 ").arg(m_settings.classroom.whereText())
+        : m_settings.mode == 1       ? tr(" NETWORK MODE, data port %1 ").arg(m_settings.dataPort)
+                                     : tr(" THIS PC, data port %1 ").arg(m_settings.dataPort));
     connect(m_monitor, &ClassroomMonitor::serverConnected, this, [this] {
-        say(QStringLiteral("connected to the classroom server %1").arg(m_settings.classroom.whereText()));
+        say(tr("connected to the classroom server %1").arg(m_settings.classroom.whereText()));
     });
     connect(m_monitor, &ClassroomMonitor::serverDisconnected, this,
-            [this](const QString &reason) { say(QStringLiteral("classroom server offline: %1").arg(reason)); });
+            [this](const QString &reason) { say(tr("classroom server offline: %1").arg(reason)); });
     connect(m_monitor, &ClassroomMonitor::recordingFailed, this, [this](const QString &reason) {
-        const QString text = QStringLiteral("Recording stopped: ") + reason;
+        const QString text = tr("Recording stopped: ") + reason;
         showNotRecording(text);
         say(text);
         modal::show_error(text);
     });
-    m_recordingLabel = new QLabel(QStringLiteral(" Not recording "), this);
+    m_recordingLabel = new QLabel(tr(" Not recording "), this);
     m_recordingLabel->setObjectName(QStringLiteral("recordingLabel"));
     m_recordingLabel->setTextFormat(Qt::PlainText);
     m_eventLabel = new QLabel(this);
@@ -121,7 +121,7 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     connect(m_session, &ClassroomSession::heard, this, &InstructorWindow::heard);
     connect(m_session, &ClassroomSession::expectationMet, this, &InstructorWindow::showMet);
     connect(m_session, &ClassroomSession::injectSent, this, [this](int index, bool sent) {
-        m_exercise->markInject(index, sent ? QStringLiteral("sent") : QStringLiteral("failed"));
+        m_exercise->markInject(index, sent ? tr("sent") : tr("failed"));
     });
     connect(
         m_session, &ClassroomSession::finished, this,
@@ -130,7 +130,7 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
                                                  : ExercisePage::RunState::NothingToRun);
             showProgress();
             m_exercise->markUnmetMissed();
-            say(QStringLiteral("exercise ended"));
+            say(tr("exercise ended"));
         },
         Qt::QueuedConnection);
     connect(m_monitor, &ClassroomMonitor::spurtStarted, m_activity, &ChannelActivityModel::spurtStarted);
@@ -182,7 +182,7 @@ void InstructorWindow::editClassroomServer()
 {
     ClassroomServerDialog dialog(settingsPath(), this);
     if (modal::exec_dialog(dialog) == QDialog::Accepted)
-        modal::show_message(QStringLiteral("The console uses the classroom server so set from its next start."));
+        modal::show_message(tr("The console uses the classroom server so set from its next start."));
 }
 
 void InstructorWindow::buildMenus()
@@ -193,34 +193,34 @@ void InstructorWindow::buildMenus()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    add(file, QStringLiteral("&Open exercise…"), QKeySequence::Open, [this] { chooseAndOpenExercise(); });
-    add(file, QStringLiteral("Open &record…"), QKeySequence(QStringLiteral("Ctrl+Shift+O")),
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    add(file, tr("&Open exercise…"), QKeySequence::Open, [this] { chooseAndOpenExercise(); });
+    add(file, tr("Open &record…"), QKeySequence(QStringLiteral("Ctrl+Shift+O")),
         [this] { chooseAndOpenRecord(); });
-    m_recordAction = add(file, QStringLiteral("&Record the session"), QKeySequence(QStringLiteral("Ctrl+R")),
+    m_recordAction = add(file, tr("&Record the session"), QKeySequence(QStringLiteral("Ctrl+R")),
                          [this](bool on) { toggleRecording(on); });
     m_recordAction->setCheckable(true);
     file->addSeparator();
-    add(file, QStringLiteral("&Quit"), QKeySequence::Quit, [this] { close(); });
-    QMenu *exercise = menuBar()->addMenu(QStringLiteral("&Exercise"));
-    add(exercise, QStringLiteral("&Check"), QKeySequence(QStringLiteral("Ctrl+K")), [this] { checkExerciseAgain(); });
-    add(exercise, QStringLiteral("&Run"), QKeySequence(Qt::Key_F5), [this] { runExercise(); });
-    add(exercise, QStringLiteral("&Pause"), QKeySequence(Qt::Key_F6), [this] { m_exercise->togglePause(); });
-    add(exercise, QStringLiteral("&Stop"), QKeySequence(QStringLiteral("Shift+F5")), [this] { stopExercise(); });
-    QMenu *classroom = menuBar()->addMenu(QStringLiteral("&Classroom"));
-    add(classroom, QStringLiteral("&Send a call…"), QKeySequence(QStringLiteral("Ctrl+N")),
+    add(file, tr("&Quit"), QKeySequence::Quit, [this] { close(); });
+    QMenu *exercise = menuBar()->addMenu(tr("&Exercise"));
+    add(exercise, tr("&Check"), QKeySequence(QStringLiteral("Ctrl+K")), [this] { checkExerciseAgain(); });
+    add(exercise, tr("&Run"), QKeySequence(Qt::Key_F5), [this] { runExercise(); });
+    add(exercise, tr("&Pause"), QKeySequence(Qt::Key_F6), [this] { m_exercise->togglePause(); });
+    add(exercise, tr("&Stop"), QKeySequence(QStringLiteral("Shift+F5")), [this] { stopExercise(); });
+    QMenu *classroom = menuBar()->addMenu(tr("&Classroom"));
+    add(classroom, tr("&Send a call…"), QKeySequence(QStringLiteral("Ctrl+N")),
         [this] { sendCallByHand(); });
-    add(classroom, QStringLiteral("&Listen to the channel"), QKeySequence(QStringLiteral("Ctrl+L")),
+    add(classroom, tr("&Listen to the channel"), QKeySequence(QStringLiteral("Ctrl+L")),
         [this] { m_channels->toggleListening(); });
-    add(classroom, QStringLiteral("Classroom &server…"), QKeySequence(), [this] { editClassroomServer(); });
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    add(help, QStringLiteral("&Manual"), QKeySequence::HelpContents, [this] { ManualWindow::showFor(this); });
-    add(help, QStringLiteral("&About"), QKeySequence(), [this] {
+    add(classroom, tr("Classroom &server…"), QKeySequence(), [this] { editClassroomServer(); });
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    add(help, tr("&Manual"), QKeySequence::HelpContents, [this] { ManualWindow::showFor(this); });
+    add(help, tr("&About"), QKeySequence(), [this] {
         AboutDialog about(this);
         modal::exec_dialog(about);
     });
     for (int i = 0; i < m_pages->count(); ++i)
-        add(classroom, QStringLiteral("Show page %1").arg(i + 1), QKeySequence(QStringLiteral("Ctrl+%1").arg(i + 1)),
+        add(classroom, tr("Show page %1").arg(i + 1), QKeySequence(QStringLiteral("Ctrl+%1").arg(i + 1)),
             [this, i] { m_pages->setCurrentIndex(i); });
 }
 
@@ -236,15 +236,15 @@ bool InstructorWindow::startListening(QString *error)
             *error = what;
             return false;
         }
-        *error = QStringLiteral("%1 (data port %2)").arg(what).arg(m_settings.dataPort);
+        *error = tr("%1 (data port %2)").arg(what).arg(m_settings.dataPort);
         const PortHolder holder =
             what == UdpServer::addressInUseText() ? PortHolder::ofUdpPort(quint16(m_settings.dataPort)) : PortHolder();
         if (holder.program == QLatin1String("quillet-exercise"))
-            *error += QStringLiteral("\n%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; "
+            *error += tr("\n%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; "
                                      "the console's Exercise page runs exercises too.")
                           .arg(holder.text());
         else if (holder.known())
-            *error += QStringLiteral("\nIt is held by %1: close that program and start the console again.")
+            *error += tr("\nIt is held by %1: close that program and start the console again.")
                           .arg(holder.text());
         return false;
     }
@@ -265,8 +265,8 @@ void InstructorWindow::heard(const RecordedCall &call)
 void InstructorWindow::showMet(const ExpectationResult &met)
 {
     QStringList &by = m_metBy[met.expectation.id];
-    by << QStringLiteral("%1 after %2 s").arg(met.station, QString::number(met.responseSeconds, 'f', 1));
-    m_exercise->markExpectation(met.expectation.id, QStringLiteral("met by ") + by.join(QStringLiteral(", ")));
+    by << tr("%1 after %2 s").arg(met.station, QString::number(met.responseSeconds, 'f', 1));
+    m_exercise->markExpectation(met.expectation.id, tr("met by ") + by.join(QStringLiteral(", ")));
 }
 
 bool InstructorWindow::openExercise(const QString &path)
@@ -277,7 +277,7 @@ bool InstructorWindow::openExercise(const QString &path)
     m_exercise->clear();
     QStringList problems;
     for (const ExerciseFile::Problem &p : file.problems())
-        problems << QStringLiteral("line %1, column %2: %3").arg(p.place.line).arg(p.place.column).arg(p.message);
+        problems << tr("line %1, column %2: %3").arg(p.place.line).arg(p.place.column).arg(p.message);
     m_exercise->showProblems(problems);
     m_exercise->showFile(path);
     if (m_exerciseOk)
@@ -285,8 +285,8 @@ bool InstructorWindow::openExercise(const QString &path)
     m_exercise->setRunState(isRunning()    ? ExercisePage::RunState::Running
                             : m_exerciseOk ? ExercisePage::RunState::Ready
                                            : ExercisePage::RunState::NothingToRun);
-    say(m_exerciseOk ? QStringLiteral("exercise %1 checked: no problems").arg(path)
-                     : QStringLiteral("exercise %1 has %2 problems").arg(path).arg(problems.size()));
+    say(m_exerciseOk ? tr("exercise %1 checked: no problems").arg(path)
+                     : tr("exercise %1 has %2 problems").arg(path).arg(problems.size()));
     return m_exerciseOk;
 }
 
@@ -305,11 +305,11 @@ bool InstructorWindow::runExercise()
         if (!m_session->run(m_openExercise, m_exercise->speed()))
             return false;
     } catch (const std::exception &e) {
-        say(QStringLiteral("the exercise cannot run: %1").arg(QString::fromStdString(e.what())));
+        say(tr("the exercise cannot run: %1").arg(QString::fromStdString(e.what())));
         return false;
     }
     m_exercise->setRunState(ExercisePage::RunState::Running);
-    say(QStringLiteral("exercise %1 runs").arg(m_openExercise.title));
+    say(tr("exercise %1 runs").arg(m_openExercise.title));
     return true;
 }
 
@@ -370,16 +370,16 @@ bool InstructorWindow::startRecording(const QString &path, QString *error)
 {
     try {
         m_session->startRecording(
-            path, m_openExercise.title.isEmpty() ? QStringLiteral("Classroom session") : m_openExercise.title,
+            path, m_openExercise.title.isEmpty() ? tr("Classroom session") : m_openExercise.title,
             m_exercise->speed());
     } catch (const std::exception &e) {
         if (error)
             *error = QString::fromStdString(e.what());
         return false;
     }
-    m_recordingLabel->setText(QStringLiteral(" ● REC %1 ").arg(path));
+    m_recordingLabel->setText(tr(" ● REC %1 ").arg(path));
     m_recordingLabel->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
-    m_recordingLabel->setAccessibleName(QStringLiteral("Recording to %1").arg(path));
+    m_recordingLabel->setAccessibleName(tr("Recording to %1").arg(path));
     if (m_recordAction && !m_recordAction->isChecked())
         m_recordAction->setChecked(true);
     return true;
@@ -389,7 +389,7 @@ void InstructorWindow::stopRecording()
 {
     const QString path = m_monitor->record() ? m_monitor->record()->path() : QString();
     m_monitor->stopRecording();
-    showNotRecording(path.isEmpty() ? QStringLiteral("Not recording") : QStringLiteral("Recorded to %1").arg(path));
+    showNotRecording(path.isEmpty() ? tr("Not recording") : tr("Recorded to %1").arg(path));
 }
 
 void InstructorWindow::showNotRecording(const QString &text)
@@ -494,10 +494,10 @@ bool InstructorWindow::playSpurt(int index, QString *error)
             QDir::temp().filePath(QStringLiteral("quillet-spurt-%1.wav").arg(QCoreApplication::applicationPid()));
         if (!spurt_audio::write_wav(spurts[index], wav) || !m_voice->playFile(wav)) {
             if (error)
-                *error = QStringLiteral("The talk spurt cannot be played: %1").arg(m_voice->fileError());
+                *error = tr("The talk spurt cannot be played: %1").arg(m_voice->fileError());
             return false;
         }
-        say(QStringLiteral("playing talk on channel %1 by %2").arg(spurts[index].channel, spurts[index].talker));
+        say(tr("playing talk on channel %1 by %2").arg(spurts[index].channel, spurts[index].talker));
         return true;
     } catch (const std::exception &e) {
         if (error)
@@ -513,7 +513,7 @@ bool InstructorWindow::sendCall(const Inject &inject, QString *error)
 
 void InstructorWindow::sendCallByHand()
 {
-    QStringList stations{m_settings.coastMmsi + QStringLiteral(" coast station")};
+    QStringList stations{m_settings.coastMmsi + tr(" coast station")};
     for (const SimulatedStationProfile &s : std::as_const(m_openExercise.stations))
         stations << s.mmsi + u' ' + s.name;
     SendCallDialog dialog(stations, this);
@@ -535,7 +535,7 @@ void InstructorWindow::listen(bool on)
         return;
     const Station::VoicePorts ports = m_coast->station().voicePorts(row);
     m_voice->tune(ports.receivePort(), ports.transmitPort());
-    say(QStringLiteral("listening to channel %1").arg(m_channels->channel()));
+    say(tr("listening to channel %1").arg(m_channels->channel()));
 }
 
 void InstructorWindow::talk(bool on)
@@ -555,10 +555,10 @@ void InstructorWindow::talk(bool on)
     }
     if (m_voice->startTalking() != VoiceEngine::Talk::Started) {
         m_talking = false;
-        modal::show_error(QStringLiteral("Please check audio source (microphone) !"));
+        modal::show_error(tr("Please check audio source (microphone) !"));
         return;
     }
-    say(QStringLiteral("talking on channel %1").arg(m_channels->channel()));
+    say(tr("talking on channel %1").arg(m_channels->channel()));
 }
 
 bool InstructorWindow::eventFilter(QObject *watched, QEvent *event)
@@ -604,7 +604,7 @@ void InstructorWindow::chooseAndOpenExercise()
             break;
         }
     const QString path =
-        chooseFile(false, QStringLiteral("Open an exercise"), QStringLiteral("Exercises (*.toml)"), folder);
+        chooseFile(false, tr("Open an exercise"), tr("Exercises (*.toml)"), folder);
     if (!path.isEmpty()) {
         openExercise(path);
         m_pages->setCurrentWidget(m_exercise);
@@ -613,8 +613,8 @@ void InstructorWindow::chooseAndOpenExercise()
 
 void InstructorWindow::chooseAndOpenRecord()
 {
-    const QString path = chooseFile(false, QStringLiteral("Open a session record"),
-                                    QStringLiteral("Session records (*.quillet);;All files (*)"),
+    const QString path = chooseFile(false, tr("Open a session record"),
+                                    tr("Session records (*.quillet);;All files (*)"),
                                     QFileInfo(newRecordPath()).absolutePath());
     if (path.isEmpty())
         return;
@@ -630,13 +630,13 @@ void InstructorWindow::chooseAndExport(bool html)
     const QString suggested =
         QFileInfo(m_recordOpen).completeBaseName() + (html ? QStringLiteral(".html") : QStringLiteral(".csv"));
     const QString path = chooseFile(
-        true, html ? QStringLiteral("Export the debrief as HTML") : QStringLiteral("Export the debrief as CSV"),
-        html ? QStringLiteral("HTML (*.html)") : QStringLiteral("CSV (*.csv)"), suggested);
+        true, html ? tr("Export the debrief as HTML") : tr("Export the debrief as CSV"),
+        html ? tr("HTML (*.html)") : tr("CSV (*.csv)"), suggested);
     if (path.isEmpty())
         return;
     QString error;
     if (!exportDebrief(path, html, &error))
         modal::show_error(error);
     else
-        say(QStringLiteral("debrief written to %1").arg(path));
+        say(tr("debrief written to %1").arg(path));
 }

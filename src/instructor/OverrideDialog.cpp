@@ -13,7 +13,7 @@ OverrideDialog::OverrideDialog(const QString &trainee, const Assessment::Item &i
     : QDialog(parent), m_trainee(trainee), m_item(item)
 {
     setObjectName(QStringLiteral("overrideDialog"));
-    setWindowTitle(QStringLiteral("Instructor's word"));
+    setWindowTitle(tr("Instructor's word"));
     const bool fault = item.result == QLatin1String("fault");
     auto *what = new QLabel(QStringLiteral("%1: %2").arg(trainee, item.item), this);
     what->setTextFormat(Qt::PlainText);
@@ -23,12 +23,13 @@ OverrideDialog::OverrideDialog(const QString &trainee, const Assessment::Item &i
     m_points = new QSpinBox(this);
     m_points->setObjectName(QStringLiteral("overridePoints"));
     if (fault) {
-        m_result->addItem(QStringLiteral("fault"));
+        m_result->addItem(tr("fault"), QStringLiteral("fault"));
         m_result->setEnabled(false);
         m_points->setRange(0, 1000);
         m_points->setValue(-item.points);
     } else {
-        m_result->addItems({QStringLiteral("met"), QStringLiteral("missed")});
+        m_result->addItem(tr("met"), QStringLiteral("met"));
+        m_result->addItem(tr("missed"), QStringLiteral("missed"));
         m_result->setCurrentIndex(item.result == QLatin1String("met") ? 0 : 1);
         m_points->setRange(0, item.maxPoints);
         m_points->setValue(item.points);
@@ -41,9 +42,9 @@ OverrideDialog::OverrideDialog(const QString &trainee, const Assessment::Item &i
     m_note->setText(item.byInstructor ? item.note : QString());
     auto *form = new QFormLayout(this);
     form->addRow(what);
-    form->addRow(QStringLiteral("&Result:"), m_result);
-    form->addRow(fault ? QStringLiteral("&Points taken off:") : QStringLiteral("&Points:"), m_points);
-    form->addRow(QStringLiteral("&Note:"), m_note);
+    form->addRow(tr("&Result:"), m_result);
+    form->addRow(fault ? tr("&Points taken off:") : tr("&Points:"), m_points);
+    form->addRow(tr("&Note:"), m_note);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     // A word without a reason helps no one reading the report later.
     auto updateOk = [this, buttons] {
@@ -60,7 +61,7 @@ RecordedOverride OverrideDialog::word() const
 {
     return {m_trainee,
             m_item.id,
-            m_result->currentText(),
+            m_result->currentData().toString(),
             m_points->value(),
             m_note->text().trimmed(),
             QDateTime::currentMSecsSinceEpoch()};

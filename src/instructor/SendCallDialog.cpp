@@ -30,7 +30,7 @@ bool needs_channel(const QString &kind)
 
 SendCallDialog::SendCallDialog(const QStringList &stations, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Send a call"));
+    setWindowTitle(tr("Send a call"));
     setObjectName(QStringLiteral("sendCallDialog"));
     fromBox = new QComboBox(this);
     fromBox->setObjectName(QStringLiteral("fromBox"));
@@ -62,16 +62,16 @@ SendCallDialog::SendCallDialog(const QStringList &stations, QWidget *parent) : Q
             name = name.left(1) + name.mid(1).toLower();
         natureBox->addItem(code + u' ' + name, code);
     }
-    ableBox = new QCheckBox(QStringLiteral("&Able to comply"), this);
+    ableBox = new QCheckBox(tr("&Able to comply"), this);
     ableBox->setChecked(true);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Send"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Send"));
     auto *form = new QFormLayout(this);
-    form->addRow(QStringLiteral("&From (MMSI):"), fromBox);
-    form->addRow(QStringLiteral("&Kind:"), kindBox);
-    form->addRow(QStringLiteral("&To (MMSI):"), toEdit);
-    form->addRow(QStringLiteral("&Channel:"), channelEdit);
-    form->addRow(QStringLiteral("&Nature of distress:"), natureBox);
+    form->addRow(tr("&From (MMSI):"), fromBox);
+    form->addRow(tr("&Kind:"), kindBox);
+    form->addRow(tr("&To (MMSI):"), toEdit);
+    form->addRow(tr("&Channel:"), channelEdit);
+    form->addRow(tr("&Nature of distress:"), natureBox);
     form->addRow(QString(), ableBox);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -105,11 +105,11 @@ QString SendCallDialog::problem() const
 {
     const QString kind = this->kind();
     if (!NineDigits.match(fromMmsi()).hasMatch())
-        return QStringLiteral("The sender needs an MMSI of nine digits.");
+        return tr("The sender needs an MMSI of nine digits.");
     if (needs_to(kind) && !NineDigits.match(toEdit->text()).hasMatch())
-        return QStringLiteral("This call needs the MMSI it goes to, nine digits.");
+        return tr("This call needs the MMSI it goes to, nine digits.");
     if (needs_channel(kind) && !TwoDigits.match(channelEdit->text()).hasMatch())
-        return QStringLiteral("This call needs a channel of two digits.");
+        return tr("This call needs a channel of two digits.");
     return QString();
 }
 

@@ -11,7 +11,7 @@ StationsPage::StationsPage(RosterModel *roster, QWidget *parent) : QWidget(paren
 {
     table = new QTableView(this);
     table->setObjectName(QStringLiteral("rosterTable"));
-    table->setAccessibleName(QStringLiteral("Stations heard"));
+    table->setAccessibleName(tr("Stations heard"));
     table->setModel(roster);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
@@ -19,7 +19,7 @@ StationsPage::StationsPage(RosterModel *roster, QWidget *parent) : QWidget(paren
     table->setColumnWidth(RosterModel::Name, 180);
     table->setColumnWidth(RosterModel::LastCall, 200);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Double-click a name to give the station one; it is kept for the "
+    layout->addWidget(new QLabel(tr("Double-click a name to give the station one; it is kept for the "
                                                 "next sessions."),
                                  this));
     layout->addWidget(table);

@@ -9,12 +9,15 @@ namespace {
 constexpr int LaneHeight = 26;
 constexpr int Top = 8;
 constexpr int Left = 150;
-const QString UnknownTalker = QStringLiteral("unknown talker");
+QString unknown_talker()
+{
+    return TimelineView::tr("unknown talker");
+}
 } // namespace
 
 TimelineView::TimelineView(QWidget *parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Timeline"));
+    setAccessibleName(tr("Timeline"));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(120);
     setBackgroundRole(QPalette::Base);
@@ -35,7 +38,7 @@ void TimelineView::show(const Debrief &debrief)
         m_last = std::max(m_last, c.atMs);
     }
     for (const RecordedSpurt &s : std::as_const(m_spurts)) {
-        const QString who = s.talker.isEmpty() ? UnknownTalker : s.talker;
+        const QString who = s.talker.isEmpty() ? unknown_talker() : s.talker;
         if (!m_lanes.contains(who))
             m_lanes << who;
         m_last = std::max(m_last, s.endMs);
@@ -74,7 +77,7 @@ int TimelineView::laneOf(const QString &who) const
 QRectF TimelineView::spurtRect(int i) const
 {
     const RecordedSpurt &s = m_spurts.at(i);
-    const int lane = laneOf(s.talker.isEmpty() ? UnknownTalker : s.talker);
+    const int lane = laneOf(s.talker.isEmpty() ? unknown_talker() : s.talker);
     const double left = x(s.startMs);
     return {left, double(Top + lane * LaneHeight + 7), std::max(4.0, x(s.endMs) - left), 12};
 }
@@ -130,15 +133,15 @@ void TimelineView::choose(int spurt)
 {
     m_chosen = spurt;
     QString text =
-        QStringLiteral("%1 stations, %2 calls, %3 talk spurts")
+        tr("%1 stations, %2 calls, %3 talk spurts")
             .arg(QString::number(m_lanes.size()), QString::number(m_calls.size()), QString::number(m_spurts.size()));
     if (spurt >= 0 && spurt < m_spurts.size()) {
         const RecordedSpurt &s = m_spurts.at(spurt);
-        const int lane = laneOf(s.talker.isEmpty() ? UnknownTalker : s.talker);
-        text += QStringLiteral("; talk spurt %1 of %2: %3 on channel %4 at %5, Enter plays it")
+        const int lane = laneOf(s.talker.isEmpty() ? unknown_talker() : s.talker);
+        text += tr("; talk spurt %1 of %2: %3 on channel %4 at %5, Enter plays it")
                     .arg(spurt + 1)
                     .arg(m_spurts.size())
-                    .arg(lane >= 0 ? laneText(lane) : UnknownTalker, s.channel,
+                    .arg(lane >= 0 ? laneText(lane) : unknown_talker(), s.channel,
                          QDateTime::fromMSecsSinceEpoch(s.startMs).toString(QStringLiteral("HH:mm:ss")));
     }
     setAccessibleDescription(text);

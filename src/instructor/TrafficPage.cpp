@@ -19,18 +19,18 @@ TrafficPage::TrafficPage(QWidget *parent)
     m_filter->setSourceModel(m_model);
     stationFilter = new QComboBox(this);
     stationFilter->setObjectName(QStringLiteral("stationFilter"));
-    stationFilter->setAccessibleName(QStringLiteral("Show the calls of"));
-    stationFilter->addItem(QStringLiteral("All stations"), QString());
+    stationFilter->setAccessibleName(tr("Show the calls of"));
+    stationFilter->addItem(tr("All stations"), QString());
     kindFilter = new QComboBox(this);
     kindFilter->setObjectName(QStringLiteral("kindFilter"));
-    kindFilter->setAccessibleName(QStringLiteral("Show calls of kind"));
-    kindFilter->addItem(QStringLiteral("All kinds"), QString());
+    kindFilter->setAccessibleName(tr("Show calls of kind"));
+    kindFilter->addItem(tr("All kinds"), QString());
     for (const QString &kind : call_kind::calls() + call_kind::acknowledgements())
         kindFilter->addItem(kind, kind);
 
     table = new QTableView(this);
     table->setObjectName(QStringLiteral("trafficTable"));
-    table->setAccessibleName(QStringLiteral("Calls heard"));
+    table->setAccessibleName(tr("Calls heard"));
     table->setModel(m_filter);
     table->setItemDelegateForColumn(TrafficModel::Marker, new TrafficMarkerDelegate(table));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -45,15 +45,15 @@ TrafficPage::TrafficPage(QWidget *parent)
 
     datagramView = new QPlainTextEdit(this);
     datagramView->setObjectName(QStringLiteral("datagramView"));
-    datagramView->setAccessibleName(QStringLiteral("Datagram of the chosen call"));
+    datagramView->setAccessibleName(tr("Datagram of the chosen call"));
     datagramView->setReadOnly(true);
     datagramView->setMaximumBlockCount(400);
-    datagramView->setPlaceholderText(QStringLiteral("Choose a call to see its datagram as it came."));
+    datagramView->setPlaceholderText(tr("Choose a call to see its datagram as it came."));
 
     auto *filters = new QHBoxLayout;
-    auto *stationLabel = new QLabel(QStringLiteral("&Station:"), this);
+    auto *stationLabel = new QLabel(tr("&Station:"), this);
     stationLabel->setBuddy(stationFilter);
-    auto *kindLabel = new QLabel(QStringLiteral("&Kind:"), this);
+    auto *kindLabel = new QLabel(tr("&Kind:"), this);
     kindLabel->setBuddy(kindFilter);
     filters->addWidget(stationLabel);
     filters->addWidget(stationFilter, 1);

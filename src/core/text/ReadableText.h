@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+// Numbers and dates for a reader, in their own language's way ("1,5" and
+// "13.12.26 09:05" in German). Files, records and the wire never use these.
+
+inline QString readable_decimal(double v, int decimals)
+{
+    return QLocale().toString(v, 'f', decimals);
+}
+
+inline QString readable_date_time(qint64 ms)
+{
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(ms);
+    // Without a language the reports keep the form they always had.
+    if (QLocale().language() == QLocale::C)
+        return at.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return QLocale().toString(at, QLocale::ShortFormat);
+}
