@@ -192,8 +192,9 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
     const QString where = options.network.whereText();
     if (partner) {
         const SimulatedStationProfile &coast = exercise.stations.first();
-        const QString position = QStringLiteral("%1%2 %3%4").arg(coast.latitudeDegrees, coast.northSouth,
-                                                                 coast.longitudeDegrees, coast.eastWest);
+        const QString position =
+            QStringLiteral("%1%2 %3%4")
+                .arg(coast.latitudeDegrees, coast.northSouth, coast.longitudeDegrees, coast.eastWest);
         out() << stamp() << "  "
               << Terminal::tr("practice partner: %1, MMSI %2, at %3, on %4 (data port %5). Ctrl+C ends.")
                      .arg(coast.name, coast.mmsi, position, where, QString::number(options.network.dataPort))
@@ -341,9 +342,8 @@ int main(int argc, char *argv[])
         }
         const Exercise &x = file.exercise();
         out() << Terminal::tr("%1: %2: %3 stations, %4 injects, %5 expectations, %6 s")
-                     .arg(args[1], x.title, QLocale().toString(x.stations.size()),
-                          QLocale().toString(x.injects.size()), QLocale().toString(x.expectations.size()),
-                          QLocale().toString(x.durationMs / 1000))
+                     .arg(args[1], x.title, QLocale().toString(x.stations.size()), QLocale().toString(x.injects.size()),
+                          QLocale().toString(x.expectations.size()), QLocale().toString(x.durationMs / 1000))
               << "\n";
         return 0;
     }

@@ -73,7 +73,8 @@ QList<Assessment::Item> faults_of(const QString &station, const Exercise &exam, 
                 if (!talked)
                     fault(f, c.atMs,
                           Assessment::tr("no talk on channel %1 within %2 s of the acknowledgement from %3")
-                              .arg(c.channel, readable_decimal(double(f.withinMs) / 1000, f.withinMs % 1000 ? 1 : 0), c.from));
+                              .arg(c.channel, readable_decimal(double(f.withinMs) / 1000, f.withinMs % 1000 ? 1 : 0),
+                                   c.from));
             }
         }
     }
@@ -288,8 +289,9 @@ QString Assessment::html() const
             out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
                        .arg(esc(i.item), esc(resultText(i)), responseText(i), pointsText(i), esc(noteText(i)));
         out += QStringLiteral("</table><p><b>%1</b></p>")
-                   .arg(esc(tr("Total: %1 of %2 points. %3")
-                                .arg(QLocale().toString(t.points), QLocale().toString(t.maxPoints), passedWord(t.passed))));
+                   .arg(esc(
+                       tr("Total: %1 of %2 points. %3")
+                           .arg(QLocale().toString(t.points), QLocale().toString(t.maxPoints), passedWord(t.passed))));
         out += QStringLiteral("<p><br><br>%1 ______________________________ &nbsp; %2 "
                               "______________________________</p>")
                    .arg(esc(tr("Instructor:")), esc(tr("Signature:")));

@@ -43,7 +43,8 @@ std::optional<CoastStationAnswer> answer(const Station &station, int row, const 
                 profile.workingChannels.isEmpty() ? default_working_channels(station) : profile.workingChannels;
             a.able = working.contains(a.channel);
             if (!a.able)
-                a.reason = QCoreApplication::translate("CoastStationRules", "channel %1 is not one of its working channels (%2)")
+                a.reason = QCoreApplication::translate("CoastStationRules",
+                                                       "channel %1 is not one of its working channels (%2)")
                                .arg(a.channel, working.join(QStringLiteral(", ")));
         }
         return a;

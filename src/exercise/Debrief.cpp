@@ -185,10 +185,10 @@ QString Debrief::html() const
     const double scale = double(width) / double(std::max<qint64>(1, last - first));
     const qint64 laneCount = lanes.size();
     auto x = [&](qint64 ms) { return left + double(ms - first) * scale; };
-    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" role=\"img\" "
-                                 "aria-label=\"%3\">")
-                      .arg(number(left + width + 20), number(top + laneHeight * laneCount + 30),
-                           html_text(tr("Timeline")));
+    QString svg =
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" role=\"img\" "
+                       "aria-label=\"%3\">")
+            .arg(number(left + width + 20), number(top + laneHeight * laneCount + 30), html_text(tr("Timeline")));
     for (int i = 0; i < lanes.size(); ++i) {
         const int y = top + i * laneHeight;
         svg += QStringLiteral("<text x=\"4\" y=\"%1\" font-size=\"12\">%2</text>"
@@ -197,23 +197,26 @@ QString Debrief::html() const
     }
     for (const RecordedSpurt &s : m_spurts) {
         const int lane = laneOf.value(talkerLane(s));
-        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"10\" fill=\"#3a7\"><title>%4</title>"
-                              "</rect>")
-                   .arg(decimal_text(x(s.startMs)), number(top + lane * laneHeight + 7),
-                        decimal_text(std::max(2.0, double(s.endMs - s.startMs) * scale)),
-                        html_text(tr("talk on channel %1, %2 to %3")
-                                      .arg(s.channel, clock_text(s.startMs), clock_text(s.endMs))));
+        svg +=
+            QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"10\" fill=\"#3a7\"><title>%4</title>"
+                           "</rect>")
+                .arg(
+                    decimal_text(x(s.startMs)), number(top + lane * laneHeight + 7),
+                    decimal_text(std::max(2.0, double(s.endMs - s.startMs) * scale)),
+                    html_text(
+                        tr("talk on channel %1, %2 to %3").arg(s.channel, clock_text(s.startMs), clock_text(s.endMs))));
     }
     for (const RecordedCall &c : m_calls) {
         const int lane = laneOf.value(c.from, -1);
         if (lane < 0)
             continue;
         const bool distress = c.kind.startsWith(QLatin1String("distress"));
-        svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"5\" fill=\"%3\"><title>%4</title></circle>")
-                   .arg(decimal_text(x(c.atMs)), number(top + lane * laneHeight + 12),
-                        distress ? QStringLiteral("#d22") : QStringLiteral("#247"),
-                        html_text(tr("%1 %2 to %3")
-                                      .arg(clock_text(c.atMs), c.kind.isEmpty() ? c.information : c.kind, c.to)));
+        svg +=
+            QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"5\" fill=\"%3\"><title>%4</title></circle>")
+                .arg(decimal_text(x(c.atMs)), number(top + lane * laneHeight + 12),
+                     distress ? QStringLiteral("#d22") : QStringLiteral("#247"),
+                     html_text(
+                         tr("%1 %2 to %3").arg(clock_text(c.atMs), c.kind.isEmpty() ? c.information : c.kind, c.to)));
     }
     svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"11\">%3</text><text x=\"%4\" y=\"%2\" font-size=\"11\" "
                           "text-anchor=\"end\">%5</text></svg>")
@@ -265,9 +268,9 @@ QString Debrief::html() const
         }
     }
     const QString title = html_text(tr("Debrief: %1").arg(m_title));
-    QString summary = tr("Started %1; %2 calls, %3 talk spurts.")
-                          .arg(started_text(m_started), QLocale().toString(m_calls.size()),
-                               QLocale().toString(m_spurts.size()));
+    QString summary =
+        tr("Started %1; %2 calls, %3 talk spurts.")
+            .arg(started_text(m_started), QLocale().toString(m_calls.size()), QLocale().toString(m_spurts.size()));
     if (!m_notice.isEmpty())
         summary += u' ' + tr("Note: %1").arg(m_notice);
     return QStringLiteral(
@@ -282,8 +285,8 @@ QString Debrief::html() const
            + QStringLiteral("</table>\n") + scores
            + QStringLiteral("<h2>%1</h2>\n%2\n<h2>%3</h2>\n<table>")
                  .arg(html_text(tr("Timeline")), svg, html_text(tr("Calls")))
-           + headings({tr("Time"), tr("Source"), tr("From"), tr("To"), tr("Format"), tr("Category"),
-                       tr("Information"), tr("Nature"), tr("Position"), tr("Channel")})
+           + headings({tr("Time"), tr("Source"), tr("From"), tr("To"), tr("Format"), tr("Category"), tr("Information"),
+                       tr("Nature"), tr("Position"), tr("Channel")})
            + calls + QStringLiteral("</table>\n<h2>%1</h2>\n<table>").arg(html_text(tr("Talk")))
            + headings({tr("Channel"), tr("Start"), tr("End"), tr("Talker")}) + talk
            + QStringLiteral("</table>\n</body></html>\n");

@@ -498,8 +498,9 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             r.onlyKeys(t, what, {"kind", "text", "channel", "seconds", "within", "points"});
             f.kind = r.string(t, "kind", true, f.place, what);
             if (!f.kind.isEmpty() && !Fault::kinds().contains(f.kind))
-                r.problem(*t.get("kind"),
-                          ExerciseFile::tr("\"kind\" must be one of: %1").arg(Fault::kinds().join(QStringLiteral(", "))));
+                r.problem(
+                    *t.get("kind"),
+                    ExerciseFile::tr("\"kind\" must be one of: %1").arg(Fault::kinds().join(QStringLiteral(", "))));
             f.text = r.string(t, "text", false, f.place, what);
             f.channel = r.string(t, "channel", f.kind == QLatin1String("voice_on_channel"), f.place, what);
             r.channel(t, "channel", f.channel);
@@ -534,7 +535,8 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             v.inject = r.string(t, "inject", true, v.place, what);
             const Inject *inject = x.inject(v.inject);
             if (!v.inject.isEmpty() && !inject)
-                r.problem(*t.get("inject"), ExerciseFile::tr("\"inject\" names no [[inject]] id: \"%1\"").arg(v.inject));
+                r.problem(*t.get("inject"),
+                          ExerciseFile::tr("\"inject\" names no [[inject]] id: \"%1\"").arg(v.inject));
             v.mmsi = r.string(t, "mmsi", false, v.place, what);
             r.mmsi(t, "mmsi", v.mmsi);
             v.position = r.string(t, "position", false, v.place, what);

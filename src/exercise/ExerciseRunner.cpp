@@ -106,8 +106,7 @@ void ExerciseRunner::stop()
 {
     if (!m_running)
         return;
-    recordEvent(QStringLiteral("stop"), QString(),
-                tr("after %1 s").arg(double(elapsedMs()) / 1000, 0, 'f', 1));
+    recordEvent(QStringLiteral("stop"), QString(), tr("after %1 s").arg(double(elapsedMs()) / 1000, 0, 'f', 1));
     m_running = false;
     disconnect(m_waitForServer);
     m_timer.stop();
@@ -189,11 +188,10 @@ bool ExerciseRunner::send(int index, const QString &note)
             QString error;
             const bool sent = s->inject(inject, &error);
             sentAny = sentAny || sent;
-            const QString line =
-                sent ? tr("inject %1: %2 sent %3%4%5")
-                           .arg(inject.id, inject.from, inject.kind,
-                                inject.to.isEmpty() ? QString() : tr(" to ") + inject.to, note)
-                     : tr("inject %1 failed: %2").arg(inject.id, error);
+            const QString line = sent ? tr("inject %1: %2 sent %3%4%5")
+                                            .arg(inject.id, inject.from, inject.kind,
+                                                 inject.to.isEmpty() ? QString() : tr(" to ") + inject.to, note)
+                                      : tr("inject %1 failed: %2").arg(inject.id, error);
             emit said(line);
             recordEvent(sent ? QStringLiteral("inject") : QStringLiteral("inject failed"), inject.id, line, at);
         }

@@ -104,7 +104,8 @@ QList<ExpectationResult> ExpectationTracker::results(const QStringList &trainees
                 r.why = tr("no talk on channel %1 within %2 s")
                             .arg(x.channel, readable_decimal(double(x.withinMs) / 1000, x.withinMs % 1000 ? 1 : 0));
             else
-                r.why = tr("no %1 within %2 s").arg(x.kind, readable_decimal(double(x.withinMs) / 1000, x.withinMs % 1000 ? 1 : 0));
+                r.why = tr("no %1 within %2 s")
+                            .arg(x.kind, readable_decimal(double(x.withinMs) / 1000, x.withinMs % 1000 ? 1 : 0));
             out.append(r);
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QHash>
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -159,7 +159,7 @@ void SessionRecord::openToRead(const QString &path)
             openDatabase(file, true);
             problem = check();
             m_notice = tr("opened read-only: the record was not closed and its folder cannot be "
-                                      "written, so a copy was read");
+                          "written, so a copy was read");
         }
     }
     if (!problem.isEmpty())
@@ -171,19 +171,17 @@ void SessionRecord::openToRead(const QString &path)
     if (!hasMeta)
         fail(hasLog ? tr("not a session record (no schema version)")
                     : tr("this record is incomplete: its -wal file is missing (copy the record "
-                                     "together with the file of the same name ending in -wal)"));
+                         "together with the file of the same name ending in -wal)"));
     bool number = false;
     const int version = meta(QStringLiteral("schema_version")).toInt(&number);
     if (!number)
         fail(tr("not a session record (no schema version)"));
     if (version > SchemaVersion)
-        fail(tr("a record of a newer program (schema %1; this one reads %2)")
-                 .arg(version)
-                 .arg(SchemaVersion));
+        fail(tr("a record of a newer program (schema %1; this one reads %2)").arg(version).arg(SchemaVersion));
     // Records of older programs have no closed_ms at all.
     if (meta(QStringLiteral("closed_ms")) == QLatin1String("0") && !hasLog && m_notice.isEmpty())
         m_notice = tr("this record is incomplete: its -wal file is missing, so the last minute of "
-                                  "the session may be lost");
+                      "the session may be lost");
 }
 
 void SessionRecord::commit()

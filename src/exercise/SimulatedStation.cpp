@@ -95,8 +95,7 @@ void SimulatedStation::answer(const DscCall &heard, const CoastStationAnswer &a)
     }
     QString what = call_kind::of(call.call);
     if (a.kind == AckKind::Routine)
-        what +=
-            a.able ? tr(" able on channel %1").arg(a.channel) : tr(" unable: %1").arg(a.reason);
+        what += a.able ? tr(" able on channel %1").arg(a.channel) : tr(" unable: %1").arg(a.reason);
     emit said(tr("%1 sent %2 to %3").arg(m_profile.name, what, to));
     if (a.kind == AckKind::Routine && a.able && !m_profile.spokenReply.isEmpty()) {
         // The other station needs a moment to change channel.

@@ -79,7 +79,9 @@ QStringList VariantDraw::describe() const
         if (!m_forClass.contains(inject.id))
             continue;
         if (!sentToEach(inject)) {
-            lines << QCoreApplication::translate("VariantDraw", "inject %1: variant %2 for all").arg(inject.id).arg(variantOf(inject.id) + 1);
+            lines << QCoreApplication::translate("VariantDraw", "inject %1: variant %2 for all")
+                         .arg(inject.id)
+                         .arg(variantOf(inject.id) + 1);
             continue;
         }
         for (const RosterEntry &t : m_exercise->trainees)

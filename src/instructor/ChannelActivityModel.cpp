@@ -108,6 +108,7 @@ QVariant ChannelActivityModel::headerData(int section, Qt::Orientation orientati
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char *const names[] = {QT_TR_NOOP("Channel"), QT_TR_NOOP("Talker"), QT_TR_NOOP("State"), QT_TR_NOOP("Level")};
+    static const char *const names[] = {QT_TR_NOOP("Channel"), QT_TR_NOOP("Talker"), QT_TR_NOOP("State"),
+                                        QT_TR_NOOP("Level")};
     return section >= 0 && section < Columns ? tr(names[section]) : QString();
 }

@@ -33,8 +33,7 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     m_results = new QTableWidget(0, 4, this);
     m_results->setObjectName(QStringLiteral("resultTable"));
     m_results->setAccessibleName(tr("Expectations met and missed"));
-    m_results->setHorizontalHeaderLabels({tr("Expectation"), tr("Station"),
-                                          tr("Result"), tr("Response")});
+    m_results->setHorizontalHeaderLabels({tr("Expectation"), tr("Station"), tr("Result"), tr("Response")});
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_results->verticalHeader()->hide();
     m_results->horizontalHeader()->setStretchLastSection(true);
@@ -48,8 +47,7 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     m_scores = new QTableWidget(0, 4, this);
     m_scores->setObjectName(QStringLiteral("scoreTable"));
     m_scores->setAccessibleName(tr("Scores of the exam"));
-    m_scores->setHorizontalHeaderLabels(
-        {tr("Trainee"), tr("Name"), tr("Points"), tr("Result")});
+    m_scores->setHorizontalHeaderLabels({tr("Trainee"), tr("Name"), tr("Points"), tr("Result")});
     m_scores->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_scores->verticalHeader()->hide();
     m_scores->horizontalHeader()->setStretchLastSection(true);
@@ -59,8 +57,8 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     m_items = new QTableWidget(0, 5, this);
     m_items->setObjectName(QStringLiteral("scoreItems"));
     m_items->setAccessibleName(tr("Tasks, faults and talk of the trainee"));
-    m_items->setHorizontalHeaderLabels({tr("Task, fault or talk"), tr("Result"),
-                                        tr("Points"), tr("Response"), tr("Note")});
+    m_items->setHorizontalHeaderLabels(
+        {tr("Task, fault or talk"), tr("Result"), tr("Points"), tr("Response"), tr("Note")});
     m_items->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_items->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_items->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -66,12 +66,10 @@ ExercisePage::ExercisePage(QWidget *parent) : QWidget(parent)
     m_progress->setAccessibleName(tr("Exercise progress"));
     m_progress->setRange(0, 1000);
     m_progress->setFormat(QStringLiteral("%p %"));
-    m_injects = table(this, "injectTable", tr("Injects"),
-                      {tr("At"), tr("Id"), tr("From"), tr("Kind"),
-                       tr("To"), tr("State")});
+    m_injects =
+        table(this, "injectTable", tr("Injects"), {tr("At"), tr("Id"), tr("From"), tr("Kind"), tr("To"), tr("State")});
     m_expectations = table(this, "expectationTable", tr("Expectations"),
-                           {tr("Id"), tr("Expectation"), tr("Kind"),
-                            tr("Within"), tr("Heard")});
+                           {tr("Id"), tr("Expectation"), tr("Kind"), tr("Within"), tr("Heard")});
     m_expectations->setColumnWidth(1, 280);
 
     auto *controls = new QHBoxLayout;

@@ -86,13 +86,11 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     m_modeLabel = new QLabel(this);
     m_modeLabel->setObjectName(QStringLiteral("modeLabel"));
     m_modeLabel->setTextFormat(Qt::PlainText);
-    m_modeLabel->setText(
-        m_settings.classroom.inUse() ? tr(" SERVER MODE, %1 ").arg(m_settings.classroom.whereText())
-        : m_settings.mode == 1       ? tr(" NETWORK MODE, data port %1 ").arg(m_settings.dataPort)
-                                     : tr(" THIS PC, data port %1 ").arg(m_settings.dataPort));
-    connect(m_monitor, &ClassroomMonitor::serverConnected, this, [this] {
-        say(tr("connected to the classroom server %1").arg(m_settings.classroom.whereText()));
-    });
+    m_modeLabel->setText(m_settings.classroom.inUse() ? tr(" SERVER MODE, %1 ").arg(m_settings.classroom.whereText())
+                         : m_settings.mode == 1       ? tr(" NETWORK MODE, data port %1 ").arg(m_settings.dataPort)
+                                                      : tr(" THIS PC, data port %1 ").arg(m_settings.dataPort));
+    connect(m_monitor, &ClassroomMonitor::serverConnected, this,
+            [this] { say(tr("connected to the classroom server %1").arg(m_settings.classroom.whereText())); });
     connect(m_monitor, &ClassroomMonitor::serverDisconnected, this,
             [this](const QString &reason) { say(tr("classroom server offline: %1").arg(reason)); });
     connect(m_monitor, &ClassroomMonitor::recordingFailed, this, [this](const QString &reason) {
@@ -120,9 +118,8 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     connect(m_session, &ClassroomSession::said, this, &InstructorWindow::say);
     connect(m_session, &ClassroomSession::heard, this, &InstructorWindow::heard);
     connect(m_session, &ClassroomSession::expectationMet, this, &InstructorWindow::showMet);
-    connect(m_session, &ClassroomSession::injectSent, this, [this](int index, bool sent) {
-        m_exercise->markInject(index, sent ? tr("sent") : tr("failed"));
-    });
+    connect(m_session, &ClassroomSession::injectSent, this,
+            [this](int index, bool sent) { m_exercise->markInject(index, sent ? tr("sent") : tr("failed")); });
     connect(
         m_session, &ClassroomSession::finished, this,
         [this] {
@@ -195,8 +192,7 @@ void InstructorWindow::buildMenus()
     };
     QMenu *file = menuBar()->addMenu(tr("&File"));
     add(file, tr("&Open exercise…"), QKeySequence::Open, [this] { chooseAndOpenExercise(); });
-    add(file, tr("Open &record…"), QKeySequence(QStringLiteral("Ctrl+Shift+O")),
-        [this] { chooseAndOpenRecord(); });
+    add(file, tr("Open &record…"), QKeySequence(QStringLiteral("Ctrl+Shift+O")), [this] { chooseAndOpenRecord(); });
     m_recordAction = add(file, tr("&Record the session"), QKeySequence(QStringLiteral("Ctrl+R")),
                          [this](bool on) { toggleRecording(on); });
     m_recordAction->setCheckable(true);
@@ -208,8 +204,7 @@ void InstructorWindow::buildMenus()
     add(exercise, tr("&Pause"), QKeySequence(Qt::Key_F6), [this] { m_exercise->togglePause(); });
     add(exercise, tr("&Stop"), QKeySequence(QStringLiteral("Shift+F5")), [this] { stopExercise(); });
     QMenu *classroom = menuBar()->addMenu(tr("&Classroom"));
-    add(classroom, tr("&Send a call…"), QKeySequence(QStringLiteral("Ctrl+N")),
-        [this] { sendCallByHand(); });
+    add(classroom, tr("&Send a call…"), QKeySequence(QStringLiteral("Ctrl+N")), [this] { sendCallByHand(); });
     add(classroom, tr("&Listen to the channel"), QKeySequence(QStringLiteral("Ctrl+L")),
         [this] { m_channels->toggleListening(); });
     add(classroom, tr("Classroom &server…"), QKeySequence(), [this] { editClassroomServer(); });
@@ -241,11 +236,10 @@ bool InstructorWindow::startListening(QString *error)
             what == UdpServer::addressInUseText() ? PortHolder::ofUdpPort(quint16(m_settings.dataPort)) : PortHolder();
         if (holder.program == QLatin1String("quillet-exercise"))
             *error += tr("\n%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; "
-                                     "the console's Exercise page runs exercises too.")
+                         "the console's Exercise page runs exercises too.")
                           .arg(holder.text());
         else if (holder.known())
-            *error += tr("\nIt is held by %1: close that program and start the console again.")
-                          .arg(holder.text());
+            *error += tr("\nIt is held by %1: close that program and start the console again.").arg(holder.text());
         return false;
     }
     return true;
@@ -369,9 +363,8 @@ QString InstructorWindow::newRecordPath() const
 bool InstructorWindow::startRecording(const QString &path, QString *error)
 {
     try {
-        m_session->startRecording(
-            path, m_openExercise.title.isEmpty() ? tr("Classroom session") : m_openExercise.title,
-            m_exercise->speed());
+        m_session->startRecording(path, m_openExercise.title.isEmpty() ? tr("Classroom session") : m_openExercise.title,
+                                  m_exercise->speed());
     } catch (const std::exception &e) {
         if (error)
             *error = QString::fromStdString(e.what());
@@ -603,8 +596,7 @@ void InstructorWindow::chooseAndOpenExercise()
             folder = f + QStringLiteral("exercises");
             break;
         }
-    const QString path =
-        chooseFile(false, tr("Open an exercise"), tr("Exercises (*.toml)"), folder);
+    const QString path = chooseFile(false, tr("Open an exercise"), tr("Exercises (*.toml)"), folder);
     if (!path.isEmpty()) {
         openExercise(path);
         m_pages->setCurrentWidget(m_exercise);
@@ -613,9 +605,9 @@ void InstructorWindow::chooseAndOpenExercise()
 
 void InstructorWindow::chooseAndOpenRecord()
 {
-    const QString path = chooseFile(false, tr("Open a session record"),
-                                    tr("Session records (*.quillet);;All files (*)"),
-                                    QFileInfo(newRecordPath()).absolutePath());
+    const QString path =
+        chooseFile(false, tr("Open a session record"), tr("Session records (*.quillet);;All files (*)"),
+                   QFileInfo(newRecordPath()).absolutePath());
     if (path.isEmpty())
         return;
     QString error;
@@ -629,9 +621,8 @@ void InstructorWindow::chooseAndExport(bool html)
 {
     const QString suggested =
         QFileInfo(m_recordOpen).completeBaseName() + (html ? QStringLiteral(".html") : QStringLiteral(".csv"));
-    const QString path = chooseFile(
-        true, html ? tr("Export the debrief as HTML") : tr("Export the debrief as CSV"),
-        html ? tr("HTML (*.html)") : tr("CSV (*.csv)"), suggested);
+    const QString path = chooseFile(true, html ? tr("Export the debrief as HTML") : tr("Export the debrief as CSV"),
+                                    html ? tr("HTML (*.html)") : tr("CSV (*.csv)"), suggested);
     if (path.isEmpty())
         return;
     QString error;

@@ -123,6 +123,8 @@ QVariant RosterModel::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char *const names[] = {QT_TR_NOOP("MMSI"), QT_TR_NOOP("Name"), QT_TR_NOOP("Address"), QT_TR_NOOP("Last call"), QT_TR_NOOP("Calls sent"), QT_TR_NOOP("Channel last proposed")};
+    static const char *const names[] = {QT_TR_NOOP("MMSI"),       QT_TR_NOOP("Name"),
+                                        QT_TR_NOOP("Address"),    QT_TR_NOOP("Last call"),
+                                        QT_TR_NOOP("Calls sent"), QT_TR_NOOP("Channel last proposed")};
     return section >= 0 && section < Columns ? tr(names[section]) : QString();
 }

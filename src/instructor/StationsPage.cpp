@@ -20,7 +20,7 @@ StationsPage::StationsPage(RosterModel *roster, QWidget *parent) : QWidget(paren
     table->setColumnWidth(RosterModel::LastCall, 200);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Double-click a name to give the station one; it is kept for the "
-                                                "next sessions."),
+                                    "next sessions."),
                                  this));
     layout->addWidget(table);
 }

@@ -112,7 +112,17 @@ QVariant TrafficModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return {};
-    static const char *const names[] = {"", QT_TR_NOOP("Time"), QT_TR_NOOP("Source"), QT_TR_NOOP("From"), QT_TR_NOOP("To"), QT_TR_NOOP("Format"), QT_TR_NOOP("Category"), QT_TR_NOOP("Information"), QT_TR_NOOP("Nature"), QT_TR_NOOP("Position"), QT_TR_NOOP("Channel")};
+    static const char *const names[] = {"",
+                                        QT_TR_NOOP("Time"),
+                                        QT_TR_NOOP("Source"),
+                                        QT_TR_NOOP("From"),
+                                        QT_TR_NOOP("To"),
+                                        QT_TR_NOOP("Format"),
+                                        QT_TR_NOOP("Category"),
+                                        QT_TR_NOOP("Information"),
+                                        QT_TR_NOOP("Nature"),
+                                        QT_TR_NOOP("Position"),
+                                        QT_TR_NOOP("Channel")};
     if (section == Marker && role == Qt::AccessibleTextRole)
         return tr("Marker");
     return section >= 0 && section < Columns ? tr(names[section]) : QString();
