@@ -45,10 +45,10 @@ QList<Assessment::Item> faults_of(const QString &station, const Exercise &exam, 
                 const double seconds = double(s.endMs - s.startMs) * speed / 1000;
                 if (kind == QLatin1String("voice_on_channel") && s.channel == f.channel)
                     fault(f, s.startMs,
-                          Assessment::tr("talked %1 s on channel %2").arg(readable_decimal(seconds, 1), s.channel));
+                          Assessment::tr("talked %1 s on channel %2").arg(readable_decimal(seconds), s.channel));
                 else if (kind == QLatin1String("long_on_16") && s.channel == QLatin1String("16")
                          && seconds * 1000 > double(f.limitMs))
-                    fault(f, s.startMs, Assessment::tr("talked %1 s on channel 16").arg(readable_decimal(seconds, 1)));
+                    fault(f, s.startMs, Assessment::tr("talked %1 s on channel 16").arg(readable_decimal(seconds)));
             }
             continue;
         }
@@ -73,8 +73,7 @@ QList<Assessment::Item> faults_of(const QString &station, const Exercise &exam, 
                 if (!talked)
                     fault(f, c.atMs,
                           Assessment::tr("no talk on channel %1 within %2 s of the acknowledgement from %3")
-                              .arg(c.channel, readable_decimal(double(f.withinMs) / 1000, f.withinMs % 1000 ? 1 : 0),
-                                   c.from));
+                              .arg(c.channel, readable_decimal(double(f.withinMs) / 1000), c.from));
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "ClassroomMonitor.h"
 #include "ExerciseRunner.h"
 #include "SimulatedStation.h"
+#include "core/text/ReadableText.h"
 
 ClassroomSession::ClassroomSession(const ClassroomLink::Settings &link, const QString &coastMmsi,
                                    StationEnvironment environment, QObject *parent)
@@ -117,7 +118,7 @@ bool ClassroomSession::run(const Exercise &exercise, const ExerciseRunner::Optio
         connect(m_monitor, &ClassroomMonitor::spurtEnded, m_runner.get(), [this](const RecordedSpurt &spurt) {
             emit said(tr("talk on channel %1 by %2, %3 s")
                           .arg(spurt.channel, spurt.talker.isEmpty() ? QStringLiteral("?") : spurt.talker,
-                               QString::number(double(spurt.endMs - spurt.startMs) / 1000, 'f', 1)));
+                               readable_decimal(double(spurt.endMs - spurt.startMs) / 1000, 1)));
         });
     }
     m_runner->start();

@@ -106,7 +106,8 @@ void ExerciseRunner::stop()
 {
     if (!m_running)
         return;
-    recordEvent(QStringLiteral("stop"), QString(), tr("after %1 s").arg(double(elapsedMs()) / 1000, 0, 'f', 1));
+    recordEvent(QStringLiteral("stop"), QString(),
+                QStringLiteral("after %1 s").arg(double(elapsedMs()) / 1000, 0, 'f', 1));
     m_running = false;
     disconnect(m_waitForServer);
     m_timer.stop();

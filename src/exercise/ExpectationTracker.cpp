@@ -101,11 +101,10 @@ QList<ExpectationResult> ExpectationTracker::results(const QStringList &trainees
             } else if (!judged.proposed.isEmpty())
                 r.why = tr("proposed %1, expected %2").arg(judged.proposed, x.channel);
             else if (x.kind == QLatin1String("voice"))
-                r.why = tr("no talk on channel %1 within %2 s")
-                            .arg(x.channel, readable_decimal(double(x.withinMs) / 1000, x.withinMs % 1000 ? 1 : 0));
+                r.why =
+                    tr("no talk on channel %1 within %2 s").arg(x.channel, readable_decimal(double(x.withinMs) / 1000));
             else
-                r.why = tr("no %1 within %2 s")
-                            .arg(x.kind, readable_decimal(double(x.withinMs) / 1000, x.withinMs % 1000 ? 1 : 0));
+                r.why = tr("no %1 within %2 s").arg(x.kind, readable_decimal(double(x.withinMs) / 1000));
             out.append(r);
         }
     }

@@ -1,11 +1,13 @@
 #include "DebriefPage.h"
 
 #include "TimelineView.h"
+#include "core/text/ReadableText.h"
 #include "exercise/Debrief.h"
 
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -146,7 +148,7 @@ void DebriefPage::showTrainee(int row)
         if (spurt.talker != t.mmsi)
             continue;
         add({tr("Talk on channel %1").arg(spurt.channel), tr("talk"), QString(),
-             QStringLiteral("%1 s").arg(double(spurt.endMs - spurt.startMs) / 1000, 0, 'f', 1),
+             tr("%1 s").arg(readable_decimal(double(spurt.endMs - spurt.startMs) / 1000, 1)),
              QDateTime::fromMSecsSinceEpoch(spurt.startMs).toString(QStringLiteral("HH:mm:ss"))},
             QColor(235, 235, 250), -1 - s);
     }
@@ -165,15 +167,15 @@ void DebriefPage::showDebrief(const Debrief &debrief, const QString &path, const
 {
     m_timeline->setNames(names);
     m_titleLabel->setText(tr("%1 — %2 calls, %3 talk spurts — %4")
-                              .arg(debrief.title(), QString::number(debrief.calls().size()),
-                                   QString::number(debrief.spurts().size()), path));
+                              .arg(debrief.title(), QLocale().toString(debrief.calls().size()),
+                                   QLocale().toString(debrief.spurts().size()), path));
     m_timeline->show(debrief);
     m_results->setRowCount(int(debrief.results().size()));
     for (int i = 0; i < debrief.results().size(); ++i) {
         const Debrief::Result &r = debrief.results()[i];
         const QStringList cells{r.expectation.text, r.station.isEmpty() ? QStringLiteral("-") : r.station,
                                 r.met ? tr("met") : tr("missed"),
-                                r.met ? QStringLiteral("%1 s").arg(r.responseSeconds, 0, 'f', 1) : r.why};
+                                r.met ? tr("%1 s").arg(readable_decimal(r.responseSeconds, 1)) : r.why};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             item->setBackground(r.met ? QColor(220, 245, 220) : QColor(250, 220, 220));

@@ -11,6 +11,7 @@
 #include "TrafficPage.h"
 #include "core/net/PortHolder.h"
 #include "core/net/UdpServer.h"
+#include "core/text/ReadableText.h"
 #include "exercise/ClassroomMonitor.h"
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
@@ -259,7 +260,7 @@ void InstructorWindow::heard(const RecordedCall &call)
 void InstructorWindow::showMet(const ExpectationResult &met)
 {
     QStringList &by = m_metBy[met.expectation.id];
-    by << tr("%1 after %2 s").arg(met.station, QString::number(met.responseSeconds, 'f', 1));
+    by << tr("%1 after %2 s").arg(met.station, readable_decimal(met.responseSeconds, 1));
     m_exercise->markExpectation(met.expectation.id, tr("met by ") + by.join(QStringLiteral(", ")));
 }
 

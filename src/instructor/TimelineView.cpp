@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -132,9 +133,9 @@ void TimelineView::setNames(const QHash<QString, QString> &names)
 void TimelineView::choose(int spurt)
 {
     m_chosen = spurt;
-    QString text =
-        tr("%1 stations, %2 calls, %3 talk spurts")
-            .arg(QString::number(m_lanes.size()), QString::number(m_calls.size()), QString::number(m_spurts.size()));
+    QString text = tr("%1 stations, %2 calls, %3 talk spurts")
+                       .arg(QLocale().toString(m_lanes.size()), QLocale().toString(m_calls.size()),
+                            QLocale().toString(m_spurts.size()));
     if (spurt >= 0 && spurt < m_spurts.size()) {
         const RecordedSpurt &s = m_spurts.at(spurt);
         const int lane = laneOf(s.talker.isEmpty() ? unknown_talker() : s.talker);

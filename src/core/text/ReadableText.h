@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <cmath>
 
 // Numbers and dates for a reader, in their own language's way ("1,5" and
 // "13.12.26 09:05" in German). Files, records and the wire never use these.
@@ -10,6 +11,12 @@
 inline QString readable_decimal(double v, int decimals)
 {
     return QLocale().toString(v, 'f', decimals);
+}
+
+// Whole numbers bare ("30"), others with one decimal ("1,5").
+inline QString readable_decimal(double v)
+{
+    return readable_decimal(v, v == std::floor(v) ? 0 : 1);
 }
 
 inline QString readable_date_time(qint64 ms)
