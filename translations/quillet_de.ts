@@ -48,6 +48,133 @@
     </message>
 </context>
 <context>
+    <name>Assessment</name>
+    <message>
+        <source>talked %1 s on channel %2</source>
+        <translation>sprach %1 s auf Kanal %2</translation>
+    </message>
+    <message>
+        <source>talked %1 s on channel 16</source>
+        <translation>sprach %1 s auf Kanal 16</translation>
+    </message>
+    <message>
+        <source>sent a distress acknowledgement by DSC</source>
+        <translation>hat eine Notbestätigung per DSC gesendet</translation>
+    </message>
+    <message>
+        <source>proposed channel %1 to %2, which works on %3</source>
+        <translation>schlug %2 Kanal %1 vor, die auf %3 arbeitet</translation>
+    </message>
+    <message>
+        <source>no talk on channel %1 within %2 s of the acknowledgement from %3</source>
+        <translation>keine Sprache auf Kanal %1 innerhalb von %2 s nach der Bestätigung von %3</translation>
+    </message>
+    <message>
+        <source>fault, %1</source>
+        <translation>Fehler, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 / %3</source>
+        <translation>%1, %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>(instructor) %1</source>
+        <translation>(Ausbilder) %1</translation>
+    </message>
+    <message>
+        <source>%1; the record: %2</source>
+        <translation>%1; laut Protokoll: %2</translation>
+    </message>
+    <message>
+        <source>%1 (instructor)</source>
+        <translation>%1 (Ausbilder)</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>erfüllt</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>verfehlt</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>PASSED</source>
+        <translation>BESTANDEN</translation>
+    </message>
+    <message>
+        <source>NOT PASSED</source>
+        <translation>NICHT BESTANDEN</translation>
+    </message>
+    <message>
+        <source>%1 (MMSI %2)</source>
+        <translation>%1 (MMSI %2)</translation>
+    </message>
+    <message>
+        <source>%1, pass mark %2 %</source>
+        <translation>%1, Bestehensgrenze %2 %</translation>
+    </message>
+    <message>
+        <source>Task or fault</source>
+        <translation>Aufgabe oder Fehler</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Reaktion</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Total: %1 of %2 points. %3</source>
+        <translation>Gesamt: %1 von %2 Punkten. %3</translation>
+    </message>
+    <message>
+        <source>Instructor:</source>
+        <translation>Ausbilder:</translation>
+    </message>
+    <message>
+        <source>Signature:</source>
+        <translation>Unterschrift:</translation>
+    </message>
+    <message>
+        <source>Class summary</source>
+        <translation>Übersicht der Klasse</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>MMSI</source>
+        <translation>MMSI</translation>
+    </message>
+    <message>
+        <source>Also heard, not on the roster: %1</source>
+        <translation>Außerdem gehört, nicht auf der Liste: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>AudioDeviceDialog</name>
     <message>
         <source>Audio Devices Configuration</source>
@@ -136,6 +263,37 @@
     </message>
 </context>
 <context>
+    <name>ChannelActivityModel</name>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>talking since %1</source>
+        <translation>spricht seit %1</translation>
+    </message>
+    <message>
+        <source>quiet</source>
+        <translation>still</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Talker</source>
+        <translation>Sprecher</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Pegel</translation>
+    </message>
+</context>
+<context>
     <name>ChannelTable</name>
     <message>
         <source>Load %1 failed!<byte value="xd"/>
@@ -146,6 +304,37 @@
     <message>
         <source>Please check installation path.</source>
         <translation>Bitte den Installationspfad prüfen.</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelsPage</name>
+    <message>
+        <source>Channels with voice</source>
+        <translation>Kanäle mit Sprache</translation>
+    </message>
+    <message>
+        <source>Channel to listen and talk on</source>
+        <translation>Kanal zum Hören und Sprechen</translation>
+    </message>
+    <message>
+        <source>&amp;Listen on the loudspeaker</source>
+        <translation>Über den &amp;Lautsprecher hören</translation>
+    </message>
+    <message>
+        <source>Push to &amp;talk (hold F8)</source>
+        <translation>&amp;Sprechtaste (F8 halten)</translation>
+    </message>
+    <message>
+        <source>Push to talk as the coast station</source>
+        <translation>Als Küstenfunkstelle sprechen</translation>
+    </message>
+    <message>
+        <source>C&amp;hannel:</source>
+        <translation>Ka&amp;nal:</translation>
+    </message>
+    <message>
+        <source>You talk as %1</source>
+        <translation>Sie sprechen als %1</translation>
     </message>
 </context>
 <context>
@@ -266,6 +455,36 @@
     </message>
 </context>
 <context>
+    <name>ClassroomSession</name>
+    <message>
+        <source>Recording stopped: </source>
+        <translation>Aufzeichnung beendet: </translation>
+    </message>
+    <message>
+        <source>connected to %1</source>
+        <translation>verbunden mit %1</translation>
+    </message>
+    <message>
+        <source>Coast station</source>
+        <translation>Küstenfunkstelle</translation>
+    </message>
+    <message>
+        <source>talk on channel %1 by %2, %3 s</source>
+        <translation>Sprache auf Kanal %1 von %2, %3 s</translation>
+    </message>
+    <message>
+        <source>sent %1 as %2</source>
+        <translation>%1 als %2 gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>CoastStationRules</name>
+    <message>
+        <source>channel %1 is not one of its working channels (%2)</source>
+        <translation>Kanal %1 ist keiner seiner Arbeitskanäle (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmAckDialog</name>
     <message>
         <source>This function will transmit a DSC POLLING ACKNOWLEDGE</source>
@@ -282,6 +501,296 @@
     <message>
         <source> WARNING </source>
         <translation> WARNUNG </translation>
+    </message>
+</context>
+<context>
+    <name>Debrief</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Debrief: %1 (started %2)</source>
+        <translation>Nachbesprechung: %1 (begonnen %2)</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>%1 calls, %2 talk spurts, trainee stations: %3</source>
+        <translation>%1 Anrufe, %2 Sprechphasen, Stationen der Teilnehmer: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>MET</source>
+        <translation>ERFÜLLT</translation>
+    </message>
+    <message>
+        <source>MISSED</source>
+        <translation>VERFEHLT</translation>
+    </message>
+    <message>
+        <source>unknown talker</source>
+        <translation>unbekannter Sprecher</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>talk on channel %1, %2 to %3</source>
+        <translation>Sprache auf Kanal %1, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 an %3</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Scores (pass mark %1 %)</source>
+        <translation>Punkte (Bestehensgrenze %1 %)</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <source>Task or fault</source>
+        <translation>Aufgabe oder Fehler</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Reaktion</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Debrief: %1</source>
+        <translation>Nachbesprechung: %1</translation>
+    </message>
+    <message>
+        <source>Started %1; %2 calls, %3 talk spurts.</source>
+        <translation>Begonnen %1; %2 Anrufe, %3 Sprechphasen.</translation>
+    </message>
+    <message>
+        <source>Expectations</source>
+        <translation>Erwartungen</translation>
+    </message>
+    <message>
+        <source>Expectation</source>
+        <translation>Erwartung</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation>Anrufe</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Talker</source>
+        <translation>Sprecher</translation>
+    </message>
+</context>
+<context>
+    <name>DebriefPage</name>
+    <message>
+        <source>&amp;Open record…</source>
+        <translation>Protokoll ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Export &amp;HTML…</source>
+        <translation>&amp;HTML exportieren…</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>&amp;CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>No record open.</source>
+        <translation>Kein Protokoll geöffnet.</translation>
+    </message>
+    <message>
+        <source>Timeline of the session</source>
+        <translation>Zeitleiste der Sitzung</translation>
+    </message>
+    <message>
+        <source>Expectations met and missed</source>
+        <translation>Erfüllte und verfehlte Erwartungen</translation>
+    </message>
+    <message>
+        <source>Expectation</source>
+        <translation>Erwartung</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Reaktion</translation>
+    </message>
+    <message>
+        <source>Scores of the exam</source>
+        <translation>Punkte der Prüfung</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Tasks, faults and talk of the trainee</source>
+        <translation>Aufgaben, Fehler und Sprache des Teilnehmers</translation>
+    </message>
+    <message>
+        <source>Task, fault or talk</source>
+        <translation>Aufgabe, Fehler oder Sprache</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>&amp;Instructor&apos;s word…</source>
+        <translation>&amp;Entscheid des Ausbilders…</translation>
+    </message>
+    <message>
+        <source>Overrule the result of the chosen task or fault</source>
+        <translation>Das Ergebnis der gewählten Aufgabe oder des Fehlers abändern</translation>
+    </message>
+    <message>
+        <source>&amp;Play talk</source>
+        <translation>Sprechphase &amp;abspielen</translation>
+    </message>
+    <message>
+        <source>Timeline: click a talk spurt to hear it.</source>
+        <translation>Zeitleiste: klicken Sie auf eine Sprechphase, um sie zu hören.</translation>
+    </message>
+    <message>
+        <source>Talk on channel %1</source>
+        <translation>Sprache auf Kanal %1</translation>
+    </message>
+    <message>
+        <source>talk</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 — %2 calls, %3 talk spurts — %4</source>
+        <translation>%1 — %2 Anrufe, %3 Sprechphasen — %4</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>erfüllt</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>verfehlt</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>nicht bestanden</translation>
     </message>
 </context>
 <context>
@@ -409,6 +918,346 @@
     </message>
 </context>
 <context>
+    <name>ExerciseFile</name>
+    <message>
+        <source>unknown key &quot;%1&quot; in %2; expected one of: %3</source>
+        <translation>unbekannter Schlüssel &quot;%1&quot; in %2; erwartet wird einer von: %3</translation>
+    </message>
+    <message>
+        <source>%1 needs &quot;%2&quot;</source>
+        <translation>%1 braucht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text in double quotes</source>
+        <translation>&quot;%1&quot; muss ein Text in doppelten Anführungszeichen sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a time such as 90, &quot;90s&quot;, &quot;2m&quot; or &quot;1m30s&quot;</source>
+        <translation>&quot;%1&quot; muss eine Zeit sein, etwa 90, &quot;90s&quot;, &quot;2m&quot; oder &quot;1m30s&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be at most 24 hours</source>
+        <translation>&quot;%1&quot; darf höchstens 24 Stunden sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a list of texts, such as [&quot;a&quot;, &quot;b&quot;]</source>
+        <translation>&quot;%1&quot; muss eine Liste von Texten sein, etwa [&quot;a&quot;, &quot;b&quot;]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must hold texts in double quotes</source>
+        <translation>&quot;%1&quot; muss Texte in doppelten Anführungszeichen enthalten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot; muss eine ganze Zahl von %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false</source>
+        <translation>&quot;%1&quot; muss true oder false sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an MMSI of nine digits</source>
+        <translation>&quot;%1&quot; muss eine MMSI mit neun Ziffern sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a channel of two digits, such as &quot;06&quot;</source>
+        <translation>&quot;%1&quot; muss ein Kanal mit zwei Ziffern sein, etwa &quot;06&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: no file %2</source>
+        <translation>&quot;%1&quot;: keine Datei %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be written as [[%1]] tables</source>
+        <translation>&quot;%1&quot; muss als Tabellen [[%1]] geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>is larger than 4 MiB, the most an exercise file may be</source>
+        <translation>ist größer als 4 MiB, das Höchstmaß einer Übungsdatei</translation>
+    </message>
+    <message>
+        <source>nests deeper than %1 levels (dotted keys, tables or arrays)</source>
+        <translation>ist tiefer als %1 Ebenen verschachtelt (Punktschlüssel, Tabellen oder Listen)</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>die Datei</translation>
+    </message>
+    <message>
+        <source>the file needs an [exercise] table with its title</source>
+        <translation>die Datei braucht eine Tabelle [exercise] mit ihrem Titel</translation>
+    </message>
+    <message>
+        <source>a second station named &quot;%1&quot;</source>
+        <translation>eine zweite Station namens &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a second station with MMSI %1</source>
+        <translation>eine zweite Station mit MMSI %1</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be whole degrees such as &quot;43N 007E&quot;</source>
+        <translation>&quot;position&quot; muss in ganzen Grad angegeben sein, etwa &quot;43N 007E&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;answers&quot; has &quot;%1&quot;; a station answers: %2</source>
+        <translation>&quot;answers&quot; enthält &quot;%1&quot;; eine Station beantwortet: %2</translation>
+    </message>
+    <message>
+        <source>a second inject with id &quot;%1&quot;</source>
+        <translation>eine zweite Einspielung mit der Kennung &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;from&quot; names no [[station]]: &quot;%1&quot;</source>
+        <translation>&quot;from&quot; nennt keine [[station]]: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be &quot;voice&quot; or one of: %1</source>
+        <translation>&quot;kind&quot; muss &quot;voice&quot; oder eines hiervon sein: %1</translation>
+    </message>
+    <message>
+        <source>an inject of kind &quot;%1&quot; needs &quot;to&quot; (an MMSI)</source>
+        <translation>eine Einspielung der Art &quot;%1&quot; braucht &quot;to&quot; (eine MMSI)</translation>
+    </message>
+    <message>
+        <source>&quot;nature&quot; must be a nature of distress from &quot;01&quot; to &quot;11&quot;</source>
+        <translation>&quot;nature&quot; muss eine Art des Notfalls von &quot;01&quot; bis &quot;11&quot; sein</translation>
+    </message>
+    <message>
+        <source>an inject of kind &quot;%1&quot; needs &quot;channel&quot;</source>
+        <translation>eine Einspielung der Art &quot;%1&quot; braucht &quot;channel&quot;</translation>
+    </message>
+    <message>
+        <source>only a distress alert repeats (&quot;repeat&quot;, &quot;acknowledged_by&quot;)</source>
+        <translation>nur ein Notalarm wiederholt sich (&quot;repeat&quot;, &quot;acknowledged_by&quot;)</translation>
+    </message>
+    <message>
+        <source>&quot;repeat&quot; must be at least 10 s</source>
+        <translation>&quot;repeat&quot; muss mindestens 10 s sein</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be one of: %1</source>
+        <translation>&quot;kind&quot; muss eines hiervon sein: %1</translation>
+    </message>
+    <message>
+        <source>&quot;after&quot; names no [[inject]] id: &quot;%1&quot;</source>
+        <translation>&quot;after&quot; nennt keine Kennung eines [[inject]]: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a task of kind &quot;voice&quot; needs &quot;channel&quot;</source>
+        <translation>eine Aufgabe der Art &quot;voice&quot; braucht &quot;channel&quot;</translation>
+    </message>
+    <message>
+        <source>talked on channel %1</source>
+        <translation>sprach auf Kanal %1</translation>
+    </message>
+    <message>
+        <source>talked on channel 16 longer than %1 s</source>
+        <translation>sprach länger als %1 s auf Kanal 16</translation>
+    </message>
+    <message>
+        <source>&quot;variants&quot; must be &quot;per trainee&quot; or &quot;shared&quot;</source>
+        <translation>&quot;variants&quot; muss &quot;per trainee&quot; oder &quot;shared&quot; sein</translation>
+    </message>
+    <message>
+        <source>&quot;inject&quot; names no [[inject]] id: &quot;%1&quot;</source>
+        <translation>&quot;inject&quot; nennt keine Kennung eines [[inject]]: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be whole degrees such as &quot;44N 008E&quot;</source>
+        <translation>&quot;position&quot; muss in ganzen Grad angegeben sein, etwa &quot;44N 008E&quot;</translation>
+    </message>
+    <message>
+        <source>an inject of kind &quot;%1&quot; has no &quot;%2&quot; to vary</source>
+        <translation>eine Einspielung der Art &quot;%1&quot; hat kein &quot;%2&quot; zum Variieren</translation>
+    </message>
+    <message>
+        <source>a second trainee with MMSI %1</source>
+        <translation>ein zweiter Teilnehmer mit MMSI %1</translation>
+    </message>
+    <message>
+        <source>variants per trainee need the roster ([[trainee]]) to address each trainee</source>
+        <translation>Varianten je Teilnehmer brauchen die Liste ([[trainee]]), um jeden Teilnehmer anzusprechen</translation>
+    </message>
+</context>
+<context>
+    <name>ExercisePage</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>C&amp;heck</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Run (F5)</source>
+        <translation>&amp;Starten (F5)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause (F6)</source>
+        <translation>&amp;Pause (F6)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop (Shift+F5)</source>
+        <translation>S&amp;toppen (Umschalt+F5)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Coast station answers calls (practice &amp;partner)</source>
+        <translation>Küstenfunkstelle beantwortet Anrufe (Übungs&amp;partner)</translation>
+    </message>
+    <message>
+        <source>No exercise open.</source>
+        <translation>Keine Übung geöffnet.</translation>
+    </message>
+    <message>
+        <source>Problems of the exercise file</source>
+        <translation>Probleme der Übungsdatei</translation>
+    </message>
+    <message>
+        <source>Exercise progress</source>
+        <translation>Fortschritt der Übung</translation>
+    </message>
+    <message>
+        <source>Injects</source>
+        <translation>Einspielungen</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Expectations</source>
+        <translation>Erwartungen</translation>
+    </message>
+    <message>
+        <source>Expectation</source>
+        <translation>Erwartung</translation>
+    </message>
+    <message>
+        <source>Within</source>
+        <translation>Innerhalb</translation>
+    </message>
+    <message>
+        <source>Heard</source>
+        <translation>Gehört</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d:</source>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>verfehlt</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseRunner</name>
+    <message>
+        <source>Practice partner</source>
+        <translation>Übungspartner</translation>
+    </message>
+    <message>
+        <source>Coast station</source>
+        <translation>Küstenfunkstelle</translation>
+    </message>
+    <message>
+        <source>waiting for the classroom server %1</source>
+        <translation>warte auf den Klassenraum-Server %1</translation>
+    </message>
+    <message>
+        <source>variants drawn with seed %1: %2</source>
+        <translation>Varianten mit dem Startwert %1 gezogen: %2</translation>
+    </message>
+    <message>
+        <source> (repeated, %1 of at most %2)</source>
+        <translation> (wiederholt, %1 von höchstens %2)</translation>
+    </message>
+    <message>
+        <source>inject %1: %2 sent %3%4%5</source>
+        <translation>Einspielung %1: %2 hat %3%4%5 gesendet</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> an </translation>
+    </message>
+    <message>
+        <source>inject %1 failed: %2</source>
+        <translation>Einspielung %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>inject %1: acknowledged by %2, no more repetitions</source>
+        <translation>Einspielung %1: von %2 bestätigt, keine Wiederholungen mehr</translation>
+    </message>
+    <message>
+        <source>heard %1 from %2 (%3)%4</source>
+        <translation>%1 von %2 gehört (%3)%4</translation>
+    </message>
+    <message>
+        <source>a call</source>
+        <translation>einen Anruf</translation>
+    </message>
+</context>
+<context>
+    <name>ExpectationTracker</name>
+    <message>
+        <source>inject %1 was never sent</source>
+        <translation>Einspielung %1 wurde nie gesendet</translation>
+    </message>
+    <message>
+        <source>no trainee station was heard</source>
+        <translation>keine Station eines Teilnehmers wurde gehört</translation>
+    </message>
+    <message>
+        <source>proposed %1, expected %2</source>
+        <translation>%1 vorgeschlagen, %2 erwartet</translation>
+    </message>
+    <message>
+        <source>no talk on channel %1 within %2 s</source>
+        <translation>keine Sprache auf Kanal %1 innerhalb von %2 s</translation>
+    </message>
+    <message>
+        <source>no %1 within %2 s</source>
+        <translation>kein %1 innerhalb von %2 s</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>%1 is larger than %2 KiB and was not read.</source>
@@ -417,6 +1266,269 @@
     <message>
         <source>%1 could not be read.</source>
         <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>InstructorWindow</name>
+    <message>
+        <source>Console pages</source>
+        <translation>Seiten der Konsole</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic</source>
+        <translation>&amp;Verkehr</translation>
+    </message>
+    <message>
+        <source>&amp;Stations</source>
+        <translation>&amp;Stationen</translation>
+    </message>
+    <message>
+        <source>&amp;Channels</source>
+        <translation>&amp;Kanäle</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise</source>
+        <translation>&amp;Übung</translation>
+    </message>
+    <message>
+        <source>&amp;Debrief</source>
+        <translation>&amp;Nachbesprechung</translation>
+    </message>
+    <message>
+        <source> SERVER MODE, %1 </source>
+        <translation> SERVERMODUS, %1 </translation>
+    </message>
+    <message>
+        <source> NETWORK MODE, data port %1 </source>
+        <translation> NETZWERKMODUS, Datenport %1 </translation>
+    </message>
+    <message>
+        <source> THIS PC, data port %1 </source>
+        <translation> DIESER PC, Datenport %1 </translation>
+    </message>
+    <message>
+        <source>connected to the classroom server %1</source>
+        <translation>verbunden mit dem Klassenraum-Server %1</translation>
+    </message>
+    <message>
+        <source>classroom server offline: %1</source>
+        <translation>Klassenraum-Server nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: </source>
+        <translation>Aufzeichnung beendet: </translation>
+    </message>
+    <message>
+        <source> Not recording </source>
+        <translation> Keine Aufzeichnung </translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>gesendet</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>exercise ended</source>
+        <translation>Übung beendet</translation>
+    </message>
+    <message>
+        <source>The console uses the classroom server so set from its next start.</source>
+        <translation>Die Konsole verwendet den so eingestellten Klassenraum-Server ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open exercise…</source>
+        <translation>Übung ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;record…</source>
+        <translation>&amp;Protokoll öffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Record the session</source>
+        <translation>Sitzung &amp;aufzeichnen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>S&amp;toppen</translation>
+    </message>
+    <message>
+        <source>&amp;Classroom</source>
+        <translation>Klassen&amp;raum</translation>
+    </message>
+    <message>
+        <source>&amp;Send a call…</source>
+        <translation>Anruf &amp;senden…</translation>
+    </message>
+    <message>
+        <source>&amp;Listen to the channel</source>
+        <translation>Kanal &amp;hören</translation>
+    </message>
+    <message>
+        <source>Classroom &amp;server…</source>
+        <translation>Klassenraum-&amp;Server…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>Show page %1</source>
+        <translation>Seite %1 zeigen</translation>
+    </message>
+    <message>
+        <source>%1 (data port %2)</source>
+        <translation>%1 (Datenport %2)</translation>
+    </message>
+    <message>
+        <source>
+%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; the console&apos;s Exercise page runs exercises too.</source>
+        <translation>
+%1 belegt ihn: beenden Sie es (Strg+C in seinem Terminal) und starten Sie die Konsole neu; die Seite Übung der Konsole führt Übungen ebenfalls aus.</translation>
+    </message>
+    <message>
+        <source>
+It is held by %1: close that program and start the console again.</source>
+        <translation>
+Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsole neu.</translation>
+    </message>
+    <message>
+        <source>%1 after %2 s</source>
+        <translation>%1 nach %2 s</translation>
+    </message>
+    <message>
+        <source>met by </source>
+        <translation>erfüllt von </translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>exercise %1 checked: no problems</source>
+        <translation>Übung %1 geprüft: keine Probleme</translation>
+    </message>
+    <message>
+        <source>exercise %1 has %2 problems</source>
+        <translation>Übung %1 hat %2 Probleme</translation>
+    </message>
+    <message>
+        <source>the exercise cannot run: %1</source>
+        <translation>die Übung kann nicht laufen: %1</translation>
+    </message>
+    <message>
+        <source>exercise %1 runs</source>
+        <translation>Übung %1 läuft</translation>
+    </message>
+    <message>
+        <source>Classroom session</source>
+        <translation>Klassenraum-Sitzung</translation>
+    </message>
+    <message>
+        <source> ● REC %1 </source>
+        <translation> ● AUFN %1 </translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Aufzeichnung nach %1</translation>
+    </message>
+    <message>
+        <source>Not recording</source>
+        <translation>Keine Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Recorded to %1</source>
+        <translation>Aufgezeichnet in %1</translation>
+    </message>
+    <message>
+        <source>The talk spurt cannot be played: %1</source>
+        <translation>Die Sprechphase kann nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>playing talk on channel %1 by %2</source>
+        <translation>spiele Sprache auf Kanal %1 von %2 ab</translation>
+    </message>
+    <message>
+        <source> coast station</source>
+        <translation> Küstenfunkstelle</translation>
+    </message>
+    <message>
+        <source>listening to channel %1</source>
+        <translation>höre Kanal %1</translation>
+    </message>
+    <message>
+        <source>Please check audio source (microphone) !</source>
+        <translation>Bitte die Audioquelle (Mikrofon) prüfen!</translation>
+    </message>
+    <message>
+        <source>talking on channel %1</source>
+        <translation>spreche auf Kanal %1</translation>
+    </message>
+    <message>
+        <source>Open an exercise</source>
+        <translation>Übung öffnen</translation>
+    </message>
+    <message>
+        <source>Exercises (*.toml)</source>
+        <translation>Übungen (*.toml)</translation>
+    </message>
+    <message>
+        <source>Open a session record</source>
+        <translation>Sitzungsprotokoll öffnen</translation>
+    </message>
+    <message>
+        <source>Session records (*.quillet);;All files (*)</source>
+        <translation>Sitzungsprotokolle (*.quillet);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export the debrief as HTML</source>
+        <translation>Nachbesprechung als HTML exportieren</translation>
+    </message>
+    <message>
+        <source>Export the debrief as CSV</source>
+        <translation>Nachbesprechung als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>HTML (*.html)</source>
+        <translation>HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>debrief written to %1</source>
+        <translation>Nachbesprechung nach %1 geschrieben</translation>
     </message>
 </context>
 <context>
@@ -761,6 +1873,41 @@
     </message>
 </context>
 <context>
+    <name>OverrideDialog</name>
+    <message>
+        <source>Instructor&apos;s word</source>
+        <translation>Entscheid des Ausbilders</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>erfüllt</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>verfehlt</translation>
+    </message>
+    <message>
+        <source>&amp;Result:</source>
+        <translation>&amp;Ergebnis:</translation>
+    </message>
+    <message>
+        <source>&amp;Points taken off:</source>
+        <translation>&amp;Abgezogene Punkte:</translation>
+    </message>
+    <message>
+        <source>&amp;Points:</source>
+        <translation>&amp;Punkte:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Notiz:</translation>
+    </message>
+</context>
+<context>
     <name>PositionReplyDialog</name>
     <message>
         <source> WARNING </source>
@@ -834,6 +1981,33 @@
     </message>
 </context>
 <context>
+    <name>RosterModel</name>
+    <message>
+        <source>MMSI</source>
+        <translation>MMSI</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Last call</source>
+        <translation>Letzter Anruf</translation>
+    </message>
+    <message>
+        <source>Calls sent</source>
+        <translation>Gesendete Anrufe</translation>
+    </message>
+    <message>
+        <source>Channel last proposed</source>
+        <translation>Zuletzt vorgeschlagener Kanal</translation>
+    </message>
+</context>
+<context>
     <name>RoutineAckDialog</name>
     <message>
         <source> DSC Routine Acknowledgement </source>
@@ -885,6 +2059,96 @@
     <message>
         <source> TP Traffic channel  </source>
         <translation> TP-Arbeitskanal  </translation>
+    </message>
+</context>
+<context>
+    <name>SendCallDialog</name>
+    <message>
+        <source>Send a call</source>
+        <translation>Anruf senden</translation>
+    </message>
+    <message>
+        <source>&amp;Able to comply</source>
+        <translation>&amp;Kann Folge leisten</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>&amp;From (MMSI):</source>
+        <translation>&amp;Von (MMSI):</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Art:</translation>
+    </message>
+    <message>
+        <source>&amp;To (MMSI):</source>
+        <translation>&amp;An (MMSI):</translation>
+    </message>
+    <message>
+        <source>&amp;Channel:</source>
+        <translation>&amp;Kanal:</translation>
+    </message>
+    <message>
+        <source>&amp;Nature of distress:</source>
+        <translation>&amp;Art des Notfalls:</translation>
+    </message>
+    <message>
+        <source>The sender needs an MMSI of nine digits.</source>
+        <translation>Der Absender braucht eine MMSI mit neun Ziffern.</translation>
+    </message>
+    <message>
+        <source>This call needs the MMSI it goes to, nine digits.</source>
+        <translation>Dieser Anruf braucht die MMSI des Empfängers, neun Ziffern.</translation>
+    </message>
+    <message>
+        <source>This call needs a channel of two digits.</source>
+        <translation>Dieser Anruf braucht einen Kanal mit zwei Ziffern.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionRecord</name>
+    <message>
+        <source>disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>the file exists already; a record is never overwritten: name another</source>
+        <translation>die Datei existiert bereits; ein Protokoll wird nie überschrieben: nennen Sie eine andere</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>opened read-only: the record was not closed and its folder cannot be written, so a copy was read</source>
+        <translation>schreibgeschützt geöffnet: das Protokoll wurde nicht geschlossen und sein Ordner ist nicht beschreibbar, daher wurde eine Kopie gelesen</translation>
+    </message>
+    <message>
+        <source>not a session record, or a damaged one (%1)</source>
+        <translation>kein Sitzungsprotokoll oder ein beschädigtes (%1)</translation>
+    </message>
+    <message>
+        <source>not a session record (no schema version)</source>
+        <translation>kein Sitzungsprotokoll (keine Schemaversion)</translation>
+    </message>
+    <message>
+        <source>this record is incomplete: its -wal file is missing (copy the record together with the file of the same name ending in -wal)</source>
+        <translation>dieses Protokoll ist unvollständig: seine -wal-Datei fehlt (kopieren Sie das Protokoll zusammen mit der gleichnamigen Datei mit der Endung -wal)</translation>
+    </message>
+    <message>
+        <source>a record of a newer program (schema %1; this one reads %2)</source>
+        <translation>ein Protokoll eines neueren Programms (Schema %1; dieses liest %2)</translation>
+    </message>
+    <message>
+        <source>this record is incomplete: its -wal file is missing, so the last minute of the session may be lost</source>
+        <translation>dieses Protokoll ist unvollständig: seine -wal-Datei fehlt, die letzte Minute der Sitzung kann daher verloren sein</translation>
+    </message>
+    <message>
+        <source>the record&apos;s folder cannot be written</source>
+        <translation>der Ordner des Protokolls ist nicht beschreibbar</translation>
     </message>
 </context>
 <context>
@@ -983,6 +2247,45 @@
     </message>
 </context>
 <context>
+    <name>SimulatedStation</name>
+    <message>
+        <source>%1 heard %2 from %3; answers in %4 s</source>
+        <translation>%1 hat %2 von %3 gehört; antwortet in %4 s</translation>
+    </message>
+    <message>
+        <source>%1 could not answer %2: %3</source>
+        <translation>%1 konnte %2 nicht antworten: %3</translation>
+    </message>
+    <message>
+        <source> able on channel %1</source>
+        <translation> kann, auf Kanal %1</translation>
+    </message>
+    <message>
+        <source> unable: %1</source>
+        <translation> kann nicht: %1</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 to %3</source>
+        <translation>%1 hat %2 an %3 gesendet</translation>
+    </message>
+    <message>
+        <source>%1 speaks on channel %2</source>
+        <translation>%1 spricht auf Kanal %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot speak on channel %2: %3</source>
+        <translation>%1 kann auf Kanal %2 nicht sprechen: %3</translation>
+    </message>
+    <message>
+        <source>no such kind of call: %1</source>
+        <translation>keine solche Anrufart: %1</translation>
+    </message>
+    <message>
+        <source>channel %1 has no voice port</source>
+        <translation>Kanal %1 hat keinen Sprachport</translation>
+    </message>
+</context>
+<context>
     <name>Station</name>
     <message>
         <source>Classroom server: %1</source>
@@ -1017,6 +2320,371 @@
     </message>
 </context>
 <context>
+    <name>StationsPage</name>
+    <message>
+        <source>Stations heard</source>
+        <translation>Gehörte Stationen</translation>
+    </message>
+    <message>
+        <source>Double-click a name to give the station one; it is kept for the next sessions.</source>
+        <translation>Doppelklicken Sie auf einen Namen, um der Station einen zu geben; er bleibt für die nächsten Sitzungen.</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>Usage:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
+
+partner   a coast station that answers every call of a station on this PC
+          (--network: on the classroom network) by the procedure
+run       plays an exercise file: its stations, injects and expectations
+check     checks an exercise file; problems name their line and column
+report    the debrief of a session record: text, and HTML or CSV files; an
+          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
+          every talk spurt as a WAV file (--spurts)
+override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
+          record: R is met or missed for a task (ID: the task&apos;s id), fault
+          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
+          the points taken off); every report then shows it
+
+Options:
+  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
+  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
+  --network        the classroom network (broadcast) instead of this PC only
+  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
+  --room R         its room (default &quot;default&quot;)
+  --user U         the user name on the server
+  --password-file F  the password, on the first line of the file F
+  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
+  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
+                   (server, room, user, password, ca_file); the options above
+                   take precedence
+  --record SESSION write a session record (SQLite) to the file SESSION
+  --speed F        run the exercise F times faster (default 1)
+  --seed N         draw an exam&apos;s variants with this seed (the record keeps
+                   each run&apos;s seed, to give the same exam again)
+  --data-port N    the DSC data port (default 8090)
+  --base-port N    the voice base port (default 17000)
+  --immediate      answer at once, without the human delay (tests, benchmarks)
+  --html OUT       write the debrief as one HTML page
+  --csv OUT        write the debrief as CSV
+  --force          write over an existing --html or --csv file
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   the instructor&apos;s word (override)
+</source>
+        <translation>Aufruf:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
+
+partner   eine Küstenfunkstelle, die jeden Anruf einer Station auf diesem PC
+          (--network: im Klassenraum-Netz) nach dem Verfahren beantwortet
+run       spielt eine Übungsdatei ab: ihre Stationen, Einspielungen und Erwartungen
+check     prüft eine Übungsdatei; Probleme nennen Zeile und Spalte
+report    die Nachbesprechung eines Sitzungsprotokolls: Text und HTML- oder
+          CSV-Dateien; die Punkte einer Prüfung je Teilnehmer als CSV (--scores)
+          und ein PDF zum Unterschreiben (--pdf); jede Sprechphase als WAV (--spurts)
+override  der Entscheid des Ausbilders über eine Aufgabe oder einen Fehler eines
+          Teilnehmers, im Protokoll festgehalten: R ist met oder missed für eine
+          Aufgabe (ID: ihre Kennung), fault für einen Fehler (ID: Art@Zeit, wie in
+          der Notiz der Punktedatei; N: die abgezogenen Punkte); jeder Bericht zeigt ihn
+
+Optionen:
+  --mmsi M         die MMSI des Partners (Vorgabe 002275300, die Form einer Küstenfunkstelle)
+  --position P     seine Position in ganzen Grad, etwa &quot;43N 007E&quot;
+  --network        das Klassenraum-Netz (Broadcast) statt nur dieses PCs
+  --server URL     stattdessen ein Klassenraum-Server: mqtt://host:port oder mqtts://host:port
+  --room R         sein Raum (Vorgabe &quot;default&quot;)
+  --user U         der Benutzername auf dem Server
+  --password-file F  das Passwort, in der ersten Zeile der Datei F
+  --ca-file F      mqtts: das vertrauenswürdige CA-Zertifikat (Vorgabe: die des Systems)
+  --classroom INI  die [classroom]-Schlüssel einer Einstellungsdatei wie quillet.ini
+                   (server, room, user, password, ca_file); die Optionen oben
+                   haben Vorrang
+  --record SESSION schreibt ein Sitzungsprotokoll (SQLite) in die Datei SESSION
+  --speed F        lässt die Übung F-mal schneller laufen (Vorgabe 1)
+  --seed N         zieht die Varianten einer Prüfung mit diesem Startwert (das
+                   Protokoll behält ihn, um dieselbe Prüfung erneut zu stellen)
+  --data-port N    der DSC-Datenport (Vorgabe 8090)
+  --base-port N    der Sprach-Basisport (Vorgabe 17000)
+  --immediate      antwortet sofort, ohne menschliche Verzögerung (Tests, Messungen)
+  --html OUT       schreibt die Nachbesprechung als eine HTML-Seite
+  --csv OUT        schreibt die Nachbesprechung als CSV
+  --force          überschreibt eine vorhandene --html- oder --csv-Datei
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   der Entscheid des Ausbilders (override)
+</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>%1 (data port %2)</source>
+        <translation>%1 (Datenport %2)</translation>
+    </message>
+    <message>
+        <source>The instructor&apos;s console, %1, listens on it: run the exercise from the console&apos;s Exercise page (F5), or close the console and start again.</source>
+        <translation>Die Konsole des Ausbilders, %1, hört auf ihm: starten Sie die Übung auf der Seite Übung der Konsole (F5) oder schließen Sie die Konsole und starten Sie neu.</translation>
+    </message>
+    <message>
+        <source>It is held by %1: close that program and start again.</source>
+        <translation>Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</translation>
+    </message>
+    <message>
+        <source>practice partner: %1, MMSI %2, at %3, on %4 (data port %5). Ctrl+C ends.</source>
+        <translation>Übungspartner: %1, MMSI %2, bei %3, auf %4 (Datenport %5). Strg+C beendet.</translation>
+    </message>
+    <message>
+        <source>exercise: %1 (%2 injects, %3 expectations) on %4, speed %5. Ctrl+C ends.</source>
+        <translation>Übung: %1 (%2 Einspielungen, %3 Erwartungen) auf %4, Tempo %5. Strg+C beendet.</translation>
+    </message>
+    <message>
+        <source>recording to %1</source>
+        <translation>Aufzeichnung nach %1</translation>
+    </message>
+    <message>
+        <source>%1:%2 / %3:%4, injects %5/%6</source>
+        <translation>%1:%2 / %3:%4, Einspielungen %5/%6</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>finished; the record is %1 (quillet-exercise report %1)</source>
+        <translation>beendet; das Protokoll ist %1 (quillet-exercise report %1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 exists; add --force to write over it</source>
+        <translation>%1 existiert; mit --force wird es überschrieben</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 talk spurts saved in %2</source>
+        <translation>%1 Sprechphasen in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>check takes one exercise file</source>
+        <translation>check braucht eine Übungsdatei</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3 stations, %4 injects, %5 expectations, %6 s</source>
+        <translation>%1: %2: %3 Stationen, %4 Einspielungen, %5 Erwartungen, %6 s</translation>
+    </message>
+    <message>
+        <source>override takes one session record</source>
+        <translation>override braucht ein Sitzungsprotokoll</translation>
+    </message>
+    <message>
+        <source>override needs --%1</source>
+        <translation>override braucht --%1</translation>
+    </message>
+    <message>
+        <source>--points must be a whole number, 0 or more</source>
+        <translation>--points muss eine ganze Zahl ab 0 sein</translation>
+    </message>
+    <message>
+        <source>--result must be met, missed or fault</source>
+        <translation>--result muss met, missed oder fault sein</translation>
+    </message>
+    <message>
+        <source>%1 scores no item %2 of trainee %3</source>
+        <translation>%1 bewertet keinen Punkt %2 des Teilnehmers %3</translation>
+    </message>
+    <message>
+        <source>%1 is a task: met or missed</source>
+        <translation>%1 ist eine Aufgabe: met oder missed</translation>
+    </message>
+    <message>
+        <source>%1 is a fault: --result fault</source>
+        <translation>%1 ist ein Fehler: --result fault</translation>
+    </message>
+    <message>
+        <source>report takes one session record</source>
+        <translation>report braucht ein Sitzungsprotokoll</translation>
+    </message>
+    <message>
+        <source>%1 is the record itself; name another file</source>
+        <translation>%1 ist das Protokoll selbst; nennen Sie eine andere Datei</translation>
+    </message>
+    <message>
+        <source>%1 exists; name another file, or add --force to write over it</source>
+        <translation>%1 existiert; nennen Sie eine andere Datei oder überschreiben Sie es mit --force</translation>
+    </message>
+    <message>
+        <source>name a command</source>
+        <translation>nennen Sie einen Befehl</translation>
+    </message>
+    <message>
+        <source>no command %1</source>
+        <translation>kein Befehl %1</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number above 0</source>
+        <translation>--seed muss eine ganze Zahl über 0 sein</translation>
+    </message>
+    <message>
+        <source>--data-port must be a port from 1 to 65535</source>
+        <translation>--data-port muss ein Port von 1 bis 65535 sein</translation>
+    </message>
+    <message>
+        <source>--base-port must be a port from 1 to 65535</source>
+        <translation>--base-port muss ein Port von 1 bis 65535 sein</translation>
+    </message>
+    <message>
+        <source>--classroom: %1 cannot be read</source>
+        <translation>--classroom: %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>--password-file: %1: %2</source>
+        <translation>--password-file: %1: %2</translation>
+    </message>
+    <message>
+        <source>--network and a classroom server exclude each other</source>
+        <translation>--network und ein Klassenraum-Server schließen einander aus</translation>
+    </message>
+    <message>
+        <source>partner takes no file</source>
+        <translation>partner nimmt keine Datei</translation>
+    </message>
+    <message>
+        <source>--mmsi must be nine digits</source>
+        <translation>--mmsi muss neun Ziffern haben</translation>
+    </message>
+    <message>
+        <source>--position must be whole degrees such as &quot;43N 007E&quot;</source>
+        <translation>--position muss in ganzen Grad angegeben sein, etwa &quot;43N 007E&quot;</translation>
+    </message>
+    <message>
+        <source>run takes one exercise file</source>
+        <translation>run braucht eine Übungsdatei</translation>
+    </message>
+    <message>
+        <source>--speed must be a number from 0.1 to 100</source>
+        <translation>--speed muss eine Zahl von 0.1 bis 100 sein</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineView</name>
+    <message>
+        <source>unknown talker</source>
+        <translation>unbekannter Sprecher</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>%1 stations, %2 calls, %3 talk spurts</source>
+        <translation>%1 Stationen, %2 Anrufe, %3 Sprechphasen</translation>
+    </message>
+    <message>
+        <source>; talk spurt %1 of %2: %3 on channel %4 at %5, Enter plays it</source>
+        <translation>; Sprechphase %1 von %2: %3 auf Kanal %4 um %5, Eingabe spielt sie ab</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Markierung</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficPage</name>
+    <message>
+        <source>Show the calls of</source>
+        <translation>Anrufe zeigen von</translation>
+    </message>
+    <message>
+        <source>All stations</source>
+        <translation>Alle Stationen</translation>
+    </message>
+    <message>
+        <source>Show calls of kind</source>
+        <translation>Anrufe dieser Art zeigen</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Alle Arten</translation>
+    </message>
+    <message>
+        <source>Calls heard</source>
+        <translation>Gehörte Anrufe</translation>
+    </message>
+    <message>
+        <source>Datagram of the chosen call</source>
+        <translation>Datagramm des gewählten Anrufs</translation>
+    </message>
+    <message>
+        <source>Choose a call to see its datagram as it came.</source>
+        <translation>Wählen Sie einen Anruf, um sein Datagramm so zu sehen, wie es ankam.</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Station:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Art:</translation>
+    </message>
+</context>
+<context>
     <name>UdpClient</name>
     <message>
         <source>Host not found: %1</source>
@@ -1028,6 +2696,28 @@
     <message>
         <source>Could not bind socket. Address and port are already in use.</source>
         <translation>Socket konnte nicht gebunden werden. Adresse und Port sind schon belegt.</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDraw</name>
+    <message>
+        <source>inject %1: variant %2 for all</source>
+        <translation>Einspielung %1: Variante %2 für alle</translation>
+    </message>
+    <message>
+        <source>inject %1: variant %2 for %3</source>
+        <translation>Einspielung %1: Variante %2 für %3</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceRecorder</name>
+    <message>
+        <source>%1 (channel %2): %3</source>
+        <translation>%1 (Kanal %2): %3</translation>
+    </message>
+    <message>
+        <source>voice not recorded on ports </source>
+        <translation>Sprache nicht aufgezeichnet auf den Ports </translation>
     </message>
 </context>
 </TS>

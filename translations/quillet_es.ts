@@ -48,6 +48,133 @@
     </message>
 </context>
 <context>
+    <name>Assessment</name>
+    <message>
+        <source>talked %1 s on channel %2</source>
+        <translation>habló %1 s en el canal %2</translation>
+    </message>
+    <message>
+        <source>talked %1 s on channel 16</source>
+        <translation>habló %1 s en el canal 16</translation>
+    </message>
+    <message>
+        <source>sent a distress acknowledgement by DSC</source>
+        <translation>envió un acuse de socorro por DSC</translation>
+    </message>
+    <message>
+        <source>proposed channel %1 to %2, which works on %3</source>
+        <translation>propuso el canal %1 a %2, que trabaja en %3</translation>
+    </message>
+    <message>
+        <source>no talk on channel %1 within %2 s of the acknowledgement from %3</source>
+        <translation>ninguna voz en el canal %1 en los %2 s siguientes al acuse de %3</translation>
+    </message>
+    <message>
+        <source>fault, %1</source>
+        <translation>falta, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 / %3</source>
+        <translation>%1, %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>(instructor) %1</source>
+        <translation>(instructor) %1</translation>
+    </message>
+    <message>
+        <source>%1; the record: %2</source>
+        <translation>%1; el registro: %2</translation>
+    </message>
+    <message>
+        <source>%1 (instructor)</source>
+        <translation>%1 (instructor)</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>cumplido</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>fallado</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>PASSED</source>
+        <translation>APROBADO</translation>
+    </message>
+    <message>
+        <source>NOT PASSED</source>
+        <translation>NO APROBADO</translation>
+    </message>
+    <message>
+        <source>%1 (MMSI %2)</source>
+        <translation>%1 (MMSI %2)</translation>
+    </message>
+    <message>
+        <source>%1, pass mark %2 %</source>
+        <translation>%1, nota de aprobado %2 %</translation>
+    </message>
+    <message>
+        <source>Task or fault</source>
+        <translation>Tarea o falta</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Total: %1 of %2 points. %3</source>
+        <translation>Total: %1 de %2 puntos. %3</translation>
+    </message>
+    <message>
+        <source>Instructor:</source>
+        <translation>Instructor:</translation>
+    </message>
+    <message>
+        <source>Signature:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Class summary</source>
+        <translation>Resumen de la clase</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>MMSI</source>
+        <translation>MMSI</translation>
+    </message>
+    <message>
+        <source>Also heard, not on the roster: %1</source>
+        <translation>También se oyó, fuera de la lista: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>no se pudo escribir %1</translation>
+    </message>
+</context>
+<context>
     <name>AudioDeviceDialog</name>
     <message>
         <source>Audio Devices Configuration</source>
@@ -136,6 +263,37 @@
     </message>
 </context>
 <context>
+    <name>ChannelActivityModel</name>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>talking since %1</source>
+        <translation>habla desde las %1</translation>
+    </message>
+    <message>
+        <source>quiet</source>
+        <translation>en silencio</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Talker</source>
+        <translation>Quién habla</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+</context>
+<context>
     <name>ChannelTable</name>
     <message>
         <source>Load %1 failed!<byte value="xd"/>
@@ -146,6 +304,37 @@
     <message>
         <source>Please check installation path.</source>
         <translation>Compruebe la ruta de instalación.</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelsPage</name>
+    <message>
+        <source>Channels with voice</source>
+        <translation>Canales con voz</translation>
+    </message>
+    <message>
+        <source>Channel to listen and talk on</source>
+        <translation>Canal en el que escuchar y hablar</translation>
+    </message>
+    <message>
+        <source>&amp;Listen on the loudspeaker</source>
+        <translation>&amp;Escuchar por el altavoz</translation>
+    </message>
+    <message>
+        <source>Push to &amp;talk (hold F8)</source>
+        <translation>Pulsar para &amp;hablar (mantenga F8)</translation>
+    </message>
+    <message>
+        <source>Push to talk as the coast station</source>
+        <translation>Pulsar para hablar como estación costera</translation>
+    </message>
+    <message>
+        <source>C&amp;hannel:</source>
+        <translation>Ca&amp;nal:</translation>
+    </message>
+    <message>
+        <source>You talk as %1</source>
+        <translation>Habla como %1</translation>
     </message>
 </context>
 <context>
@@ -266,6 +455,36 @@
     </message>
 </context>
 <context>
+    <name>ClassroomSession</name>
+    <message>
+        <source>Recording stopped: </source>
+        <translation>Grabación detenida: </translation>
+    </message>
+    <message>
+        <source>connected to %1</source>
+        <translation>conectado a %1</translation>
+    </message>
+    <message>
+        <source>Coast station</source>
+        <translation>Estación costera</translation>
+    </message>
+    <message>
+        <source>talk on channel %1 by %2, %3 s</source>
+        <translation>voz en el canal %1 de %2, %3 s</translation>
+    </message>
+    <message>
+        <source>sent %1 as %2</source>
+        <translation>enviado %1 como %2</translation>
+    </message>
+</context>
+<context>
+    <name>CoastStationRules</name>
+    <message>
+        <source>channel %1 is not one of its working channels (%2)</source>
+        <translation>el canal %1 no es uno de sus canales de trabajo (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmAckDialog</name>
     <message>
         <source>This function will transmit a DSC POLLING ACKNOWLEDGE</source>
@@ -282,6 +501,296 @@
     <message>
         <source> WARNING </source>
         <translation> ATENCIÓN </translation>
+    </message>
+</context>
+<context>
+    <name>Debrief</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Debrief: %1 (started %2)</source>
+        <translation>Análisis: %1 (empezado %2)</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>%1 calls, %2 talk spurts, trainee stations: %3</source>
+        <translation>%1 llamadas, %2 intervenciones de voz, estaciones de alumnos: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>MET</source>
+        <translation>CUMPLIDO</translation>
+    </message>
+    <message>
+        <source>MISSED</source>
+        <translation>FALLADO</translation>
+    </message>
+    <message>
+        <source>unknown talker</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Cronología</translation>
+    </message>
+    <message>
+        <source>talk on channel %1, %2 to %3</source>
+        <translation>voz en el canal %1, de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 a %3</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Scores (pass mark %1 %)</source>
+        <translation>Puntuaciones (nota de aprobado %1 %)</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>aprobado</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>no aprobado</translation>
+    </message>
+    <message>
+        <source>Task or fault</source>
+        <translation>Tarea o falta</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Debrief: %1</source>
+        <translation>Análisis: %1</translation>
+    </message>
+    <message>
+        <source>Started %1; %2 calls, %3 talk spurts.</source>
+        <translation>Empezado %1; %2 llamadas, %3 intervenciones de voz.</translation>
+    </message>
+    <message>
+        <source>Expectations</source>
+        <translation>Objetivos</translation>
+    </message>
+    <message>
+        <source>Expectation</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation>Llamadas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Naturaleza</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Talker</source>
+        <translation>Quién habla</translation>
+    </message>
+</context>
+<context>
+    <name>DebriefPage</name>
+    <message>
+        <source>&amp;Open record…</source>
+        <translation>&amp;Abrir registro…</translation>
+    </message>
+    <message>
+        <source>Export &amp;HTML…</source>
+        <translation>Exportar &amp;HTML…</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>Exportar &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>No record open.</source>
+        <translation>Ningún registro abierto.</translation>
+    </message>
+    <message>
+        <source>Timeline of the session</source>
+        <translation>Cronología de la sesión</translation>
+    </message>
+    <message>
+        <source>Expectations met and missed</source>
+        <translation>Objetivos cumplidos y fallados</translation>
+    </message>
+    <message>
+        <source>Expectation</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Scores of the exam</source>
+        <translation>Puntuaciones del examen</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Tasks, faults and talk of the trainee</source>
+        <translation>Tareas, faltas y voz del alumno</translation>
+    </message>
+    <message>
+        <source>Task, fault or talk</source>
+        <translation>Tarea, falta o voz</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>&amp;Instructor&apos;s word…</source>
+        <translation>&amp;Criterio del instructor…</translation>
+    </message>
+    <message>
+        <source>Overrule the result of the chosen task or fault</source>
+        <translation>Corregir el resultado de la tarea o falta elegida</translation>
+    </message>
+    <message>
+        <source>&amp;Play talk</source>
+        <translation>&amp;Reproducir la voz</translation>
+    </message>
+    <message>
+        <source>Timeline: click a talk spurt to hear it.</source>
+        <translation>Cronología: haga clic en una intervención de voz para oírla.</translation>
+    </message>
+    <message>
+        <source>Talk on channel %1</source>
+        <translation>Voz en el canal %1</translation>
+    </message>
+    <message>
+        <source>talk</source>
+        <translation>voz</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 — %2 calls, %3 talk spurts — %4</source>
+        <translation>%1 — %2 llamadas, %3 intervenciones de voz — %4</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>cumplido</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>fallado</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>aprobado</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>no aprobado</translation>
     </message>
 </context>
 <context>
@@ -409,6 +918,346 @@
     </message>
 </context>
 <context>
+    <name>ExerciseFile</name>
+    <message>
+        <source>unknown key &quot;%1&quot; in %2; expected one of: %3</source>
+        <translation>clave desconocida &quot;%1&quot; en %2; se esperaba una de: %3</translation>
+    </message>
+    <message>
+        <source>%1 needs &quot;%2&quot;</source>
+        <translation>%1 necesita &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text in double quotes</source>
+        <translation>&quot;%1&quot; debe ser un texto entre comillas dobles</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a time such as 90, &quot;90s&quot;, &quot;2m&quot; or &quot;1m30s&quot;</source>
+        <translation>&quot;%1&quot; debe ser un tiempo como 90, &quot;90s&quot;, &quot;2m&quot; o &quot;1m30s&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be at most 24 hours</source>
+        <translation>&quot;%1&quot; debe ser como máximo 24 horas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a list of texts, such as [&quot;a&quot;, &quot;b&quot;]</source>
+        <translation>&quot;%1&quot; debe ser una lista de textos, como [&quot;a&quot;, &quot;b&quot;]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must hold texts in double quotes</source>
+        <translation>&quot;%1&quot; debe contener textos entre comillas dobles</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot; debe ser un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false</source>
+        <translation>&quot;%1&quot; debe ser true o false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an MMSI of nine digits</source>
+        <translation>&quot;%1&quot; debe ser un MMSI de nueve cifras</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a channel of two digits, such as &quot;06&quot;</source>
+        <translation>&quot;%1&quot; debe ser un canal de dos cifras, como &quot;06&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: no file %2</source>
+        <translation>&quot;%1&quot;: no existe el archivo %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be written as [[%1]] tables</source>
+        <translation>&quot;%1&quot; debe escribirse como tablas [[%1]]</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>is larger than 4 MiB, the most an exercise file may be</source>
+        <translation>supera los 4 MiB, el máximo para un archivo de ejercicio</translation>
+    </message>
+    <message>
+        <source>nests deeper than %1 levels (dotted keys, tables or arrays)</source>
+        <translation>anidado a más de %1 niveles (claves con puntos, tablas o listas)</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>el archivo</translation>
+    </message>
+    <message>
+        <source>the file needs an [exercise] table with its title</source>
+        <translation>el archivo necesita una tabla [exercise] con su título</translation>
+    </message>
+    <message>
+        <source>a second station named &quot;%1&quot;</source>
+        <translation>una segunda estación llamada &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a second station with MMSI %1</source>
+        <translation>una segunda estación con MMSI %1</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be whole degrees such as &quot;43N 007E&quot;</source>
+        <translation>&quot;position&quot; debe estar en grados enteros, como &quot;43N 007E&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;answers&quot; has &quot;%1&quot;; a station answers: %2</source>
+        <translation>&quot;answers&quot; contiene &quot;%1&quot;; una estación responde a: %2</translation>
+    </message>
+    <message>
+        <source>a second inject with id &quot;%1&quot;</source>
+        <translation>un segundo evento con id &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;from&quot; names no [[station]]: &quot;%1&quot;</source>
+        <translation>&quot;from&quot; no nombra ninguna [[station]]: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be &quot;voice&quot; or one of: %1</source>
+        <translation>&quot;kind&quot; debe ser &quot;voice&quot; o uno de: %1</translation>
+    </message>
+    <message>
+        <source>an inject of kind &quot;%1&quot; needs &quot;to&quot; (an MMSI)</source>
+        <translation>un evento de tipo &quot;%1&quot; necesita &quot;to&quot; (un MMSI)</translation>
+    </message>
+    <message>
+        <source>&quot;nature&quot; must be a nature of distress from &quot;01&quot; to &quot;11&quot;</source>
+        <translation>&quot;nature&quot; debe ser una naturaleza de peligro de &quot;01&quot; a &quot;11&quot;</translation>
+    </message>
+    <message>
+        <source>an inject of kind &quot;%1&quot; needs &quot;channel&quot;</source>
+        <translation>un evento de tipo &quot;%1&quot; necesita &quot;channel&quot;</translation>
+    </message>
+    <message>
+        <source>only a distress alert repeats (&quot;repeat&quot;, &quot;acknowledged_by&quot;)</source>
+        <translation>solo una alerta de socorro se repite (&quot;repeat&quot;, &quot;acknowledged_by&quot;)</translation>
+    </message>
+    <message>
+        <source>&quot;repeat&quot; must be at least 10 s</source>
+        <translation>&quot;repeat&quot; debe ser al menos 10 s</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be one of: %1</source>
+        <translation>&quot;kind&quot; debe ser uno de: %1</translation>
+    </message>
+    <message>
+        <source>&quot;after&quot; names no [[inject]] id: &quot;%1&quot;</source>
+        <translation>&quot;after&quot; no nombra ningún id de [[inject]]: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a task of kind &quot;voice&quot; needs &quot;channel&quot;</source>
+        <translation>una tarea de tipo &quot;voice&quot; necesita &quot;channel&quot;</translation>
+    </message>
+    <message>
+        <source>talked on channel %1</source>
+        <translation>habló en el canal %1</translation>
+    </message>
+    <message>
+        <source>talked on channel 16 longer than %1 s</source>
+        <translation>habló en el canal 16 más de %1 s</translation>
+    </message>
+    <message>
+        <source>&quot;variants&quot; must be &quot;per trainee&quot; or &quot;shared&quot;</source>
+        <translation>&quot;variants&quot; debe ser &quot;per trainee&quot; o &quot;shared&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;inject&quot; names no [[inject]] id: &quot;%1&quot;</source>
+        <translation>&quot;inject&quot; no nombra ningún id de [[inject]]: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be whole degrees such as &quot;44N 008E&quot;</source>
+        <translation>&quot;position&quot; debe estar en grados enteros, como &quot;44N 008E&quot;</translation>
+    </message>
+    <message>
+        <source>an inject of kind &quot;%1&quot; has no &quot;%2&quot; to vary</source>
+        <translation>un evento de tipo &quot;%1&quot; no tiene &quot;%2&quot; que variar</translation>
+    </message>
+    <message>
+        <source>a second trainee with MMSI %1</source>
+        <translation>un segundo alumno con MMSI %1</translation>
+    </message>
+    <message>
+        <source>variants per trainee need the roster ([[trainee]]) to address each trainee</source>
+        <translation>las variantes por alumno necesitan la lista ([[trainee]]) para dirigirse a cada alumno</translation>
+    </message>
+</context>
+<context>
+    <name>ExercisePage</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>C&amp;heck</source>
+        <translation>&amp;Comprobar</translation>
+    </message>
+    <message>
+        <source>&amp;Run (F5)</source>
+        <translation>&amp;Ejecutar (F5)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause (F6)</source>
+        <translation>&amp;Pausa (F6)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop (Shift+F5)</source>
+        <translation>&amp;Detener (Mayús+F5)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Coast station answers calls (practice &amp;partner)</source>
+        <translation>La estación costera responde a las llamadas (&amp;compañero de prácticas)</translation>
+    </message>
+    <message>
+        <source>No exercise open.</source>
+        <translation>Ningún ejercicio abierto.</translation>
+    </message>
+    <message>
+        <source>Problems of the exercise file</source>
+        <translation>Problemas del archivo de ejercicio</translation>
+    </message>
+    <message>
+        <source>Exercise progress</source>
+        <translation>Progreso del ejercicio</translation>
+    </message>
+    <message>
+        <source>Injects</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>A las</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Expectations</source>
+        <translation>Objetivos</translation>
+    </message>
+    <message>
+        <source>Expectation</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Within</source>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>Heard</source>
+        <translation>Oído</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d:</source>
+        <translation>&amp;Velocidad:</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en espera</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>todavía no</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>fallado</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseRunner</name>
+    <message>
+        <source>Practice partner</source>
+        <translation>Compañero de prácticas</translation>
+    </message>
+    <message>
+        <source>Coast station</source>
+        <translation>Estación costera</translation>
+    </message>
+    <message>
+        <source>waiting for the classroom server %1</source>
+        <translation>esperando al servidor del aula %1</translation>
+    </message>
+    <message>
+        <source>variants drawn with seed %1: %2</source>
+        <translation>variantes sorteadas con la semilla %1: %2</translation>
+    </message>
+    <message>
+        <source> (repeated, %1 of at most %2)</source>
+        <translation> (repetido, %1 de como máximo %2)</translation>
+    </message>
+    <message>
+        <source>inject %1: %2 sent %3%4%5</source>
+        <translation>evento %1: %2 envió %3%4%5</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>inject %1 failed: %2</source>
+        <translation>evento %1 fallido: %2</translation>
+    </message>
+    <message>
+        <source>inject %1: acknowledged by %2, no more repetitions</source>
+        <translation>evento %1: acusado por %2, sin más repeticiones</translation>
+    </message>
+    <message>
+        <source>heard %1 from %2 (%3)%4</source>
+        <translation>oído %1 de %2 (%3)%4</translation>
+    </message>
+    <message>
+        <source>a call</source>
+        <translation>una llamada</translation>
+    </message>
+</context>
+<context>
+    <name>ExpectationTracker</name>
+    <message>
+        <source>inject %1 was never sent</source>
+        <translation>el evento %1 nunca se envió</translation>
+    </message>
+    <message>
+        <source>no trainee station was heard</source>
+        <translation>no se oyó ninguna estación de alumno</translation>
+    </message>
+    <message>
+        <source>proposed %1, expected %2</source>
+        <translation>propuso %1, se esperaba %2</translation>
+    </message>
+    <message>
+        <source>no talk on channel %1 within %2 s</source>
+        <translation>ninguna voz en el canal %1 en %2 s</translation>
+    </message>
+    <message>
+        <source>no %1 within %2 s</source>
+        <translation>ningún %1 en %2 s</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>%1 is larger than %2 KiB and was not read.</source>
@@ -417,6 +1266,269 @@
     <message>
         <source>%1 could not be read.</source>
         <translation>No se pudo leer %1.</translation>
+    </message>
+</context>
+<context>
+    <name>InstructorWindow</name>
+    <message>
+        <source>Console pages</source>
+        <translation>Páginas de la consola</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic</source>
+        <translation>&amp;Tráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Stations</source>
+        <translation>E&amp;staciones</translation>
+    </message>
+    <message>
+        <source>&amp;Channels</source>
+        <translation>&amp;Canales</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise</source>
+        <translation>&amp;Ejercicio</translation>
+    </message>
+    <message>
+        <source>&amp;Debrief</source>
+        <translation>Aná&amp;lisis</translation>
+    </message>
+    <message>
+        <source> SERVER MODE, %1 </source>
+        <translation> MODO SERVIDOR, %1 </translation>
+    </message>
+    <message>
+        <source> NETWORK MODE, data port %1 </source>
+        <translation> MODO RED, puerto de datos %1 </translation>
+    </message>
+    <message>
+        <source> THIS PC, data port %1 </source>
+        <translation> ESTE PC, puerto de datos %1 </translation>
+    </message>
+    <message>
+        <source>connected to the classroom server %1</source>
+        <translation>conectado al servidor del aula %1</translation>
+    </message>
+    <message>
+        <source>classroom server offline: %1</source>
+        <translation>servidor del aula desconectado: %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: </source>
+        <translation>Grabación detenida: </translation>
+    </message>
+    <message>
+        <source> Not recording </source>
+        <translation> Sin grabar </translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>enviada</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallido</translation>
+    </message>
+    <message>
+        <source>exercise ended</source>
+        <translation>ejercicio terminado</translation>
+    </message>
+    <message>
+        <source>The console uses the classroom server so set from its next start.</source>
+        <translation>La consola usará el servidor del aula así configurado desde su próximo inicio.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open exercise…</source>
+        <translation>&amp;Abrir ejercicio…</translation>
+    </message>
+    <message>
+        <source>Open &amp;record…</source>
+        <translation>Abrir &amp;registro…</translation>
+    </message>
+    <message>
+        <source>&amp;Record the session</source>
+        <translation>&amp;Grabar la sesión</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Comprobar</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Ejecutar</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Aula</translation>
+    </message>
+    <message>
+        <source>&amp;Send a call…</source>
+        <translation>&amp;Enviar una llamada…</translation>
+    </message>
+    <message>
+        <source>&amp;Listen to the channel</source>
+        <translation>&amp;Escuchar el canal</translation>
+    </message>
+    <message>
+        <source>Classroom &amp;server…</source>
+        <translation>&amp;Servidor del aula…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Show page %1</source>
+        <translation>Mostrar la página %1</translation>
+    </message>
+    <message>
+        <source>%1 (data port %2)</source>
+        <translation>%1 (puerto de datos %2)</translation>
+    </message>
+    <message>
+        <source>
+%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; the console&apos;s Exercise page runs exercises too.</source>
+        <translation>
+%1 lo ocupa: deténgalo (Ctrl+C en su terminal) y vuelva a iniciar la consola; la página Ejercicio de la consola también ejecuta ejercicios.</translation>
+    </message>
+    <message>
+        <source>
+It is held by %1: close that program and start the console again.</source>
+        <translation>
+Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
+    </message>
+    <message>
+        <source>%1 after %2 s</source>
+        <translation>%1 tras %2 s</translation>
+    </message>
+    <message>
+        <source>met by </source>
+        <translation>cumplido por </translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>exercise %1 checked: no problems</source>
+        <translation>ejercicio %1 comprobado: sin problemas</translation>
+    </message>
+    <message>
+        <source>exercise %1 has %2 problems</source>
+        <translation>el ejercicio %1 tiene %2 problemas</translation>
+    </message>
+    <message>
+        <source>the exercise cannot run: %1</source>
+        <translation>el ejercicio no puede ejecutarse: %1</translation>
+    </message>
+    <message>
+        <source>exercise %1 runs</source>
+        <translation>ejercicio %1 en curso</translation>
+    </message>
+    <message>
+        <source>Classroom session</source>
+        <translation>Sesión de aula</translation>
+    </message>
+    <message>
+        <source> ● REC %1 </source>
+        <translation> ● GRAB %1 </translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Grabando en %1</translation>
+    </message>
+    <message>
+        <source>Not recording</source>
+        <translation>Sin grabar</translation>
+    </message>
+    <message>
+        <source>Recorded to %1</source>
+        <translation>Grabado en %1</translation>
+    </message>
+    <message>
+        <source>The talk spurt cannot be played: %1</source>
+        <translation>No se puede reproducir la intervención de voz: %1</translation>
+    </message>
+    <message>
+        <source>playing talk on channel %1 by %2</source>
+        <translation>reproduciendo la voz en el canal %1 de %2</translation>
+    </message>
+    <message>
+        <source> coast station</source>
+        <translation> estación costera</translation>
+    </message>
+    <message>
+        <source>listening to channel %1</source>
+        <translation>escuchando el canal %1</translation>
+    </message>
+    <message>
+        <source>Please check audio source (microphone) !</source>
+        <translation>Compruebe la fuente de audio (micrófono).</translation>
+    </message>
+    <message>
+        <source>talking on channel %1</source>
+        <translation>hablando en el canal %1</translation>
+    </message>
+    <message>
+        <source>Open an exercise</source>
+        <translation>Abrir un ejercicio</translation>
+    </message>
+    <message>
+        <source>Exercises (*.toml)</source>
+        <translation>Ejercicios (*.toml)</translation>
+    </message>
+    <message>
+        <source>Open a session record</source>
+        <translation>Abrir un registro de sesión</translation>
+    </message>
+    <message>
+        <source>Session records (*.quillet);;All files (*)</source>
+        <translation>Registros de sesión (*.quillet);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export the debrief as HTML</source>
+        <translation>Exportar el análisis como HTML</translation>
+    </message>
+    <message>
+        <source>Export the debrief as CSV</source>
+        <translation>Exportar el análisis como CSV</translation>
+    </message>
+    <message>
+        <source>HTML (*.html)</source>
+        <translation>HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>debrief written to %1</source>
+        <translation>análisis escrito en %1</translation>
     </message>
 </context>
 <context>
@@ -761,6 +1873,41 @@
     </message>
 </context>
 <context>
+    <name>OverrideDialog</name>
+    <message>
+        <source>Instructor&apos;s word</source>
+        <translation>Criterio del instructor</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>cumplido</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>fallado</translation>
+    </message>
+    <message>
+        <source>&amp;Result:</source>
+        <translation>&amp;Resultado:</translation>
+    </message>
+    <message>
+        <source>&amp;Points taken off:</source>
+        <translation>&amp;Puntos restados:</translation>
+    </message>
+    <message>
+        <source>&amp;Points:</source>
+        <translation>&amp;Puntos:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Nota:</translation>
+    </message>
+</context>
+<context>
     <name>PositionReplyDialog</name>
     <message>
         <source> WARNING </source>
@@ -834,6 +1981,33 @@
     </message>
 </context>
 <context>
+    <name>RosterModel</name>
+    <message>
+        <source>MMSI</source>
+        <translation>MMSI</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Last call</source>
+        <translation>Última llamada</translation>
+    </message>
+    <message>
+        <source>Calls sent</source>
+        <translation>Llamadas enviadas</translation>
+    </message>
+    <message>
+        <source>Channel last proposed</source>
+        <translation>Último canal propuesto</translation>
+    </message>
+</context>
+<context>
     <name>RoutineAckDialog</name>
     <message>
         <source> DSC Routine Acknowledgement </source>
@@ -885,6 +2059,96 @@
     <message>
         <source> TP Traffic channel  </source>
         <translation> Canal de tráfico TP  </translation>
+    </message>
+</context>
+<context>
+    <name>SendCallDialog</name>
+    <message>
+        <source>Send a call</source>
+        <translation>Enviar una llamada</translation>
+    </message>
+    <message>
+        <source>&amp;Able to comply</source>
+        <translation>&amp;Puede cumplir</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>&amp;From (MMSI):</source>
+        <translation>&amp;De (MMSI):</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;To (MMSI):</source>
+        <translation>&amp;A (MMSI):</translation>
+    </message>
+    <message>
+        <source>&amp;Channel:</source>
+        <translation>&amp;Canal:</translation>
+    </message>
+    <message>
+        <source>&amp;Nature of distress:</source>
+        <translation>&amp;Naturaleza del peligro:</translation>
+    </message>
+    <message>
+        <source>The sender needs an MMSI of nine digits.</source>
+        <translation>El remitente necesita un MMSI de nueve cifras.</translation>
+    </message>
+    <message>
+        <source>This call needs the MMSI it goes to, nine digits.</source>
+        <translation>Esta llamada necesita el MMSI del destinatario, nueve cifras.</translation>
+    </message>
+    <message>
+        <source>This call needs a channel of two digits.</source>
+        <translation>Esta llamada necesita un canal de dos cifras.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionRecord</name>
+    <message>
+        <source>disk full</source>
+        <translation>disco lleno</translation>
+    </message>
+    <message>
+        <source>the file exists already; a record is never overwritten: name another</source>
+        <translation>el archivo ya existe; un registro nunca se sobrescribe: indique otro</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>opened read-only: the record was not closed and its folder cannot be written, so a copy was read</source>
+        <translation>abierto en solo lectura: el registro no se cerró y su carpeta no se puede escribir, así que se leyó una copia</translation>
+    </message>
+    <message>
+        <source>not a session record, or a damaged one (%1)</source>
+        <translation>no es un registro de sesión, o está dañado (%1)</translation>
+    </message>
+    <message>
+        <source>not a session record (no schema version)</source>
+        <translation>no es un registro de sesión (sin versión de esquema)</translation>
+    </message>
+    <message>
+        <source>this record is incomplete: its -wal file is missing (copy the record together with the file of the same name ending in -wal)</source>
+        <translation>este registro está incompleto: falta su archivo -wal (copie el registro junto con el archivo del mismo nombre terminado en -wal)</translation>
+    </message>
+    <message>
+        <source>a record of a newer program (schema %1; this one reads %2)</source>
+        <translation>un registro de un programa más reciente (esquema %1; este lee %2)</translation>
+    </message>
+    <message>
+        <source>this record is incomplete: its -wal file is missing, so the last minute of the session may be lost</source>
+        <translation>este registro está incompleto: falta su archivo -wal, así que el último minuto de la sesión puede haberse perdido</translation>
+    </message>
+    <message>
+        <source>the record&apos;s folder cannot be written</source>
+        <translation>no se puede escribir en la carpeta del registro</translation>
     </message>
 </context>
 <context>
@@ -983,6 +2247,45 @@
     </message>
 </context>
 <context>
+    <name>SimulatedStation</name>
+    <message>
+        <source>%1 heard %2 from %3; answers in %4 s</source>
+        <translation>%1 oyó %2 de %3; responde en %4 s</translation>
+    </message>
+    <message>
+        <source>%1 could not answer %2: %3</source>
+        <translation>%1 no pudo responder a %2: %3</translation>
+    </message>
+    <message>
+        <source> able on channel %1</source>
+        <translation> puede, en el canal %1</translation>
+    </message>
+    <message>
+        <source> unable: %1</source>
+        <translation> no puede: %1</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 to %3</source>
+        <translation>%1 envió %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 speaks on channel %2</source>
+        <translation>%1 habla en el canal %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot speak on channel %2: %3</source>
+        <translation>%1 no puede hablar en el canal %2: %3</translation>
+    </message>
+    <message>
+        <source>no such kind of call: %1</source>
+        <translation>no existe ese tipo de llamada: %1</translation>
+    </message>
+    <message>
+        <source>channel %1 has no voice port</source>
+        <translation>el canal %1 no tiene puerto de voz</translation>
+    </message>
+</context>
+<context>
     <name>Station</name>
     <message>
         <source>Classroom server: %1</source>
@@ -1017,6 +2320,371 @@
     </message>
 </context>
 <context>
+    <name>StationsPage</name>
+    <message>
+        <source>Stations heard</source>
+        <translation>Estaciones oídas</translation>
+    </message>
+    <message>
+        <source>Double-click a name to give the station one; it is kept for the next sessions.</source>
+        <translation>Haga doble clic en un nombre para dar uno a la estación; se guarda para las próximas sesiones.</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>Usage:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
+
+partner   a coast station that answers every call of a station on this PC
+          (--network: on the classroom network) by the procedure
+run       plays an exercise file: its stations, injects and expectations
+check     checks an exercise file; problems name their line and column
+report    the debrief of a session record: text, and HTML or CSV files; an
+          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
+          every talk spurt as a WAV file (--spurts)
+override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
+          record: R is met or missed for a task (ID: the task&apos;s id), fault
+          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
+          the points taken off); every report then shows it
+
+Options:
+  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
+  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
+  --network        the classroom network (broadcast) instead of this PC only
+  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
+  --room R         its room (default &quot;default&quot;)
+  --user U         the user name on the server
+  --password-file F  the password, on the first line of the file F
+  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
+  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
+                   (server, room, user, password, ca_file); the options above
+                   take precedence
+  --record SESSION write a session record (SQLite) to the file SESSION
+  --speed F        run the exercise F times faster (default 1)
+  --seed N         draw an exam&apos;s variants with this seed (the record keeps
+                   each run&apos;s seed, to give the same exam again)
+  --data-port N    the DSC data port (default 8090)
+  --base-port N    the voice base port (default 17000)
+  --immediate      answer at once, without the human delay (tests, benchmarks)
+  --html OUT       write the debrief as one HTML page
+  --csv OUT        write the debrief as CSV
+  --force          write over an existing --html or --csv file
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   the instructor&apos;s word (override)
+</source>
+        <translation>Uso:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
+
+partner   una estación costera que responde según el procedimiento a cada
+          llamada de una estación en este PC (--network: en la red del aula)
+run       ejecuta un archivo de ejercicio: sus estaciones, eventos y objetivos
+check     comprueba un archivo de ejercicio; los problemas indican línea y columna
+report    el análisis de un registro de sesión: texto, y archivos HTML o CSV;
+          las puntuaciones de un examen por alumno en CSV (--scores) y un PDF
+          para firmar (--pdf); cada intervención de voz como archivo WAV (--spurts)
+override  el criterio del instructor sobre una tarea o falta de un alumno,
+          guardado en el registro: R es met o missed para una tarea (ID: el id
+          de la tarea), fault para una falta (ID: tipo@hora, como en la nota del
+          archivo de puntuaciones; N: los puntos restados); cada informe lo muestra
+
+Opciones:
+  --mmsi M         el MMSI del compañero (por defecto 002275300, forma de estación costera)
+  --position P     su posición en grados enteros, como &quot;43N 007E&quot;
+  --network        la red del aula (difusión) en lugar de solo este PC
+  --server URL     en su lugar, un servidor del aula: mqtt://host:port o mqtts://host:port
+  --room R         su aula (por defecto &quot;default&quot;)
+  --user U         el nombre de usuario en el servidor
+  --password-file F  la contraseña, en la primera línea del archivo F
+  --ca-file F      mqtts: el certificado de CA de confianza (por defecto: los del sistema)
+  --classroom INI  las claves [classroom] de un archivo de ajustes como quillet.ini
+                   (server, room, user, password, ca_file); las opciones anteriores
+                   tienen prioridad
+  --record SESSION escribe un registro de sesión (SQLite) en el archivo SESSION
+  --speed F        ejecuta el ejercicio F veces más rápido (por defecto 1)
+  --seed N         sortea las variantes de un examen con esta semilla (el registro
+                   guarda la semilla de cada ejecución, para repetir el mismo examen)
+  --data-port N    el puerto de datos DSC (por defecto 8090)
+  --base-port N    el puerto base de voz (por defecto 17000)
+  --immediate      responde en el acto, sin el retardo humano (pruebas, mediciones)
+  --html OUT       escribe el análisis como una página HTML
+  --csv OUT        escribe el análisis en CSV
+  --force          sobrescribe un archivo --html o --csv existente
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   el criterio del instructor (override)
+</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
+    <message>
+        <source>%1 (data port %2)</source>
+        <translation>%1 (puerto de datos %2)</translation>
+    </message>
+    <message>
+        <source>The instructor&apos;s console, %1, listens on it: run the exercise from the console&apos;s Exercise page (F5), or close the console and start again.</source>
+        <translation>La consola del instructor, %1, escucha en él: ejecute el ejercicio desde la página Ejercicio de la consola (F5), o cierre la consola y vuelva a empezar.</translation>
+    </message>
+    <message>
+        <source>It is held by %1: close that program and start again.</source>
+        <translation>La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
+    </message>
+    <message>
+        <source>practice partner: %1, MMSI %2, at %3, on %4 (data port %5). Ctrl+C ends.</source>
+        <translation>compañero de prácticas: %1, MMSI %2, en %3, en %4 (puerto de datos %5). Ctrl+C termina.</translation>
+    </message>
+    <message>
+        <source>exercise: %1 (%2 injects, %3 expectations) on %4, speed %5. Ctrl+C ends.</source>
+        <translation>ejercicio: %1 (%2 eventos, %3 objetivos) en %4, velocidad %5. Ctrl+C termina.</translation>
+    </message>
+    <message>
+        <source>recording to %1</source>
+        <translation>grabando en %1</translation>
+    </message>
+    <message>
+        <source>%1:%2 / %3:%4, injects %5/%6</source>
+        <translation>%1:%2 / %3:%4, eventos %5/%6</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>terminado</translation>
+    </message>
+    <message>
+        <source>finished; the record is %1 (quillet-exercise report %1)</source>
+        <translation>terminado; el registro es %1 (quillet-exercise report %1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>no se puede crear %1</translation>
+    </message>
+    <message>
+        <source>%1 exists; add --force to write over it</source>
+        <translation>%1 ya existe; añada --force para sobrescribirlo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>%1 talk spurts saved in %2</source>
+        <translation>%1 intervenciones de voz guardadas en %2</translation>
+    </message>
+    <message>
+        <source>check takes one exercise file</source>
+        <translation>check necesita un archivo de ejercicio</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3 stations, %4 injects, %5 expectations, %6 s</source>
+        <translation>%1: %2: %3 estaciones, %4 eventos, %5 objetivos, %6 s</translation>
+    </message>
+    <message>
+        <source>override takes one session record</source>
+        <translation>override necesita un registro de sesión</translation>
+    </message>
+    <message>
+        <source>override needs --%1</source>
+        <translation>override necesita --%1</translation>
+    </message>
+    <message>
+        <source>--points must be a whole number, 0 or more</source>
+        <translation>--points debe ser un número entero, 0 o más</translation>
+    </message>
+    <message>
+        <source>--result must be met, missed or fault</source>
+        <translation>--result debe ser met, missed o fault</translation>
+    </message>
+    <message>
+        <source>%1 scores no item %2 of trainee %3</source>
+        <translation>%1 no puntúa ningún elemento %2 del alumno %3</translation>
+    </message>
+    <message>
+        <source>%1 is a task: met or missed</source>
+        <translation>%1 es una tarea: met o missed</translation>
+    </message>
+    <message>
+        <source>%1 is a fault: --result fault</source>
+        <translation>%1 es una falta: --result fault</translation>
+    </message>
+    <message>
+        <source>report takes one session record</source>
+        <translation>report necesita un registro de sesión</translation>
+    </message>
+    <message>
+        <source>%1 is the record itself; name another file</source>
+        <translation>%1 es el propio registro; indique otro archivo</translation>
+    </message>
+    <message>
+        <source>%1 exists; name another file, or add --force to write over it</source>
+        <translation>%1 ya existe; indique otro archivo o añada --force para sobrescribirlo</translation>
+    </message>
+    <message>
+        <source>name a command</source>
+        <translation>indique un comando</translation>
+    </message>
+    <message>
+        <source>no command %1</source>
+        <translation>no existe el comando %1</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number above 0</source>
+        <translation>--seed debe ser un número entero mayor que 0</translation>
+    </message>
+    <message>
+        <source>--data-port must be a port from 1 to 65535</source>
+        <translation>--data-port debe ser un puerto de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>--base-port must be a port from 1 to 65535</source>
+        <translation>--base-port debe ser un puerto de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>--classroom: %1 cannot be read</source>
+        <translation>--classroom: no se puede leer %1</translation>
+    </message>
+    <message>
+        <source>--password-file: %1: %2</source>
+        <translation>--password-file: %1: %2</translation>
+    </message>
+    <message>
+        <source>--network and a classroom server exclude each other</source>
+        <translation>--network y un servidor del aula se excluyen mutuamente</translation>
+    </message>
+    <message>
+        <source>partner takes no file</source>
+        <translation>partner no admite archivos</translation>
+    </message>
+    <message>
+        <source>--mmsi must be nine digits</source>
+        <translation>--mmsi debe tener nueve cifras</translation>
+    </message>
+    <message>
+        <source>--position must be whole degrees such as &quot;43N 007E&quot;</source>
+        <translation>--position debe estar en grados enteros, como &quot;43N 007E&quot;</translation>
+    </message>
+    <message>
+        <source>run takes one exercise file</source>
+        <translation>run necesita un archivo de ejercicio</translation>
+    </message>
+    <message>
+        <source>--speed must be a number from 0.1 to 100</source>
+        <translation>--speed debe ser un número de 0.1 a 100</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineView</name>
+    <message>
+        <source>unknown talker</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Cronología</translation>
+    </message>
+    <message>
+        <source>%1 stations, %2 calls, %3 talk spurts</source>
+        <translation>%1 estaciones, %2 llamadas, %3 intervenciones de voz</translation>
+    </message>
+    <message>
+        <source>; talk spurt %1 of %2: %3 on channel %4 at %5, Enter plays it</source>
+        <translation>; intervención de voz %1 de %2: %3 en el canal %4 a las %5, Intro la reproduce</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Naturaleza</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marca</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficPage</name>
+    <message>
+        <source>Show the calls of</source>
+        <translation>Mostrar las llamadas de</translation>
+    </message>
+    <message>
+        <source>All stations</source>
+        <translation>Todas las estaciones</translation>
+    </message>
+    <message>
+        <source>Show calls of kind</source>
+        <translation>Mostrar las llamadas del tipo</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Todos los tipos</translation>
+    </message>
+    <message>
+        <source>Calls heard</source>
+        <translation>Llamadas oídas</translation>
+    </message>
+    <message>
+        <source>Datagram of the chosen call</source>
+        <translation>Datagrama de la llamada elegida</translation>
+    </message>
+    <message>
+        <source>Choose a call to see its datagram as it came.</source>
+        <translation>Elija una llamada para ver su datagrama tal como llegó.</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Estación:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+</context>
+<context>
     <name>UdpClient</name>
     <message>
         <source>Host not found: %1</source>
@@ -1028,6 +2696,28 @@
     <message>
         <source>Could not bind socket. Address and port are already in use.</source>
         <translation>No se pudo abrir el socket. La dirección y el puerto ya están en uso.</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDraw</name>
+    <message>
+        <source>inject %1: variant %2 for all</source>
+        <translation>evento %1: variante %2 para todos</translation>
+    </message>
+    <message>
+        <source>inject %1: variant %2 for %3</source>
+        <translation>evento %1: variante %2 para %3</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceRecorder</name>
+    <message>
+        <source>%1 (channel %2): %3</source>
+        <translation>%1 (canal %2): %3</translation>
+    </message>
+    <message>
+        <source>voice not recorded on ports </source>
+        <translation>voz no grabada en los puertos </translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,133 @@
     </message>
 </context>
 <context>
+    <name>Assessment</name>
+    <message>
+        <source>talked %1 s on channel %2</source>
+        <translation>a parlé %1 s sur le canal %2</translation>
+    </message>
+    <message>
+        <source>talked %1 s on channel 16</source>
+        <translation>a parlé %1 s sur le canal 16</translation>
+    </message>
+    <message>
+        <source>sent a distress acknowledgement by DSC</source>
+        <translation>a envoyé un accusé de détresse par DSC</translation>
+    </message>
+    <message>
+        <source>proposed channel %1 to %2, which works on %3</source>
+        <translation>a proposé le canal %1 à %2, qui travaille sur %3</translation>
+    </message>
+    <message>
+        <source>no talk on channel %1 within %2 s of the acknowledgement from %3</source>
+        <translation>aucune parole sur le canal %1 dans les %2 s suivant l’accusé de %3</translation>
+    </message>
+    <message>
+        <source>fault, %1</source>
+        <translation>faute, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 / %3</source>
+        <translation>%1, %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>(instructor) %1</source>
+        <translation>(instructeur) %1</translation>
+    </message>
+    <message>
+        <source>%1; the record: %2</source>
+        <translation>%1 ; l’enregistrement : %2</translation>
+    </message>
+    <message>
+        <source>%1 (instructor)</source>
+        <translation>%1 (instructeur)</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>atteint</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>manqué</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>faute</translation>
+    </message>
+    <message>
+        <source>PASSED</source>
+        <translation>RÉUSSI</translation>
+    </message>
+    <message>
+        <source>NOT PASSED</source>
+        <translation>NON RÉUSSI</translation>
+    </message>
+    <message>
+        <source>%1 (MMSI %2)</source>
+        <translation>%1 (MMSI %2)</translation>
+    </message>
+    <message>
+        <source>%1, pass mark %2 %</source>
+        <translation>%1, seuil de réussite %2 %</translation>
+    </message>
+    <message>
+        <source>Task or fault</source>
+        <translation>Tâche ou faute</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Total: %1 of %2 points. %3</source>
+        <translation>Total : %1 sur %2 points. %3</translation>
+    </message>
+    <message>
+        <source>Instructor:</source>
+        <translation>Instructeur :</translation>
+    </message>
+    <message>
+        <source>Signature:</source>
+        <translation>Signature :</translation>
+    </message>
+    <message>
+        <source>Class summary</source>
+        <translation>Bilan de la classe</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Stagiaire</translation>
+    </message>
+    <message>
+        <source>MMSI</source>
+        <translation>MMSI</translation>
+    </message>
+    <message>
+        <source>Also heard, not on the roster: %1</source>
+        <translation>Également entendus, hors de la liste : %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n’a pas pu être écrit</translation>
+    </message>
+</context>
+<context>
     <name>AudioDeviceDialog</name>
     <message>
         <source>Audio Devices Configuration</source>
@@ -136,6 +263,37 @@
     </message>
 </context>
 <context>
+    <name>ChannelActivityModel</name>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>talking since %1</source>
+        <translation>parle depuis %1</translation>
+    </message>
+    <message>
+        <source>quiet</source>
+        <translation>silence</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Talker</source>
+        <translation>Locuteur</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+</context>
+<context>
     <name>ChannelTable</name>
     <message>
         <source>Load %1 failed!<byte value="xd"/>
@@ -146,6 +304,37 @@
     <message>
         <source>Please check installation path.</source>
         <translation>Veuillez vérifier le chemin d’installation.</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelsPage</name>
+    <message>
+        <source>Channels with voice</source>
+        <translation>Canaux avec de la voix</translation>
+    </message>
+    <message>
+        <source>Channel to listen and talk on</source>
+        <translation>Canal d’écoute et de parole</translation>
+    </message>
+    <message>
+        <source>&amp;Listen on the loudspeaker</source>
+        <translation>&amp;Écouter sur le haut-parleur</translation>
+    </message>
+    <message>
+        <source>Push to &amp;talk (hold F8)</source>
+        <translation>Appuyer pour &amp;parler (maintenir F8)</translation>
+    </message>
+    <message>
+        <source>Push to talk as the coast station</source>
+        <translation>Appuyer pour parler comme station côtière</translation>
+    </message>
+    <message>
+        <source>C&amp;hannel:</source>
+        <translation>Ca&amp;nal :</translation>
+    </message>
+    <message>
+        <source>You talk as %1</source>
+        <translation>Vous parlez comme %1</translation>
     </message>
 </context>
 <context>
@@ -266,6 +455,36 @@
     </message>
 </context>
 <context>
+    <name>ClassroomSession</name>
+    <message>
+        <source>Recording stopped: </source>
+        <translation>Enregistrement arrêté : </translation>
+    </message>
+    <message>
+        <source>connected to %1</source>
+        <translation>connecté à %1</translation>
+    </message>
+    <message>
+        <source>Coast station</source>
+        <translation>Station côtière</translation>
+    </message>
+    <message>
+        <source>talk on channel %1 by %2, %3 s</source>
+        <translation>parole sur le canal %1 de %2, %3 s</translation>
+    </message>
+    <message>
+        <source>sent %1 as %2</source>
+        <translation>envoyé %1 comme %2</translation>
+    </message>
+</context>
+<context>
+    <name>CoastStationRules</name>
+    <message>
+        <source>channel %1 is not one of its working channels (%2)</source>
+        <translation>le canal %1 n’est pas l’un de ses canaux de travail (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmAckDialog</name>
     <message>
         <source>This function will transmit a DSC POLLING ACKNOWLEDGE</source>
@@ -282,6 +501,296 @@
     <message>
         <source> WARNING </source>
         <translation> ATTENTION </translation>
+    </message>
+</context>
+<context>
+    <name>Debrief</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Debrief: %1 (started %2)</source>
+        <translation>Débriefing : %1 (commencé %2)</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Remarque : %1</translation>
+    </message>
+    <message>
+        <source>%1 calls, %2 talk spurts, trainee stations: %3</source>
+        <translation>%1 appels, %2 prises de parole, stations des stagiaires : %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>MET</source>
+        <translation>ATTEINT</translation>
+    </message>
+    <message>
+        <source>MISSED</source>
+        <translation>MANQUÉ</translation>
+    </message>
+    <message>
+        <source>unknown talker</source>
+        <translation>locuteur inconnu</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>talk on channel %1, %2 to %3</source>
+        <translation>parole sur le canal %1, de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 à %3</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Scores (pass mark %1 %)</source>
+        <translation>Scores (seuil de réussite %1 %)</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Stagiaire</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>non réussi</translation>
+    </message>
+    <message>
+        <source>Task or fault</source>
+        <translation>Tâche ou faute</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Debrief: %1</source>
+        <translation>Débriefing : %1</translation>
+    </message>
+    <message>
+        <source>Started %1; %2 calls, %3 talk spurts.</source>
+        <translation>Commencé %1 ; %2 appels, %3 prises de parole.</translation>
+    </message>
+    <message>
+        <source>Expectations</source>
+        <translation>Objectifs</translation>
+    </message>
+    <message>
+        <source>Expectation</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation>Appels</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Talker</source>
+        <translation>Locuteur</translation>
+    </message>
+</context>
+<context>
+    <name>DebriefPage</name>
+    <message>
+        <source>&amp;Open record…</source>
+        <translation>&amp;Ouvrir un enregistrement…</translation>
+    </message>
+    <message>
+        <source>Export &amp;HTML…</source>
+        <translation>Exporter en &amp;HTML…</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>Exporter en &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>No record open.</source>
+        <translation>Aucun enregistrement ouvert.</translation>
+    </message>
+    <message>
+        <source>Timeline of the session</source>
+        <translation>Chronologie de la séance</translation>
+    </message>
+    <message>
+        <source>Expectations met and missed</source>
+        <translation>Objectifs atteints et manqués</translation>
+    </message>
+    <message>
+        <source>Expectation</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Scores of the exam</source>
+        <translation>Scores de l’examen</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Stagiaire</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Tasks, faults and talk of the trainee</source>
+        <translation>Tâches, fautes et paroles du stagiaire</translation>
+    </message>
+    <message>
+        <source>Task, fault or talk</source>
+        <translation>Tâche, faute ou parole</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>&amp;Instructor&apos;s word…</source>
+        <translation>&amp;Avis de l’instructeur…</translation>
+    </message>
+    <message>
+        <source>Overrule the result of the chosen task or fault</source>
+        <translation>Modifier le résultat de la tâche ou de la faute choisie</translation>
+    </message>
+    <message>
+        <source>&amp;Play talk</source>
+        <translation>&amp;Écouter la prise de parole</translation>
+    </message>
+    <message>
+        <source>Timeline: click a talk spurt to hear it.</source>
+        <translation>Chronologie : cliquez sur une prise de parole pour l’entendre.</translation>
+    </message>
+    <message>
+        <source>Talk on channel %1</source>
+        <translation>Parole sur le canal %1</translation>
+    </message>
+    <message>
+        <source>talk</source>
+        <translation>parole</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 — %2 calls, %3 talk spurts — %4</source>
+        <translation>%1 — %2 appels, %3 prises de parole — %4</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>atteint</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>manqué</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>non réussi</translation>
     </message>
 </context>
 <context>
@@ -409,6 +918,346 @@
     </message>
 </context>
 <context>
+    <name>ExerciseFile</name>
+    <message>
+        <source>unknown key &quot;%1&quot; in %2; expected one of: %3</source>
+        <translation>clé inconnue &quot;%1&quot; dans %2 ; attendue parmi : %3</translation>
+    </message>
+    <message>
+        <source>%1 needs &quot;%2&quot;</source>
+        <translation>%1 requiert &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text in double quotes</source>
+        <translation>&quot;%1&quot; doit être un texte entre guillemets droits doubles</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a time such as 90, &quot;90s&quot;, &quot;2m&quot; or &quot;1m30s&quot;</source>
+        <translation>&quot;%1&quot; doit être une durée comme 90, &quot;90s&quot;, &quot;2m&quot; ou &quot;1m30s&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be at most 24 hours</source>
+        <translation>&quot;%1&quot; doit être au plus de 24 heures</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a list of texts, such as [&quot;a&quot;, &quot;b&quot;]</source>
+        <translation>&quot;%1&quot; doit être une liste de textes, comme [&quot;a&quot;, &quot;b&quot;]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must hold texts in double quotes</source>
+        <translation>&quot;%1&quot; doit contenir des textes entre guillemets droits doubles</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot; doit être un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false</source>
+        <translation>&quot;%1&quot; doit être true ou false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an MMSI of nine digits</source>
+        <translation>&quot;%1&quot; doit être un MMSI de neuf chiffres</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a channel of two digits, such as &quot;06&quot;</source>
+        <translation>&quot;%1&quot; doit être un canal de deux chiffres, comme &quot;06&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: no file %2</source>
+        <translation>&quot;%1&quot; : pas de fichier %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be written as [[%1]] tables</source>
+        <translation>&quot;%1&quot; doit s’écrire en tables [[%1]]</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illisible : %1</translation>
+    </message>
+    <message>
+        <source>is larger than 4 MiB, the most an exercise file may be</source>
+        <translation>dépasse 4 Mio, la taille maximale d’un fichier d’exercice</translation>
+    </message>
+    <message>
+        <source>nests deeper than %1 levels (dotted keys, tables or arrays)</source>
+        <translation>imbriqué sur plus de %1 niveaux (clés pointées, tables ou tableaux)</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>le fichier</translation>
+    </message>
+    <message>
+        <source>the file needs an [exercise] table with its title</source>
+        <translation>le fichier requiert une table [exercise] avec son titre</translation>
+    </message>
+    <message>
+        <source>a second station named &quot;%1&quot;</source>
+        <translation>une deuxième station nommée &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a second station with MMSI %1</source>
+        <translation>une deuxième station avec le MMSI %1</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be whole degrees such as &quot;43N 007E&quot;</source>
+        <translation>&quot;position&quot; doit être en degrés entiers, comme &quot;43N 007E&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;answers&quot; has &quot;%1&quot;; a station answers: %2</source>
+        <translation>&quot;answers&quot; contient &quot;%1&quot; ; une station répond à : %2</translation>
+    </message>
+    <message>
+        <source>a second inject with id &quot;%1&quot;</source>
+        <translation>un deuxième événement avec l’id &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;from&quot; names no [[station]]: &quot;%1&quot;</source>
+        <translation>&quot;from&quot; ne désigne aucune [[station]] : &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be &quot;voice&quot; or one of: %1</source>
+        <translation>&quot;kind&quot; doit être &quot;voice&quot; ou l’un de : %1</translation>
+    </message>
+    <message>
+        <source>an inject of kind &quot;%1&quot; needs &quot;to&quot; (an MMSI)</source>
+        <translation>un événement de type &quot;%1&quot; requiert &quot;to&quot; (un MMSI)</translation>
+    </message>
+    <message>
+        <source>&quot;nature&quot; must be a nature of distress from &quot;01&quot; to &quot;11&quot;</source>
+        <translation>&quot;nature&quot; doit être une nature de détresse de &quot;01&quot; à &quot;11&quot;</translation>
+    </message>
+    <message>
+        <source>an inject of kind &quot;%1&quot; needs &quot;channel&quot;</source>
+        <translation>un événement de type &quot;%1&quot; requiert &quot;channel&quot;</translation>
+    </message>
+    <message>
+        <source>only a distress alert repeats (&quot;repeat&quot;, &quot;acknowledged_by&quot;)</source>
+        <translation>seule une alerte de détresse se répète (&quot;repeat&quot;, &quot;acknowledged_by&quot;)</translation>
+    </message>
+    <message>
+        <source>&quot;repeat&quot; must be at least 10 s</source>
+        <translation>&quot;repeat&quot; doit être d’au moins 10 s</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be one of: %1</source>
+        <translation>&quot;kind&quot; doit être l’un de : %1</translation>
+    </message>
+    <message>
+        <source>&quot;after&quot; names no [[inject]] id: &quot;%1&quot;</source>
+        <translation>&quot;after&quot; ne désigne aucun id de [[inject]] : &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a task of kind &quot;voice&quot; needs &quot;channel&quot;</source>
+        <translation>une tâche de type &quot;voice&quot; requiert &quot;channel&quot;</translation>
+    </message>
+    <message>
+        <source>talked on channel %1</source>
+        <translation>a parlé sur le canal %1</translation>
+    </message>
+    <message>
+        <source>talked on channel 16 longer than %1 s</source>
+        <translation>a parlé sur le canal 16 plus de %1 s</translation>
+    </message>
+    <message>
+        <source>&quot;variants&quot; must be &quot;per trainee&quot; or &quot;shared&quot;</source>
+        <translation>&quot;variants&quot; doit être &quot;per trainee&quot; ou &quot;shared&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;inject&quot; names no [[inject]] id: &quot;%1&quot;</source>
+        <translation>&quot;inject&quot; ne désigne aucun id de [[inject]] : &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be whole degrees such as &quot;44N 008E&quot;</source>
+        <translation>&quot;position&quot; doit être en degrés entiers, comme &quot;44N 008E&quot;</translation>
+    </message>
+    <message>
+        <source>an inject of kind &quot;%1&quot; has no &quot;%2&quot; to vary</source>
+        <translation>un événement de type &quot;%1&quot; n’a pas de &quot;%2&quot; à varier</translation>
+    </message>
+    <message>
+        <source>a second trainee with MMSI %1</source>
+        <translation>un deuxième stagiaire avec le MMSI %1</translation>
+    </message>
+    <message>
+        <source>variants per trainee need the roster ([[trainee]]) to address each trainee</source>
+        <translation>les variantes par stagiaire requièrent la liste ([[trainee]]) pour s’adresser à chaque stagiaire</translation>
+    </message>
+</context>
+<context>
+    <name>ExercisePage</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>C&amp;heck</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>&amp;Run (F5)</source>
+        <translation>&amp;Lancer (F5)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause (F6)</source>
+        <translation>&amp;Pause (F6)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop (Shift+F5)</source>
+        <translation>A&amp;rrêter (Maj+F5)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Coast station answers calls (practice &amp;partner)</source>
+        <translation>La station côtière répond aux appels (&amp;partenaire d’entraînement)</translation>
+    </message>
+    <message>
+        <source>No exercise open.</source>
+        <translation>Aucun exercice ouvert.</translation>
+    </message>
+    <message>
+        <source>Problems of the exercise file</source>
+        <translation>Problèmes du fichier d’exercice</translation>
+    </message>
+    <message>
+        <source>Exercise progress</source>
+        <translation>Avancement de l’exercice</translation>
+    </message>
+    <message>
+        <source>Injects</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Expectations</source>
+        <translation>Objectifs</translation>
+    </message>
+    <message>
+        <source>Expectation</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Within</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>Heard</source>
+        <translation>Entendu</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d:</source>
+        <translation>&amp;Vitesse :</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>manqué</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseRunner</name>
+    <message>
+        <source>Practice partner</source>
+        <translation>Partenaire d’entraînement</translation>
+    </message>
+    <message>
+        <source>Coast station</source>
+        <translation>Station côtière</translation>
+    </message>
+    <message>
+        <source>waiting for the classroom server %1</source>
+        <translation>attente du serveur de la classe %1</translation>
+    </message>
+    <message>
+        <source>variants drawn with seed %1: %2</source>
+        <translation>variantes tirées avec la graine %1 : %2</translation>
+    </message>
+    <message>
+        <source> (repeated, %1 of at most %2)</source>
+        <translation> (répété, %1 sur au plus %2)</translation>
+    </message>
+    <message>
+        <source>inject %1: %2 sent %3%4%5</source>
+        <translation>événement %1 : %2 a envoyé %3%4%5</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> à </translation>
+    </message>
+    <message>
+        <source>inject %1 failed: %2</source>
+        <translation>événement %1 échoué : %2</translation>
+    </message>
+    <message>
+        <source>inject %1: acknowledged by %2, no more repetitions</source>
+        <translation>événement %1 : acquitté par %2, plus de répétition</translation>
+    </message>
+    <message>
+        <source>heard %1 from %2 (%3)%4</source>
+        <translation>entendu %1 de %2 (%3)%4</translation>
+    </message>
+    <message>
+        <source>a call</source>
+        <translation>un appel</translation>
+    </message>
+</context>
+<context>
+    <name>ExpectationTracker</name>
+    <message>
+        <source>inject %1 was never sent</source>
+        <translation>l’événement %1 n’a jamais été envoyé</translation>
+    </message>
+    <message>
+        <source>no trainee station was heard</source>
+        <translation>aucune station de stagiaire n’a été entendue</translation>
+    </message>
+    <message>
+        <source>proposed %1, expected %2</source>
+        <translation>a proposé %1, attendu %2</translation>
+    </message>
+    <message>
+        <source>no talk on channel %1 within %2 s</source>
+        <translation>aucune parole sur le canal %1 dans les %2 s</translation>
+    </message>
+    <message>
+        <source>no %1 within %2 s</source>
+        <translation>aucun %1 dans les %2 s</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>%1 is larger than %2 KiB and was not read.</source>
@@ -417,6 +1266,269 @@
     <message>
         <source>%1 could not be read.</source>
         <translation>%1 n’a pas pu être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>InstructorWindow</name>
+    <message>
+        <source>Console pages</source>
+        <translation>Pages de la console</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic</source>
+        <translation>&amp;Trafic</translation>
+    </message>
+    <message>
+        <source>&amp;Stations</source>
+        <translation>&amp;Stations</translation>
+    </message>
+    <message>
+        <source>&amp;Channels</source>
+        <translation>&amp;Canaux</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise</source>
+        <translation>&amp;Exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Debrief</source>
+        <translation>&amp;Débriefing</translation>
+    </message>
+    <message>
+        <source> SERVER MODE, %1 </source>
+        <translation> MODE SERVEUR, %1 </translation>
+    </message>
+    <message>
+        <source> NETWORK MODE, data port %1 </source>
+        <translation> MODE RÉSEAU, port de données %1 </translation>
+    </message>
+    <message>
+        <source> THIS PC, data port %1 </source>
+        <translation> CE PC, port de données %1 </translation>
+    </message>
+    <message>
+        <source>connected to the classroom server %1</source>
+        <translation>connecté au serveur de la classe %1</translation>
+    </message>
+    <message>
+        <source>classroom server offline: %1</source>
+        <translation>serveur de la classe injoignable : %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: </source>
+        <translation>Enregistrement arrêté : </translation>
+    </message>
+    <message>
+        <source> Not recording </source>
+        <translation> Pas d’enregistrement </translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>envoyé</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échoué</translation>
+    </message>
+    <message>
+        <source>exercise ended</source>
+        <translation>exercice terminé</translation>
+    </message>
+    <message>
+        <source>The console uses the classroom server so set from its next start.</source>
+        <translation>La console utilisera le serveur de la classe ainsi réglé à partir de son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open exercise…</source>
+        <translation>&amp;Ouvrir un exercice…</translation>
+    </message>
+    <message>
+        <source>Open &amp;record…</source>
+        <translation>Ouvrir un &amp;enregistrement…</translation>
+    </message>
+    <message>
+        <source>&amp;Record the session</source>
+        <translation>&amp;Enregistrer la séance</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Send a call…</source>
+        <translation>&amp;Envoyer un appel…</translation>
+    </message>
+    <message>
+        <source>&amp;Listen to the channel</source>
+        <translation>&amp;Écouter le canal</translation>
+    </message>
+    <message>
+        <source>Classroom &amp;server…</source>
+        <translation>&amp;Serveur de la classe…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuel</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;À propos</translation>
+    </message>
+    <message>
+        <source>Show page %1</source>
+        <translation>Afficher la page %1</translation>
+    </message>
+    <message>
+        <source>%1 (data port %2)</source>
+        <translation>%1 (port de données %2)</translation>
+    </message>
+    <message>
+        <source>
+%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; the console&apos;s Exercise page runs exercises too.</source>
+        <translation>
+%1 l’occupe : arrêtez-le (Ctrl+C dans son terminal) et relancez la console ; la page Exercice de la console exécute aussi les exercices.</translation>
+    </message>
+    <message>
+        <source>
+It is held by %1: close that program and start the console again.</source>
+        <translation>
+Il est occupé par %1 : fermez ce programme et relancez la console.</translation>
+    </message>
+    <message>
+        <source>%1 after %2 s</source>
+        <translation>%1 après %2 s</translation>
+    </message>
+    <message>
+        <source>met by </source>
+        <translation>atteint par </translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>exercise %1 checked: no problems</source>
+        <translation>exercice %1 vérifié : aucun problème</translation>
+    </message>
+    <message>
+        <source>exercise %1 has %2 problems</source>
+        <translation>l’exercice %1 a %2 problèmes</translation>
+    </message>
+    <message>
+        <source>the exercise cannot run: %1</source>
+        <translation>l’exercice ne peut pas être lancé : %1</translation>
+    </message>
+    <message>
+        <source>exercise %1 runs</source>
+        <translation>exercice %1 en cours</translation>
+    </message>
+    <message>
+        <source>Classroom session</source>
+        <translation>Séance en classe</translation>
+    </message>
+    <message>
+        <source> ● REC %1 </source>
+        <translation> ● ENR %1 </translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Enregistrement dans %1</translation>
+    </message>
+    <message>
+        <source>Not recording</source>
+        <translation>Pas d’enregistrement</translation>
+    </message>
+    <message>
+        <source>Recorded to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>The talk spurt cannot be played: %1</source>
+        <translation>Impossible de faire entendre la prise de parole : %1</translation>
+    </message>
+    <message>
+        <source>playing talk on channel %1 by %2</source>
+        <translation>écoute de la parole sur le canal %1 de %2</translation>
+    </message>
+    <message>
+        <source> coast station</source>
+        <translation> station côtière</translation>
+    </message>
+    <message>
+        <source>listening to channel %1</source>
+        <translation>écoute du canal %1</translation>
+    </message>
+    <message>
+        <source>Please check audio source (microphone) !</source>
+        <translation>Veuillez vérifier la source audio (microphone) !</translation>
+    </message>
+    <message>
+        <source>talking on channel %1</source>
+        <translation>parole sur le canal %1</translation>
+    </message>
+    <message>
+        <source>Open an exercise</source>
+        <translation>Ouvrir un exercice</translation>
+    </message>
+    <message>
+        <source>Exercises (*.toml)</source>
+        <translation>Exercices (*.toml)</translation>
+    </message>
+    <message>
+        <source>Open a session record</source>
+        <translation>Ouvrir un enregistrement de séance</translation>
+    </message>
+    <message>
+        <source>Session records (*.quillet);;All files (*)</source>
+        <translation>Enregistrements de séance (*.quillet);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export the debrief as HTML</source>
+        <translation>Exporter le débriefing en HTML</translation>
+    </message>
+    <message>
+        <source>Export the debrief as CSV</source>
+        <translation>Exporter le débriefing en CSV</translation>
+    </message>
+    <message>
+        <source>HTML (*.html)</source>
+        <translation>HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>debrief written to %1</source>
+        <translation>débriefing écrit dans %1</translation>
     </message>
 </context>
 <context>
@@ -761,6 +1873,41 @@
     </message>
 </context>
 <context>
+    <name>OverrideDialog</name>
+    <message>
+        <source>Instructor&apos;s word</source>
+        <translation>Avis de l’instructeur</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>faute</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>atteint</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>manqué</translation>
+    </message>
+    <message>
+        <source>&amp;Result:</source>
+        <translation>&amp;Résultat :</translation>
+    </message>
+    <message>
+        <source>&amp;Points taken off:</source>
+        <translation>&amp;Points retirés :</translation>
+    </message>
+    <message>
+        <source>&amp;Points:</source>
+        <translation>&amp;Points :</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Note :</translation>
+    </message>
+</context>
+<context>
     <name>PositionReplyDialog</name>
     <message>
         <source> WARNING </source>
@@ -834,6 +1981,33 @@
     </message>
 </context>
 <context>
+    <name>RosterModel</name>
+    <message>
+        <source>MMSI</source>
+        <translation>MMSI</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Last call</source>
+        <translation>Dernier appel</translation>
+    </message>
+    <message>
+        <source>Calls sent</source>
+        <translation>Appels envoyés</translation>
+    </message>
+    <message>
+        <source>Channel last proposed</source>
+        <translation>Dernier canal proposé</translation>
+    </message>
+</context>
+<context>
     <name>RoutineAckDialog</name>
     <message>
         <source> DSC Routine Acknowledgement </source>
@@ -885,6 +2059,96 @@
     <message>
         <source> TP Traffic channel  </source>
         <translation> Canal de trafic TP  </translation>
+    </message>
+</context>
+<context>
+    <name>SendCallDialog</name>
+    <message>
+        <source>Send a call</source>
+        <translation>Envoyer un appel</translation>
+    </message>
+    <message>
+        <source>&amp;Able to comply</source>
+        <translation>&amp;Peut se conformer</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Envoyer</translation>
+    </message>
+    <message>
+        <source>&amp;From (MMSI):</source>
+        <translation>&amp;De (MMSI) :</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Type :</translation>
+    </message>
+    <message>
+        <source>&amp;To (MMSI):</source>
+        <translation>&amp;À (MMSI) :</translation>
+    </message>
+    <message>
+        <source>&amp;Channel:</source>
+        <translation>&amp;Canal :</translation>
+    </message>
+    <message>
+        <source>&amp;Nature of distress:</source>
+        <translation>&amp;Nature de la détresse :</translation>
+    </message>
+    <message>
+        <source>The sender needs an MMSI of nine digits.</source>
+        <translation>L’expéditeur doit avoir un MMSI de neuf chiffres.</translation>
+    </message>
+    <message>
+        <source>This call needs the MMSI it goes to, nine digits.</source>
+        <translation>Cet appel requiert le MMSI du destinataire, neuf chiffres.</translation>
+    </message>
+    <message>
+        <source>This call needs a channel of two digits.</source>
+        <translation>Cet appel requiert un canal de deux chiffres.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionRecord</name>
+    <message>
+        <source>disk full</source>
+        <translation>disque plein</translation>
+    </message>
+    <message>
+        <source>the file exists already; a record is never overwritten: name another</source>
+        <translation>le fichier existe déjà ; un enregistrement n’est jamais écrasé : indiquez-en un autre</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>opened read-only: the record was not closed and its folder cannot be written, so a copy was read</source>
+        <translation>ouvert en lecture seule : l’enregistrement n’a pas été fermé et son dossier n’est pas accessible en écriture, une copie a donc été lue</translation>
+    </message>
+    <message>
+        <source>not a session record, or a damaged one (%1)</source>
+        <translation>pas un enregistrement de séance, ou un enregistrement abîmé (%1)</translation>
+    </message>
+    <message>
+        <source>not a session record (no schema version)</source>
+        <translation>pas un enregistrement de séance (pas de version de schéma)</translation>
+    </message>
+    <message>
+        <source>this record is incomplete: its -wal file is missing (copy the record together with the file of the same name ending in -wal)</source>
+        <translation>cet enregistrement est incomplet : son fichier -wal manque (copiez l’enregistrement avec le fichier du même nom se terminant par -wal)</translation>
+    </message>
+    <message>
+        <source>a record of a newer program (schema %1; this one reads %2)</source>
+        <translation>un enregistrement d’un programme plus récent (schéma %1 ; celui-ci lit %2)</translation>
+    </message>
+    <message>
+        <source>this record is incomplete: its -wal file is missing, so the last minute of the session may be lost</source>
+        <translation>cet enregistrement est incomplet : son fichier -wal manque, la dernière minute de la séance peut donc être perdue</translation>
+    </message>
+    <message>
+        <source>the record&apos;s folder cannot be written</source>
+        <translation>le dossier de l’enregistrement n’est pas accessible en écriture</translation>
     </message>
 </context>
 <context>
@@ -983,6 +2247,45 @@
     </message>
 </context>
 <context>
+    <name>SimulatedStation</name>
+    <message>
+        <source>%1 heard %2 from %3; answers in %4 s</source>
+        <translation>%1 a entendu %2 de %3 ; répond dans %4 s</translation>
+    </message>
+    <message>
+        <source>%1 could not answer %2: %3</source>
+        <translation>%1 n’a pas pu répondre à %2 : %3</translation>
+    </message>
+    <message>
+        <source> able on channel %1</source>
+        <translation> peut, sur le canal %1</translation>
+    </message>
+    <message>
+        <source> unable: %1</source>
+        <translation> ne peut pas : %1</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 to %3</source>
+        <translation>%1 a envoyé %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 speaks on channel %2</source>
+        <translation>%1 parle sur le canal %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot speak on channel %2: %3</source>
+        <translation>%1 ne peut pas parler sur le canal %2 : %3</translation>
+    </message>
+    <message>
+        <source>no such kind of call: %1</source>
+        <translation>type d’appel inconnu : %1</translation>
+    </message>
+    <message>
+        <source>channel %1 has no voice port</source>
+        <translation>le canal %1 n’a pas de port de voix</translation>
+    </message>
+</context>
+<context>
     <name>Station</name>
     <message>
         <source>Classroom server: %1</source>
@@ -1017,6 +2320,371 @@
     </message>
 </context>
 <context>
+    <name>StationsPage</name>
+    <message>
+        <source>Stations heard</source>
+        <translation>Stations entendues</translation>
+    </message>
+    <message>
+        <source>Double-click a name to give the station one; it is kept for the next sessions.</source>
+        <translation>Double-cliquez sur un nom pour en donner un à la station ; il est gardé pour les séances suivantes.</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>Usage:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
+
+partner   a coast station that answers every call of a station on this PC
+          (--network: on the classroom network) by the procedure
+run       plays an exercise file: its stations, injects and expectations
+check     checks an exercise file; problems name their line and column
+report    the debrief of a session record: text, and HTML or CSV files; an
+          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
+          every talk spurt as a WAV file (--spurts)
+override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
+          record: R is met or missed for a task (ID: the task&apos;s id), fault
+          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
+          the points taken off); every report then shows it
+
+Options:
+  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
+  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
+  --network        the classroom network (broadcast) instead of this PC only
+  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
+  --room R         its room (default &quot;default&quot;)
+  --user U         the user name on the server
+  --password-file F  the password, on the first line of the file F
+  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
+  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
+                   (server, room, user, password, ca_file); the options above
+                   take precedence
+  --record SESSION write a session record (SQLite) to the file SESSION
+  --speed F        run the exercise F times faster (default 1)
+  --seed N         draw an exam&apos;s variants with this seed (the record keeps
+                   each run&apos;s seed, to give the same exam again)
+  --data-port N    the DSC data port (default 8090)
+  --base-port N    the voice base port (default 17000)
+  --immediate      answer at once, without the human delay (tests, benchmarks)
+  --html OUT       write the debrief as one HTML page
+  --csv OUT        write the debrief as CSV
+  --force          write over an existing --html or --csv file
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   the instructor&apos;s word (override)
+</source>
+        <translation>Utilisation :
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
+
+partner   une station côtière qui répond selon la procédure à chaque appel
+          d&apos;une station sur ce PC (--network : sur le réseau de la classe)
+run       joue un fichier d&apos;exercice : ses stations, événements et objectifs
+check     vérifie un fichier d&apos;exercice ; les problèmes indiquent ligne et colonne
+report    le débriefing d&apos;un enregistrement de séance : texte, et fichiers HTML
+          ou CSV ; les scores d&apos;un examen par stagiaire en CSV (--scores) et un
+          PDF à signer (--pdf) ; chaque prise de parole en fichier WAV (--spurts)
+override  l&apos;avis de l&apos;instructeur sur une tâche ou une faute d&apos;un stagiaire,
+          gardé dans l&apos;enregistrement : R vaut met ou missed pour une tâche (ID :
+          son id), fault pour une faute (ID : type@heure, comme dans la note du
+          fichier des scores ; N : les points retirés) ; chaque rapport l&apos;affiche
+
+Options :
+  --mmsi M         le MMSI du partenaire (par défaut 002275300, forme d&apos;une station côtière)
+  --position P     sa position en degrés entiers, comme &quot;43N 007E&quot;
+  --network        le réseau de la classe (diffusion) au lieu de ce seul PC
+  --server URL     plutôt un serveur de la classe : mqtt://host:port ou mqtts://host:port
+  --room R         sa salle (par défaut &quot;default&quot;)
+  --user U         le nom d&apos;utilisateur sur le serveur
+  --password-file F  le mot de passe, sur la première ligne du fichier F
+  --ca-file F      mqtts : le certificat d&apos;AC de confiance (par défaut : ceux du système)
+  --classroom INI  les clés [classroom] d&apos;un fichier de réglages comme quillet.ini
+                   (server, room, user, password, ca_file) ; les options ci-dessus
+                   l&apos;emportent
+  --record SESSION écrit un enregistrement de séance (SQLite) dans le fichier SESSION
+  --speed F        joue l&apos;exercice F fois plus vite (par défaut 1)
+  --seed N         tire les variantes d&apos;un examen avec cette graine (l&apos;enregistrement
+                   garde la graine de chaque séance, pour redonner le même examen)
+  --data-port N    le port de données DSC (par défaut 8090)
+  --base-port N    le port de base de la voix (par défaut 17000)
+  --immediate      répond aussitôt, sans le délai humain (tests, mesures)
+  --html OUT       écrit le débriefing en une page HTML
+  --csv OUT        écrit le débriefing en CSV
+  --force          écrase un fichier --html ou --csv existant
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   l&apos;avis de l&apos;instructeur (override)
+</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>%1 (data port %2)</source>
+        <translation>%1 (port de données %2)</translation>
+    </message>
+    <message>
+        <source>The instructor&apos;s console, %1, listens on it: run the exercise from the console&apos;s Exercise page (F5), or close the console and start again.</source>
+        <translation>La console de l’instructeur, %1, l’écoute : lancez l’exercice depuis la page Exercice de la console (F5), ou fermez la console et recommencez.</translation>
+    </message>
+    <message>
+        <source>It is held by %1: close that program and start again.</source>
+        <translation>Il est occupé par %1 : fermez ce programme et recommencez.</translation>
+    </message>
+    <message>
+        <source>practice partner: %1, MMSI %2, at %3, on %4 (data port %5). Ctrl+C ends.</source>
+        <translation>partenaire d’entraînement : %1, MMSI %2, à %3, sur %4 (port de données %5). Ctrl+C termine.</translation>
+    </message>
+    <message>
+        <source>exercise: %1 (%2 injects, %3 expectations) on %4, speed %5. Ctrl+C ends.</source>
+        <translation>exercice : %1 (%2 événements, %3 objectifs) sur %4, vitesse %5. Ctrl+C termine.</translation>
+    </message>
+    <message>
+        <source>recording to %1</source>
+        <translation>enregistrement dans %1</translation>
+    </message>
+    <message>
+        <source>%1:%2 / %3:%4, injects %5/%6</source>
+        <translation>%1:%2 / %3:%4, événements %5/%6</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>finished; the record is %1 (quillet-exercise report %1)</source>
+        <translation>terminé ; l’enregistrement est %1 (quillet-exercise report %1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>impossible de créer %1</translation>
+    </message>
+    <message>
+        <source>%1 exists; add --force to write over it</source>
+        <translation>%1 existe ; ajoutez --force pour l’écraser</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>impossible d’écrire %1</translation>
+    </message>
+    <message>
+        <source>%1 talk spurts saved in %2</source>
+        <translation>%1 prises de parole enregistrées dans %2</translation>
+    </message>
+    <message>
+        <source>check takes one exercise file</source>
+        <translation>check prend un fichier d’exercice</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3 stations, %4 injects, %5 expectations, %6 s</source>
+        <translation>%1 : %2 : %3 stations, %4 événements, %5 objectifs, %6 s</translation>
+    </message>
+    <message>
+        <source>override takes one session record</source>
+        <translation>override prend un enregistrement de séance</translation>
+    </message>
+    <message>
+        <source>override needs --%1</source>
+        <translation>override requiert --%1</translation>
+    </message>
+    <message>
+        <source>--points must be a whole number, 0 or more</source>
+        <translation>--points doit être un nombre entier, 0 ou plus</translation>
+    </message>
+    <message>
+        <source>--result must be met, missed or fault</source>
+        <translation>--result doit être met, missed ou fault</translation>
+    </message>
+    <message>
+        <source>%1 scores no item %2 of trainee %3</source>
+        <translation>%1 ne note aucun élément %2 du stagiaire %3</translation>
+    </message>
+    <message>
+        <source>%1 is a task: met or missed</source>
+        <translation>%1 est une tâche : met ou missed</translation>
+    </message>
+    <message>
+        <source>%1 is a fault: --result fault</source>
+        <translation>%1 est une faute : --result fault</translation>
+    </message>
+    <message>
+        <source>report takes one session record</source>
+        <translation>report prend un enregistrement de séance</translation>
+    </message>
+    <message>
+        <source>%1 is the record itself; name another file</source>
+        <translation>%1 est l’enregistrement lui-même ; indiquez un autre fichier</translation>
+    </message>
+    <message>
+        <source>%1 exists; name another file, or add --force to write over it</source>
+        <translation>%1 existe ; indiquez un autre fichier ou ajoutez --force pour l’écraser</translation>
+    </message>
+    <message>
+        <source>name a command</source>
+        <translation>indiquez une commande</translation>
+    </message>
+    <message>
+        <source>no command %1</source>
+        <translation>pas de commande %1</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number above 0</source>
+        <translation>--seed doit être un nombre entier supérieur à 0</translation>
+    </message>
+    <message>
+        <source>--data-port must be a port from 1 to 65535</source>
+        <translation>--data-port doit être un port de 1 à 65535</translation>
+    </message>
+    <message>
+        <source>--base-port must be a port from 1 to 65535</source>
+        <translation>--base-port doit être un port de 1 à 65535</translation>
+    </message>
+    <message>
+        <source>--classroom: %1 cannot be read</source>
+        <translation>--classroom : impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>--password-file: %1: %2</source>
+        <translation>--password-file : %1 : %2</translation>
+    </message>
+    <message>
+        <source>--network and a classroom server exclude each other</source>
+        <translation>--network et un serveur de la classe s’excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>partner takes no file</source>
+        <translation>partner ne prend pas de fichier</translation>
+    </message>
+    <message>
+        <source>--mmsi must be nine digits</source>
+        <translation>--mmsi doit comporter neuf chiffres</translation>
+    </message>
+    <message>
+        <source>--position must be whole degrees such as &quot;43N 007E&quot;</source>
+        <translation>--position doit être en degrés entiers, comme &quot;43N 007E&quot;</translation>
+    </message>
+    <message>
+        <source>run takes one exercise file</source>
+        <translation>run prend un fichier d’exercice</translation>
+    </message>
+    <message>
+        <source>--speed must be a number from 0.1 to 100</source>
+        <translation>--speed doit être un nombre de 0.1 à 100</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineView</name>
+    <message>
+        <source>unknown talker</source>
+        <translation>locuteur inconnu</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>%1 stations, %2 calls, %3 talk spurts</source>
+        <translation>%1 stations, %2 appels, %3 prises de parole</translation>
+    </message>
+    <message>
+        <source>; talk spurt %1 of %2: %3 on channel %4 at %5, Enter plays it</source>
+        <translation> ; prise de parole %1 sur %2 : %3 sur le canal %4 à %5, Entrée la fait entendre</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marqueur</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficPage</name>
+    <message>
+        <source>Show the calls of</source>
+        <translation>Afficher les appels de</translation>
+    </message>
+    <message>
+        <source>All stations</source>
+        <translation>Toutes les stations</translation>
+    </message>
+    <message>
+        <source>Show calls of kind</source>
+        <translation>Afficher les appels du type</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Tous les types</translation>
+    </message>
+    <message>
+        <source>Calls heard</source>
+        <translation>Appels entendus</translation>
+    </message>
+    <message>
+        <source>Datagram of the chosen call</source>
+        <translation>Datagramme de l’appel choisi</translation>
+    </message>
+    <message>
+        <source>Choose a call to see its datagram as it came.</source>
+        <translation>Choisissez un appel pour voir son datagramme tel qu’il est arrivé.</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Station :</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Type :</translation>
+    </message>
+</context>
+<context>
     <name>UdpClient</name>
     <message>
         <source>Host not found: %1</source>
@@ -1028,6 +2696,28 @@
     <message>
         <source>Could not bind socket. Address and port are already in use.</source>
         <translation>Impossible de lier le socket. L’adresse et le port sont déjà utilisés.</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDraw</name>
+    <message>
+        <source>inject %1: variant %2 for all</source>
+        <translation>événement %1 : variante %2 pour tous</translation>
+    </message>
+    <message>
+        <source>inject %1: variant %2 for %3</source>
+        <translation>événement %1 : variante %2 pour %3</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceRecorder</name>
+    <message>
+        <source>%1 (channel %2): %3</source>
+        <translation>%1 (canal %2) : %3</translation>
+    </message>
+    <message>
+        <source>voice not recorded on ports </source>
+        <translation>voix non enregistrée sur les ports </translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,133 @@
     </message>
 </context>
 <context>
+    <name>Assessment</name>
+    <message>
+        <source>talked %1 s on channel %2</source>
+        <translation>ha parlato %1 s sul canale %2</translation>
+    </message>
+    <message>
+        <source>talked %1 s on channel 16</source>
+        <translation>ha parlato %1 s sul canale 16</translation>
+    </message>
+    <message>
+        <source>sent a distress acknowledgement by DSC</source>
+        <translation>ha inviato un riscontro di pericolo via DSC</translation>
+    </message>
+    <message>
+        <source>proposed channel %1 to %2, which works on %3</source>
+        <translation>ha proposto il canale %1 a %2, che lavora su %3</translation>
+    </message>
+    <message>
+        <source>no talk on channel %1 within %2 s of the acknowledgement from %3</source>
+        <translation>nessuna voce sul canale %1 entro %2 s dal riscontro di %3</translation>
+    </message>
+    <message>
+        <source>fault, %1</source>
+        <translation>errore, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 / %3</source>
+        <translation>%1, %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>(instructor) %1</source>
+        <translation>(istruttore) %1</translation>
+    </message>
+    <message>
+        <source>%1; the record: %2</source>
+        <translation>%1; il registro: %2</translation>
+    </message>
+    <message>
+        <source>%1 (instructor)</source>
+        <translation>%1 (istruttore)</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>raggiunto</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>mancato</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>PASSED</source>
+        <translation>SUPERATO</translation>
+    </message>
+    <message>
+        <source>NOT PASSED</source>
+        <translation>NON SUPERATO</translation>
+    </message>
+    <message>
+        <source>%1 (MMSI %2)</source>
+        <translation>%1 (MMSI %2)</translation>
+    </message>
+    <message>
+        <source>%1, pass mark %2 %</source>
+        <translation>%1, soglia di superamento %2 %</translation>
+    </message>
+    <message>
+        <source>Task or fault</source>
+        <translation>Compito o errore</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Total: %1 of %2 points. %3</source>
+        <translation>Totale: %1 di %2 punti. %3</translation>
+    </message>
+    <message>
+        <source>Instructor:</source>
+        <translation>Istruttore:</translation>
+    </message>
+    <message>
+        <source>Signature:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Class summary</source>
+        <translation>Riepilogo della classe</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Allievo</translation>
+    </message>
+    <message>
+        <source>MMSI</source>
+        <translation>MMSI</translation>
+    </message>
+    <message>
+        <source>Also heard, not on the roster: %1</source>
+        <translation>Ricevuti anche, non in elenco: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>impossibile scrivere %1</translation>
+    </message>
+</context>
+<context>
     <name>AudioDeviceDialog</name>
     <message>
         <source>Audio Devices Configuration</source>
@@ -136,6 +263,37 @@
     </message>
 </context>
 <context>
+    <name>ChannelActivityModel</name>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>talking since %1</source>
+        <translation>parla dalle %1</translation>
+    </message>
+    <message>
+        <source>quiet</source>
+        <translation>silenzio</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Talker</source>
+        <translation>Chi parla</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+</context>
+<context>
     <name>ChannelTable</name>
     <message>
         <source>Load %1 failed!<byte value="xd"/>
@@ -146,6 +304,37 @@
     <message>
         <source>Please check installation path.</source>
         <translation>Controlla il percorso di installazione.</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelsPage</name>
+    <message>
+        <source>Channels with voice</source>
+        <translation>Canali con voce</translation>
+    </message>
+    <message>
+        <source>Channel to listen and talk on</source>
+        <translation>Canale su cui ascoltare e parlare</translation>
+    </message>
+    <message>
+        <source>&amp;Listen on the loudspeaker</source>
+        <translation>&amp;Ascolta dall’altoparlante</translation>
+    </message>
+    <message>
+        <source>Push to &amp;talk (hold F8)</source>
+        <translation>Premi per &amp;parlare (tieni F8)</translation>
+    </message>
+    <message>
+        <source>Push to talk as the coast station</source>
+        <translation>Premi per parlare come stazione costiera</translation>
+    </message>
+    <message>
+        <source>C&amp;hannel:</source>
+        <translation>Ca&amp;nale:</translation>
+    </message>
+    <message>
+        <source>You talk as %1</source>
+        <translation>Parlate come %1</translation>
     </message>
 </context>
 <context>
@@ -266,6 +455,36 @@
     </message>
 </context>
 <context>
+    <name>ClassroomSession</name>
+    <message>
+        <source>Recording stopped: </source>
+        <translation>Registrazione interrotta: </translation>
+    </message>
+    <message>
+        <source>connected to %1</source>
+        <translation>collegato a %1</translation>
+    </message>
+    <message>
+        <source>Coast station</source>
+        <translation>Stazione costiera</translation>
+    </message>
+    <message>
+        <source>talk on channel %1 by %2, %3 s</source>
+        <translation>voce sul canale %1 di %2, %3 s</translation>
+    </message>
+    <message>
+        <source>sent %1 as %2</source>
+        <translation>inviato %1 come %2</translation>
+    </message>
+</context>
+<context>
+    <name>CoastStationRules</name>
+    <message>
+        <source>channel %1 is not one of its working channels (%2)</source>
+        <translation>il canale %1 non è tra i suoi canali di lavoro (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmAckDialog</name>
     <message>
         <source>This function will transmit a DSC POLLING ACKNOWLEDGE</source>
@@ -282,6 +501,296 @@
     <message>
         <source> WARNING </source>
         <translation> ATTENZIONE </translation>
+    </message>
+</context>
+<context>
+    <name>Debrief</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Debrief: %1 (started %2)</source>
+        <translation>Debriefing: %1 (iniziato %2)</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>%1 calls, %2 talk spurts, trainee stations: %3</source>
+        <translation>%1 chiamate, %2 interventi vocali, stazioni degli allievi: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>MET</source>
+        <translation>RAGGIUNTO</translation>
+    </message>
+    <message>
+        <source>MISSED</source>
+        <translation>MANCATO</translation>
+    </message>
+    <message>
+        <source>unknown talker</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>talk on channel %1, %2 to %3</source>
+        <translation>voce sul canale %1, dalle %2 alle %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 a %3</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>Scores (pass mark %1 %)</source>
+        <translation>Punteggi (soglia di superamento %1 %)</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Allievo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>superato</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>non superato</translation>
+    </message>
+    <message>
+        <source>Task or fault</source>
+        <translation>Compito o errore</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Debrief: %1</source>
+        <translation>Debriefing: %1</translation>
+    </message>
+    <message>
+        <source>Started %1; %2 calls, %3 talk spurts.</source>
+        <translation>Iniziato %1; %2 chiamate, %3 interventi vocali.</translation>
+    </message>
+    <message>
+        <source>Expectations</source>
+        <translation>Obiettivi</translation>
+    </message>
+    <message>
+        <source>Expectation</source>
+        <translation>Obiettivo</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Stazione</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation>Chiamate</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Natura</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Talker</source>
+        <translation>Chi parla</translation>
+    </message>
+</context>
+<context>
+    <name>DebriefPage</name>
+    <message>
+        <source>&amp;Open record…</source>
+        <translation>&amp;Apri registro…</translation>
+    </message>
+    <message>
+        <source>Export &amp;HTML…</source>
+        <translation>Esporta &amp;HTML…</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>Esporta &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>No record open.</source>
+        <translation>Nessun registro aperto.</translation>
+    </message>
+    <message>
+        <source>Timeline of the session</source>
+        <translation>Cronologia della sessione</translation>
+    </message>
+    <message>
+        <source>Expectations met and missed</source>
+        <translation>Obiettivi raggiunti e mancati</translation>
+    </message>
+    <message>
+        <source>Expectation</source>
+        <translation>Obiettivo</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Stazione</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Scores of the exam</source>
+        <translation>Punteggi dell’esame</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Allievo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Tasks, faults and talk of the trainee</source>
+        <translation>Compiti, errori e voce dell’allievo</translation>
+    </message>
+    <message>
+        <source>Task, fault or talk</source>
+        <translation>Compito, errore o voce</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>&amp;Instructor&apos;s word…</source>
+        <translation>&amp;Giudizio dell’istruttore…</translation>
+    </message>
+    <message>
+        <source>Overrule the result of the chosen task or fault</source>
+        <translation>Modifica l’esito del compito o dell’errore scelto</translation>
+    </message>
+    <message>
+        <source>&amp;Play talk</source>
+        <translation>&amp;Ascolta l’intervento</translation>
+    </message>
+    <message>
+        <source>Timeline: click a talk spurt to hear it.</source>
+        <translation>Cronologia: fate clic su un intervento vocale per ascoltarlo.</translation>
+    </message>
+    <message>
+        <source>Talk on channel %1</source>
+        <translation>Voce sul canale %1</translation>
+    </message>
+    <message>
+        <source>talk</source>
+        <translation>voce</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 — %2 calls, %3 talk spurts — %4</source>
+        <translation>%1 — %2 chiamate, %3 interventi vocali — %4</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>raggiunto</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>mancato</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>superato</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>non superato</translation>
     </message>
 </context>
 <context>
@@ -409,6 +918,346 @@
     </message>
 </context>
 <context>
+    <name>ExerciseFile</name>
+    <message>
+        <source>unknown key &quot;%1&quot; in %2; expected one of: %3</source>
+        <translation>chiave sconosciuta &quot;%1&quot; in %2; attesa una di: %3</translation>
+    </message>
+    <message>
+        <source>%1 needs &quot;%2&quot;</source>
+        <translation>%1 richiede &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text in double quotes</source>
+        <translation>&quot;%1&quot; deve essere un testo tra virgolette doppie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a time such as 90, &quot;90s&quot;, &quot;2m&quot; or &quot;1m30s&quot;</source>
+        <translation>&quot;%1&quot; deve essere un tempo come 90, &quot;90s&quot;, &quot;2m&quot; o &quot;1m30s&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be at most 24 hours</source>
+        <translation>&quot;%1&quot; deve essere al massimo 24 ore</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a list of texts, such as [&quot;a&quot;, &quot;b&quot;]</source>
+        <translation>&quot;%1&quot; deve essere un elenco di testi, come [&quot;a&quot;, &quot;b&quot;]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must hold texts in double quotes</source>
+        <translation>&quot;%1&quot; deve contenere testi tra virgolette doppie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot; deve essere un numero intero da %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false</source>
+        <translation>&quot;%1&quot; deve essere true o false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an MMSI of nine digits</source>
+        <translation>&quot;%1&quot; deve essere un MMSI di nove cifre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a channel of two digits, such as &quot;06&quot;</source>
+        <translation>&quot;%1&quot; deve essere un canale di due cifre, come &quot;06&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: no file %2</source>
+        <translation>&quot;%1&quot;: il file %2 non esiste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be written as [[%1]] tables</source>
+        <translation>&quot;%1&quot; va scritto come tabelle [[%1]]</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>impossibile leggerlo: %1</translation>
+    </message>
+    <message>
+        <source>is larger than 4 MiB, the most an exercise file may be</source>
+        <translation>supera 4 MiB, il massimo per un file di esercitazione</translation>
+    </message>
+    <message>
+        <source>nests deeper than %1 levels (dotted keys, tables or arrays)</source>
+        <translation>annidato oltre %1 livelli (chiavi puntate, tabelle o array)</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>il file</translation>
+    </message>
+    <message>
+        <source>the file needs an [exercise] table with its title</source>
+        <translation>il file richiede una tabella [exercise] con il titolo</translation>
+    </message>
+    <message>
+        <source>a second station named &quot;%1&quot;</source>
+        <translation>una seconda stazione di nome &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a second station with MMSI %1</source>
+        <translation>una seconda stazione con MMSI %1</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be whole degrees such as &quot;43N 007E&quot;</source>
+        <translation>&quot;position&quot; deve essere in gradi interi, come &quot;43N 007E&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;answers&quot; has &quot;%1&quot;; a station answers: %2</source>
+        <translation>&quot;answers&quot; contiene &quot;%1&quot;; una stazione risponde a: %2</translation>
+    </message>
+    <message>
+        <source>a second inject with id &quot;%1&quot;</source>
+        <translation>un secondo evento con id &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;from&quot; names no [[station]]: &quot;%1&quot;</source>
+        <translation>&quot;from&quot; non indica alcuna [[station]]: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be &quot;voice&quot; or one of: %1</source>
+        <translation>&quot;kind&quot; deve essere &quot;voice&quot; o uno di: %1</translation>
+    </message>
+    <message>
+        <source>an inject of kind &quot;%1&quot; needs &quot;to&quot; (an MMSI)</source>
+        <translation>un evento di tipo &quot;%1&quot; richiede &quot;to&quot; (un MMSI)</translation>
+    </message>
+    <message>
+        <source>&quot;nature&quot; must be a nature of distress from &quot;01&quot; to &quot;11&quot;</source>
+        <translation>&quot;nature&quot; deve essere una natura del pericolo da &quot;01&quot; a &quot;11&quot;</translation>
+    </message>
+    <message>
+        <source>an inject of kind &quot;%1&quot; needs &quot;channel&quot;</source>
+        <translation>un evento di tipo &quot;%1&quot; richiede &quot;channel&quot;</translation>
+    </message>
+    <message>
+        <source>only a distress alert repeats (&quot;repeat&quot;, &quot;acknowledged_by&quot;)</source>
+        <translation>solo un allarme di pericolo si ripete (&quot;repeat&quot;, &quot;acknowledged_by&quot;)</translation>
+    </message>
+    <message>
+        <source>&quot;repeat&quot; must be at least 10 s</source>
+        <translation>&quot;repeat&quot; deve essere almeno 10 s</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be one of: %1</source>
+        <translation>&quot;kind&quot; deve essere uno di: %1</translation>
+    </message>
+    <message>
+        <source>&quot;after&quot; names no [[inject]] id: &quot;%1&quot;</source>
+        <translation>&quot;after&quot; non indica alcun id di [[inject]]: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a task of kind &quot;voice&quot; needs &quot;channel&quot;</source>
+        <translation>un compito di tipo &quot;voice&quot; richiede &quot;channel&quot;</translation>
+    </message>
+    <message>
+        <source>talked on channel %1</source>
+        <translation>ha parlato sul canale %1</translation>
+    </message>
+    <message>
+        <source>talked on channel 16 longer than %1 s</source>
+        <translation>ha parlato sul canale 16 più di %1 s</translation>
+    </message>
+    <message>
+        <source>&quot;variants&quot; must be &quot;per trainee&quot; or &quot;shared&quot;</source>
+        <translation>&quot;variants&quot; deve essere &quot;per trainee&quot; o &quot;shared&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;inject&quot; names no [[inject]] id: &quot;%1&quot;</source>
+        <translation>&quot;inject&quot; non indica alcun id di [[inject]]: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be whole degrees such as &quot;44N 008E&quot;</source>
+        <translation>&quot;position&quot; deve essere in gradi interi, come &quot;44N 008E&quot;</translation>
+    </message>
+    <message>
+        <source>an inject of kind &quot;%1&quot; has no &quot;%2&quot; to vary</source>
+        <translation>un evento di tipo &quot;%1&quot; non ha &quot;%2&quot; da variare</translation>
+    </message>
+    <message>
+        <source>a second trainee with MMSI %1</source>
+        <translation>un secondo allievo con MMSI %1</translation>
+    </message>
+    <message>
+        <source>variants per trainee need the roster ([[trainee]]) to address each trainee</source>
+        <translation>le varianti per allievo richiedono l’elenco ([[trainee]]) per indirizzare ogni allievo</translation>
+    </message>
+</context>
+<context>
+    <name>ExercisePage</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Apri…</translation>
+    </message>
+    <message>
+        <source>C&amp;heck</source>
+        <translation>&amp;Verifica</translation>
+    </message>
+    <message>
+        <source>&amp;Run (F5)</source>
+        <translation>&amp;Avvia (F5)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause (F6)</source>
+        <translation>&amp;Pausa (F6)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop (Shift+F5)</source>
+        <translation>&amp;Ferma (Maiusc+F5)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Coast station answers calls (practice &amp;partner)</source>
+        <translation>La stazione costiera risponde alle chiamate (&amp;partner di esercitazione)</translation>
+    </message>
+    <message>
+        <source>No exercise open.</source>
+        <translation>Nessuna esercitazione aperta.</translation>
+    </message>
+    <message>
+        <source>Problems of the exercise file</source>
+        <translation>Problemi del file di esercitazione</translation>
+    </message>
+    <message>
+        <source>Exercise progress</source>
+        <translation>Avanzamento dell’esercitazione</translation>
+    </message>
+    <message>
+        <source>Injects</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Expectations</source>
+        <translation>Obiettivi</translation>
+    </message>
+    <message>
+        <source>Expectation</source>
+        <translation>Obiettivo</translation>
+    </message>
+    <message>
+        <source>Within</source>
+        <translation>Entro</translation>
+    </message>
+    <message>
+        <source>Heard</source>
+        <translation>Ricevuto</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d:</source>
+        <translation>&amp;Velocità:</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>in attesa</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>non ancora</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>mancato</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseRunner</name>
+    <message>
+        <source>Practice partner</source>
+        <translation>Partner di esercitazione</translation>
+    </message>
+    <message>
+        <source>Coast station</source>
+        <translation>Stazione costiera</translation>
+    </message>
+    <message>
+        <source>waiting for the classroom server %1</source>
+        <translation>in attesa del server della classe %1</translation>
+    </message>
+    <message>
+        <source>variants drawn with seed %1: %2</source>
+        <translation>varianti estratte con il seme %1: %2</translation>
+    </message>
+    <message>
+        <source> (repeated, %1 of at most %2)</source>
+        <translation> (ripetuto, %1 di al massimo %2)</translation>
+    </message>
+    <message>
+        <source>inject %1: %2 sent %3%4%5</source>
+        <translation>evento %1: %2 ha inviato %3%4%5</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>inject %1 failed: %2</source>
+        <translation>evento %1 non riuscito: %2</translation>
+    </message>
+    <message>
+        <source>inject %1: acknowledged by %2, no more repetitions</source>
+        <translation>evento %1: riscontrato da %2, nessuna altra ripetizione</translation>
+    </message>
+    <message>
+        <source>heard %1 from %2 (%3)%4</source>
+        <translation>ricevuto %1 da %2 (%3)%4</translation>
+    </message>
+    <message>
+        <source>a call</source>
+        <translation>una chiamata</translation>
+    </message>
+</context>
+<context>
+    <name>ExpectationTracker</name>
+    <message>
+        <source>inject %1 was never sent</source>
+        <translation>l’evento %1 non è mai stato inviato</translation>
+    </message>
+    <message>
+        <source>no trainee station was heard</source>
+        <translation>nessuna stazione di allievo è stata ricevuta</translation>
+    </message>
+    <message>
+        <source>proposed %1, expected %2</source>
+        <translation>proposto %1, atteso %2</translation>
+    </message>
+    <message>
+        <source>no talk on channel %1 within %2 s</source>
+        <translation>nessuna voce sul canale %1 entro %2 s</translation>
+    </message>
+    <message>
+        <source>no %1 within %2 s</source>
+        <translation>nessun %1 entro %2 s</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>%1 is larger than %2 KiB and was not read.</source>
@@ -417,6 +1266,269 @@
     <message>
         <source>%1 could not be read.</source>
         <translation>Impossibile leggere %1.</translation>
+    </message>
+</context>
+<context>
+    <name>InstructorWindow</name>
+    <message>
+        <source>Console pages</source>
+        <translation>Pagine della console</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic</source>
+        <translation>&amp;Traffico</translation>
+    </message>
+    <message>
+        <source>&amp;Stations</source>
+        <translation>&amp;Stazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Channels</source>
+        <translation>&amp;Canali</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise</source>
+        <translation>&amp;Esercitazione</translation>
+    </message>
+    <message>
+        <source>&amp;Debrief</source>
+        <translation>&amp;Debriefing</translation>
+    </message>
+    <message>
+        <source> SERVER MODE, %1 </source>
+        <translation> MODALITÀ SERVER, %1 </translation>
+    </message>
+    <message>
+        <source> NETWORK MODE, data port %1 </source>
+        <translation> MODALITÀ RETE, porta dati %1 </translation>
+    </message>
+    <message>
+        <source> THIS PC, data port %1 </source>
+        <translation> QUESTO PC, porta dati %1 </translation>
+    </message>
+    <message>
+        <source>connected to the classroom server %1</source>
+        <translation>collegato al server della classe %1</translation>
+    </message>
+    <message>
+        <source>classroom server offline: %1</source>
+        <translation>server della classe non raggiungibile: %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: </source>
+        <translation>Registrazione interrotta: </translation>
+    </message>
+    <message>
+        <source> Not recording </source>
+        <translation> Non in registrazione </translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>inviata</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <source>exercise ended</source>
+        <translation>esercitazione terminata</translation>
+    </message>
+    <message>
+        <source>The console uses the classroom server so set from its next start.</source>
+        <translation>La console userà il server della classe così impostato dal prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Open exercise…</source>
+        <translation>&amp;Apri esercitazione…</translation>
+    </message>
+    <message>
+        <source>Open &amp;record…</source>
+        <translation>Apri &amp;registro…</translation>
+    </message>
+    <message>
+        <source>&amp;Record the session</source>
+        <translation>&amp;Registra la sessione</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Verifica</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Avvia</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Send a call…</source>
+        <translation>&amp;Invia una chiamata…</translation>
+    </message>
+    <message>
+        <source>&amp;Listen to the channel</source>
+        <translation>&amp;Ascolta il canale</translation>
+    </message>
+    <message>
+        <source>Classroom &amp;server…</source>
+        <translation>&amp;Server della classe…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuale</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Show page %1</source>
+        <translation>Mostra la pagina %1</translation>
+    </message>
+    <message>
+        <source>%1 (data port %2)</source>
+        <translation>%1 (porta dati %2)</translation>
+    </message>
+    <message>
+        <source>
+%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; the console&apos;s Exercise page runs exercises too.</source>
+        <translation>
+%1 la occupa: fermatelo (Ctrl+C nel suo terminale) e riavviate la console; anche la pagina Esercitazione della console esegue le esercitazioni.</translation>
+    </message>
+    <message>
+        <source>
+It is held by %1: close that program and start the console again.</source>
+        <translation>
+È occupata da %1: chiudete quel programma e riavviate la console.</translation>
+    </message>
+    <message>
+        <source>%1 after %2 s</source>
+        <translation>%1 dopo %2 s</translation>
+    </message>
+    <message>
+        <source>met by </source>
+        <translation>raggiunto da </translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>riga %1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <source>exercise %1 checked: no problems</source>
+        <translation>esercitazione %1 verificata: nessun problema</translation>
+    </message>
+    <message>
+        <source>exercise %1 has %2 problems</source>
+        <translation>l’esercitazione %1 ha %2 problemi</translation>
+    </message>
+    <message>
+        <source>the exercise cannot run: %1</source>
+        <translation>l’esercitazione non può essere avviata: %1</translation>
+    </message>
+    <message>
+        <source>exercise %1 runs</source>
+        <translation>esercitazione %1 in corso</translation>
+    </message>
+    <message>
+        <source>Classroom session</source>
+        <translation>Sessione in classe</translation>
+    </message>
+    <message>
+        <source> ● REC %1 </source>
+        <translation> ● REG %1 </translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Registrazione in %1</translation>
+    </message>
+    <message>
+        <source>Not recording</source>
+        <translation>Non in registrazione</translation>
+    </message>
+    <message>
+        <source>Recorded to %1</source>
+        <translation>Registrato in %1</translation>
+    </message>
+    <message>
+        <source>The talk spurt cannot be played: %1</source>
+        <translation>Impossibile riprodurre l’intervento vocale: %1</translation>
+    </message>
+    <message>
+        <source>playing talk on channel %1 by %2</source>
+        <translation>riproduzione della voce sul canale %1 di %2</translation>
+    </message>
+    <message>
+        <source> coast station</source>
+        <translation> stazione costiera</translation>
+    </message>
+    <message>
+        <source>listening to channel %1</source>
+        <translation>in ascolto sul canale %1</translation>
+    </message>
+    <message>
+        <source>Please check audio source (microphone) !</source>
+        <translation>Controlla la sorgente audio (microfono)!</translation>
+    </message>
+    <message>
+        <source>talking on channel %1</source>
+        <translation>trasmissione sul canale %1</translation>
+    </message>
+    <message>
+        <source>Open an exercise</source>
+        <translation>Apri un’esercitazione</translation>
+    </message>
+    <message>
+        <source>Exercises (*.toml)</source>
+        <translation>Esercitazioni (*.toml)</translation>
+    </message>
+    <message>
+        <source>Open a session record</source>
+        <translation>Apri un registro di sessione</translation>
+    </message>
+    <message>
+        <source>Session records (*.quillet);;All files (*)</source>
+        <translation>Registri di sessione (*.quillet);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Export the debrief as HTML</source>
+        <translation>Esporta il debriefing in HTML</translation>
+    </message>
+    <message>
+        <source>Export the debrief as CSV</source>
+        <translation>Esporta il debriefing in CSV</translation>
+    </message>
+    <message>
+        <source>HTML (*.html)</source>
+        <translation>HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>debrief written to %1</source>
+        <translation>debriefing scritto in %1</translation>
     </message>
 </context>
 <context>
@@ -761,6 +1873,41 @@
     </message>
 </context>
 <context>
+    <name>OverrideDialog</name>
+    <message>
+        <source>Instructor&apos;s word</source>
+        <translation>Giudizio dell’istruttore</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>raggiunto</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>mancato</translation>
+    </message>
+    <message>
+        <source>&amp;Result:</source>
+        <translation>&amp;Esito:</translation>
+    </message>
+    <message>
+        <source>&amp;Points taken off:</source>
+        <translation>&amp;Punti tolti:</translation>
+    </message>
+    <message>
+        <source>&amp;Points:</source>
+        <translation>&amp;Punti:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Nota:</translation>
+    </message>
+</context>
+<context>
     <name>PositionReplyDialog</name>
     <message>
         <source> WARNING </source>
@@ -834,6 +1981,33 @@
     </message>
 </context>
 <context>
+    <name>RosterModel</name>
+    <message>
+        <source>MMSI</source>
+        <translation>MMSI</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Last call</source>
+        <translation>Ultima chiamata</translation>
+    </message>
+    <message>
+        <source>Calls sent</source>
+        <translation>Chiamate inviate</translation>
+    </message>
+    <message>
+        <source>Channel last proposed</source>
+        <translation>Ultimo canale proposto</translation>
+    </message>
+</context>
+<context>
     <name>RoutineAckDialog</name>
     <message>
         <source> DSC Routine Acknowledgement </source>
@@ -885,6 +2059,96 @@
     <message>
         <source> TP Traffic channel  </source>
         <translation> Canale di traffico TP  </translation>
+    </message>
+</context>
+<context>
+    <name>SendCallDialog</name>
+    <message>
+        <source>Send a call</source>
+        <translation>Invia una chiamata</translation>
+    </message>
+    <message>
+        <source>&amp;Able to comply</source>
+        <translation>&amp;In grado di eseguire</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Invia</translation>
+    </message>
+    <message>
+        <source>&amp;From (MMSI):</source>
+        <translation>&amp;Da (MMSI):</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;To (MMSI):</source>
+        <translation>&amp;A (MMSI):</translation>
+    </message>
+    <message>
+        <source>&amp;Channel:</source>
+        <translation>&amp;Canale:</translation>
+    </message>
+    <message>
+        <source>&amp;Nature of distress:</source>
+        <translation>&amp;Natura del pericolo:</translation>
+    </message>
+    <message>
+        <source>The sender needs an MMSI of nine digits.</source>
+        <translation>Il mittente deve avere un MMSI di nove cifre.</translation>
+    </message>
+    <message>
+        <source>This call needs the MMSI it goes to, nine digits.</source>
+        <translation>Questa chiamata richiede l’MMSI del destinatario, nove cifre.</translation>
+    </message>
+    <message>
+        <source>This call needs a channel of two digits.</source>
+        <translation>Questa chiamata richiede un canale di due cifre.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionRecord</name>
+    <message>
+        <source>disk full</source>
+        <translation>disco pieno</translation>
+    </message>
+    <message>
+        <source>the file exists already; a record is never overwritten: name another</source>
+        <translation>il file esiste già; un registro non viene mai sovrascritto: indicatene un altro</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>file inesistente</translation>
+    </message>
+    <message>
+        <source>opened read-only: the record was not closed and its folder cannot be written, so a copy was read</source>
+        <translation>aperto in sola lettura: il registro non era stato chiuso e la sua cartella non è scrivibile, quindi è stata letta una copia</translation>
+    </message>
+    <message>
+        <source>not a session record, or a damaged one (%1)</source>
+        <translation>non è un registro di sessione, o è danneggiato (%1)</translation>
+    </message>
+    <message>
+        <source>not a session record (no schema version)</source>
+        <translation>non è un registro di sessione (nessuna versione di schema)</translation>
+    </message>
+    <message>
+        <source>this record is incomplete: its -wal file is missing (copy the record together with the file of the same name ending in -wal)</source>
+        <translation>questo registro è incompleto: manca il suo file -wal (copiate il registro insieme al file con lo stesso nome che termina in -wal)</translation>
+    </message>
+    <message>
+        <source>a record of a newer program (schema %1; this one reads %2)</source>
+        <translation>un registro di un programma più recente (schema %1; questo legge %2)</translation>
+    </message>
+    <message>
+        <source>this record is incomplete: its -wal file is missing, so the last minute of the session may be lost</source>
+        <translation>questo registro è incompleto: manca il suo file -wal, quindi l’ultimo minuto della sessione può essere perso</translation>
+    </message>
+    <message>
+        <source>the record&apos;s folder cannot be written</source>
+        <translation>la cartella del registro non è scrivibile</translation>
     </message>
 </context>
 <context>
@@ -983,6 +2247,45 @@
     </message>
 </context>
 <context>
+    <name>SimulatedStation</name>
+    <message>
+        <source>%1 heard %2 from %3; answers in %4 s</source>
+        <translation>%1 ha ricevuto %2 da %3; risponde tra %4 s</translation>
+    </message>
+    <message>
+        <source>%1 could not answer %2: %3</source>
+        <translation>%1 non ha potuto rispondere a %2: %3</translation>
+    </message>
+    <message>
+        <source> able on channel %1</source>
+        <translation> in grado, sul canale %1</translation>
+    </message>
+    <message>
+        <source> unable: %1</source>
+        <translation> non in grado: %1</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 to %3</source>
+        <translation>%1 ha inviato %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 speaks on channel %2</source>
+        <translation>%1 parla sul canale %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot speak on channel %2: %3</source>
+        <translation>%1 non può parlare sul canale %2: %3</translation>
+    </message>
+    <message>
+        <source>no such kind of call: %1</source>
+        <translation>tipo di chiamata inesistente: %1</translation>
+    </message>
+    <message>
+        <source>channel %1 has no voice port</source>
+        <translation>il canale %1 non ha una porta voce</translation>
+    </message>
+</context>
+<context>
     <name>Station</name>
     <message>
         <source>Classroom server: %1</source>
@@ -1017,6 +2320,371 @@
     </message>
 </context>
 <context>
+    <name>StationsPage</name>
+    <message>
+        <source>Stations heard</source>
+        <translation>Stazioni ricevute</translation>
+    </message>
+    <message>
+        <source>Double-click a name to give the station one; it is kept for the next sessions.</source>
+        <translation>Fate doppio clic su un nome per darne uno alla stazione; resta per le sessioni successive.</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>Usage:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
+
+partner   a coast station that answers every call of a station on this PC
+          (--network: on the classroom network) by the procedure
+run       plays an exercise file: its stations, injects and expectations
+check     checks an exercise file; problems name their line and column
+report    the debrief of a session record: text, and HTML or CSV files; an
+          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
+          every talk spurt as a WAV file (--spurts)
+override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
+          record: R is met or missed for a task (ID: the task&apos;s id), fault
+          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
+          the points taken off); every report then shows it
+
+Options:
+  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
+  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
+  --network        the classroom network (broadcast) instead of this PC only
+  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
+  --room R         its room (default &quot;default&quot;)
+  --user U         the user name on the server
+  --password-file F  the password, on the first line of the file F
+  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
+  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
+                   (server, room, user, password, ca_file); the options above
+                   take precedence
+  --record SESSION write a session record (SQLite) to the file SESSION
+  --speed F        run the exercise F times faster (default 1)
+  --seed N         draw an exam&apos;s variants with this seed (the record keeps
+                   each run&apos;s seed, to give the same exam again)
+  --data-port N    the DSC data port (default 8090)
+  --base-port N    the voice base port (default 17000)
+  --immediate      answer at once, without the human delay (tests, benchmarks)
+  --html OUT       write the debrief as one HTML page
+  --csv OUT        write the debrief as CSV
+  --force          write over an existing --html or --csv file
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   the instructor&apos;s word (override)
+</source>
+        <translation>Uso:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
+
+partner   una stazione costiera che risponde secondo la procedura a ogni
+          chiamata di una stazione su questo PC (--network: sulla rete della classe)
+run       esegue un file di esercitazione: stazioni, eventi e obiettivi
+check     verifica un file di esercitazione; i problemi indicano riga e colonna
+report    il debriefing di un registro di sessione: testo, e file HTML o CSV;
+          i punteggi di un esame per allievo in CSV (--scores) e un PDF da
+          firmare (--pdf); ogni intervento vocale come file WAV (--spurts)
+override  il giudizio dell&apos;istruttore su un compito o un errore di un allievo,
+          conservato nel registro: R è met o missed per un compito (ID: l&apos;id
+          del compito), fault per un errore (ID: tipo@ora, come nella nota del
+          file dei punteggi; N: i punti tolti); ogni report poi lo mostra
+
+Opzioni:
+  --mmsi M         l&apos;MMSI del partner (predefinito 002275300, forma di stazione costiera)
+  --position P     la sua posizione in gradi interi, come &quot;43N 007E&quot;
+  --network        la rete della classe (broadcast) invece di questo solo PC
+  --server URL     invece un server della classe: mqtt://host:port o mqtts://host:port
+  --room R         la sua aula (predefinita &quot;default&quot;)
+  --user U         il nome utente sul server
+  --password-file F  la password, sulla prima riga del file F
+  --ca-file F      mqtts: il certificato CA di cui fidarsi (predefinito: quelli del sistema)
+  --classroom INI  le chiavi [classroom] di un file di impostazioni come quillet.ini
+                   (server, room, user, password, ca_file); le opzioni qui sopra
+                   hanno la precedenza
+  --record SESSION scrive un registro di sessione (SQLite) nel file SESSION
+  --speed F        esegue l&apos;esercitazione F volte più veloce (predefinito 1)
+  --seed N         estrae le varianti di un esame con questo seme (il registro
+                   conserva il seme di ogni esecuzione, per ridare lo stesso esame)
+  --data-port N    la porta dati DSC (predefinita 8090)
+  --base-port N    la porta voce di base (predefinita 17000)
+  --immediate      risponde subito, senza il ritardo umano (test, benchmark)
+  --html OUT       scrive il debriefing come una pagina HTML
+  --csv OUT        scrive il debriefing in CSV
+  --force          sovrascrive un file --html o --csv esistente
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   il giudizio dell&apos;istruttore (override)
+</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrotto</translation>
+    </message>
+    <message>
+        <source>%1 (data port %2)</source>
+        <translation>%1 (porta dati %2)</translation>
+    </message>
+    <message>
+        <source>The instructor&apos;s console, %1, listens on it: run the exercise from the console&apos;s Exercise page (F5), or close the console and start again.</source>
+        <translation>La console dell’istruttore, %1, è in ascolto su di essa: avviate l’esercitazione dalla pagina Esercitazione della console (F5), oppure chiudete la console e ricominciate.</translation>
+    </message>
+    <message>
+        <source>It is held by %1: close that program and start again.</source>
+        <translation>È occupata da %1: chiudete quel programma e ricominciate.</translation>
+    </message>
+    <message>
+        <source>practice partner: %1, MMSI %2, at %3, on %4 (data port %5). Ctrl+C ends.</source>
+        <translation>partner di esercitazione: %1, MMSI %2, a %3, su %4 (porta dati %5). Ctrl+C termina.</translation>
+    </message>
+    <message>
+        <source>exercise: %1 (%2 injects, %3 expectations) on %4, speed %5. Ctrl+C ends.</source>
+        <translation>esercitazione: %1 (%2 eventi, %3 obiettivi) su %4, velocità %5. Ctrl+C termina.</translation>
+    </message>
+    <message>
+        <source>recording to %1</source>
+        <translation>registrazione in %1</translation>
+    </message>
+    <message>
+        <source>%1:%2 / %3:%4, injects %5/%6</source>
+        <translation>%1:%2 / %3:%4, eventi %5/%6</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>terminato</translation>
+    </message>
+    <message>
+        <source>finished; the record is %1 (quillet-exercise report %1)</source>
+        <translation>terminato; il registro è %1 (quillet-exercise report %1)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>impossibile creare %1</translation>
+    </message>
+    <message>
+        <source>%1 exists; add --force to write over it</source>
+        <translation>%1 esiste; aggiungete --force per sovrascriverlo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>%1 talk spurts saved in %2</source>
+        <translation>%1 interventi vocali salvati in %2</translation>
+    </message>
+    <message>
+        <source>check takes one exercise file</source>
+        <translation>check richiede un file di esercitazione</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3 stations, %4 injects, %5 expectations, %6 s</source>
+        <translation>%1: %2: %3 stazioni, %4 eventi, %5 obiettivi, %6 s</translation>
+    </message>
+    <message>
+        <source>override takes one session record</source>
+        <translation>override richiede un registro di sessione</translation>
+    </message>
+    <message>
+        <source>override needs --%1</source>
+        <translation>override richiede --%1</translation>
+    </message>
+    <message>
+        <source>--points must be a whole number, 0 or more</source>
+        <translation>--points deve essere un numero intero, 0 o più</translation>
+    </message>
+    <message>
+        <source>--result must be met, missed or fault</source>
+        <translation>--result deve essere met, missed o fault</translation>
+    </message>
+    <message>
+        <source>%1 scores no item %2 of trainee %3</source>
+        <translation>%1 non valuta alcuna voce %2 dell’allievo %3</translation>
+    </message>
+    <message>
+        <source>%1 is a task: met or missed</source>
+        <translation>%1 è un compito: met o missed</translation>
+    </message>
+    <message>
+        <source>%1 is a fault: --result fault</source>
+        <translation>%1 è un errore: --result fault</translation>
+    </message>
+    <message>
+        <source>report takes one session record</source>
+        <translation>report richiede un registro di sessione</translation>
+    </message>
+    <message>
+        <source>%1 is the record itself; name another file</source>
+        <translation>%1 è il registro stesso; indicate un altro file</translation>
+    </message>
+    <message>
+        <source>%1 exists; name another file, or add --force to write over it</source>
+        <translation>%1 esiste; indicate un altro file o aggiungete --force per sovrascriverlo</translation>
+    </message>
+    <message>
+        <source>name a command</source>
+        <translation>indicate un comando</translation>
+    </message>
+    <message>
+        <source>no command %1</source>
+        <translation>nessun comando %1</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number above 0</source>
+        <translation>--seed deve essere un numero intero maggiore di 0</translation>
+    </message>
+    <message>
+        <source>--data-port must be a port from 1 to 65535</source>
+        <translation>--data-port deve essere una porta da 1 a 65535</translation>
+    </message>
+    <message>
+        <source>--base-port must be a port from 1 to 65535</source>
+        <translation>--base-port deve essere una porta da 1 a 65535</translation>
+    </message>
+    <message>
+        <source>--classroom: %1 cannot be read</source>
+        <translation>--classroom: impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>--password-file: %1: %2</source>
+        <translation>--password-file: %1: %2</translation>
+    </message>
+    <message>
+        <source>--network and a classroom server exclude each other</source>
+        <translation>--network e un server della classe si escludono a vicenda</translation>
+    </message>
+    <message>
+        <source>partner takes no file</source>
+        <translation>partner non richiede file</translation>
+    </message>
+    <message>
+        <source>--mmsi must be nine digits</source>
+        <translation>--mmsi deve essere di nove cifre</translation>
+    </message>
+    <message>
+        <source>--position must be whole degrees such as &quot;43N 007E&quot;</source>
+        <translation>--position deve essere in gradi interi, come &quot;43N 007E&quot;</translation>
+    </message>
+    <message>
+        <source>run takes one exercise file</source>
+        <translation>run richiede un file di esercitazione</translation>
+    </message>
+    <message>
+        <source>--speed must be a number from 0.1 to 100</source>
+        <translation>--speed deve essere un numero da 0.1 a 100</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineView</name>
+    <message>
+        <source>unknown talker</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>%1 stations, %2 calls, %3 talk spurts</source>
+        <translation>%1 stazioni, %2 chiamate, %3 interventi vocali</translation>
+    </message>
+    <message>
+        <source>; talk spurt %1 of %2: %3 on channel %4 at %5, Enter plays it</source>
+        <translation>; intervento vocale %1 di %2: %3 sul canale %4 alle %5, Invio lo riproduce</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Natura</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Indicatore</translation>
+    </message>
+</context>
+<context>
+    <name>TrafficPage</name>
+    <message>
+        <source>Show the calls of</source>
+        <translation>Mostra le chiamate di</translation>
+    </message>
+    <message>
+        <source>All stations</source>
+        <translation>Tutte le stazioni</translation>
+    </message>
+    <message>
+        <source>Show calls of kind</source>
+        <translation>Mostra le chiamate del tipo</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Tutti i tipi</translation>
+    </message>
+    <message>
+        <source>Calls heard</source>
+        <translation>Chiamate ricevute</translation>
+    </message>
+    <message>
+        <source>Datagram of the chosen call</source>
+        <translation>Datagramma della chiamata scelta</translation>
+    </message>
+    <message>
+        <source>Choose a call to see its datagram as it came.</source>
+        <translation>Scegliete una chiamata per vederne il datagramma come è arrivato.</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Stazione:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+</context>
+<context>
     <name>UdpClient</name>
     <message>
         <source>Host not found: %1</source>
@@ -1028,6 +2696,28 @@
     <message>
         <source>Could not bind socket. Address and port are already in use.</source>
         <translation>Impossibile aprire il socket. Indirizzo e porta sono già in uso.</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDraw</name>
+    <message>
+        <source>inject %1: variant %2 for all</source>
+        <translation>evento %1: variante %2 per tutti</translation>
+    </message>
+    <message>
+        <source>inject %1: variant %2 for %3</source>
+        <translation>evento %1: variante %2 per %3</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceRecorder</name>
+    <message>
+        <source>%1 (channel %2): %3</source>
+        <translation>%1 (canale %2): %3</translation>
+    </message>
+    <message>
+        <source>voice not recorded on ports </source>
+        <translation>voce non registrata sulle porte </translation>
     </message>
 </context>
 </TS>
