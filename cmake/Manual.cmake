@@ -18,5 +18,13 @@ string(REPLACE "[docs/exercises.md](docs/exercises.md)" "the chapter on exercise
 string(REPLACE "[docs/classroom-server.md](docs/classroom-server.md)" "the chapter on the classroom server below" text "${text}")
 string(REPLACE "](docs/" "](" text "${text}")
 file(WRITE ${OUT}/manual.md "${text}")
+# In each translation: its own chapters for the user (docs/manual/LANG.md),
+# then the same reference chapters, which stay English.
+file(GLOB translated ${SOURCE}/docs/manual/*.md)
+foreach(chapters ${translated})
+  get_filename_component(language ${chapters} NAME_WE)
+  file(READ ${chapters} own)
+  file(WRITE ${OUT}/manual_${language}.md "${own}\n${exercises}\n${classroom}")
+endforeach()
 file(GLOB pictures ${SOURCE}/docs/*.png)
 file(COPY ${pictures} DESTINATION ${OUT})

@@ -1667,6 +1667,11 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
         <source>Manual</source>
         <translation>Handbuch</translation>
     </message>
+    <message>
+        <source>manual.md</source>
+        <comment>the manual in this language: manual_LANGUAGE.md</comment>
+        <translation>manual_de.md</translation>
+    </message>
 </context>
 <context>
     <name>MessageLibraryPanel</name>

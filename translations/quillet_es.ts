@@ -1667,6 +1667,11 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
         <source>Manual</source>
         <translation>Manual</translation>
     </message>
+    <message>
+        <source>manual.md</source>
+        <comment>the manual in this language: manual_LANGUAGE.md</comment>
+        <translation>manual_es.md</translation>
+    </message>
 </context>
 <context>
     <name>MessageLibraryPanel</name>

@@ -1667,6 +1667,11 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
         <source>Manual</source>
         <translation>Manuel</translation>
     </message>
+    <message>
+        <source>manual.md</source>
+        <comment>the manual in this language: manual_LANGUAGE.md</comment>
+        <translation>manual_fr.md</translation>
+    </message>
 </context>
 <context>
     <name>MessageLibraryPanel</name>

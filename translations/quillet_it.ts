@@ -1667,6 +1667,11 @@ It is held by %1: close that program and start the console again.</source>
         <source>Manual</source>
         <translation>Manuale</translation>
     </message>
+    <message>
+        <source>manual.md</source>
+        <comment>the manual in this language: manual_LANGUAGE.md</comment>
+        <translation>manual_it.md</translation>
+    </message>
 </context>
 <context>
     <name>MessageLibraryPanel</name>

@@ -1,6 +1,7 @@
 #include "ManualWindow.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -13,7 +14,11 @@ ManualWindow::ManualWindow(QWidget *parent) : QDialog(parent), m_browser(new QTe
     m_browser->setAccessibleName(tr("Manual"));
     m_browser->setOpenExternalLinks(false);
     m_browser->setSearchPaths({QStringLiteral(":/manual")});
-    m_browser->setSource(QUrl(QStringLiteral("qrc:/manual/manual.md")), QTextDocument::MarkdownResource);
+    // Each translation names its own manual; one not built falls back to English.
+    QString page = tr("manual.md", "the manual in this language: manual_LANGUAGE.md");
+    if (!QFile::exists(QStringLiteral(":/manual/") + page))
+        page = QStringLiteral("manual.md");
+    m_browser->setSource(QUrl(QStringLiteral("qrc:/manual/") + page), QTextDocument::MarkdownResource);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto *layout = new QVBoxLayout(this);

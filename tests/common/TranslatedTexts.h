@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTableView>
 #include <QTableWidget>
 #include <QXmlStreamReader>
@@ -48,6 +49,9 @@ inline void collect(QWidget *w, const QString &path, Texts &out)
             for (int c = 0; c < t->columnCount(); ++c)
                 if (QTableWidgetItem *item = t->item(r, c))
                     put(QStringLiteral("cell%1,%2").arg(r).arg(c), item->text());
+    // A page of help: its heading stands for the language it is in.
+    if (auto *b = qobject_cast<QTextBrowser *>(w))
+        put(QStringLiteral("heading"), b->toPlainText().section(u'\n', 0, 0));
     if (auto *bar = qobject_cast<QMenuBar *>(w))
         for (int m = 0; m < bar->actions().size(); ++m) {
             QAction *menu = bar->actions()[m];

@@ -11,6 +11,7 @@
 #include "core/env/Translation.h"
 #include "core/station/Station.h"
 #include "ui/MainWindow.h"
+#include "ui/ManualWindow.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/AudioDeviceDialog.h"
 #include "ui/dialogs/ClassroomServerDialog.h"
@@ -65,6 +66,7 @@ class TestTranslations : public QObject
             {"audio", [&] { return new AudioDeviceDialog(&form); }},
             {"classroom", [&] { return new ClassroomServerDialog(form.station().settingsPath(), &form); }},
             {"about", [&] { return new AboutDialog(&form); }},
+            {"manual", [&] { return new ManualWindow(&form); }},
             {"routine", [&] { return new RoutineCallDialog(&form); }},
             {"mmsi", [&] { return new DestinationMmsiDialog(&form); }},
             {"distress", [&] { return new DistressAlertDialog(&form); }},
