@@ -13,9 +13,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QXmlStreamReader>
 
 namespace translated_texts {
