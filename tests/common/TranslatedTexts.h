@@ -4,9 +4,11 @@
 // the tests that walk the programs in each of their languages.
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,7 +18,10 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <functional>
 
 namespace translated_texts {
 
@@ -101,6 +106,49 @@ inline QSet<QString> keptAsTheyAre(const QString &language)
             xml.readNext();
     }
     return same;
+}
+
+// The programs' translation of language and Qt's own (the standard buttons,
+// the tab bar's arrows), as the programs load them, for as long as it lives.
+class InLanguage
+{
+public:
+    explicit InLanguage(const QString &language)
+    {
+        m_loaded = m_own.load(QStringLiteral("quillet_") + language,
+                              QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/translations"));
+        QCoreApplication::installTranslator(&m_own);
+        if (m_qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&m_qt);
+    }
+    ~InLanguage()
+    {
+        QCoreApplication::removeTranslator(&m_qt);
+        QCoreApplication::removeTranslator(&m_own);
+    }
+    InLanguage(const InLanguage &) = delete;
+    InLanguage &operator=(const InLanguage &) = delete;
+
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_own;
+    QTranslator m_qt;
+    bool m_loaded = false;
+};
+
+// The texts the same in both versions though they are neither radio words
+// nor kept on purpose by the translation, nor to be taken as data (fromData).
+inline QStringList untranslated(const Texts &english, const Texts &translated, const QString &language,
+                                const std::function<bool(const QString &)> &fromData = {})
+{
+    const QSet<QString> same = keptAsTheyAre(language);
+    QStringList out;
+    for (auto it = english.cbegin(); it != english.cend(); ++it)
+        if (translated.value(it.key()) == it.value() && !onlyRadioWords(it.value()) && !same.contains(it.value())
+            && !(fromData && fromData(it.value())))
+            out << QStringLiteral("%1: \"%2\"").arg(it.key(), it.value());
+    return out;
 }
 
 } // namespace translated_texts

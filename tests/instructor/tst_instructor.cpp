@@ -4,6 +4,7 @@
 // it listens, and two stations in namespaces of their own call each other
 // and one talks: their calls appear with their addresses and markers, the
 // talk with its talker and channel, and the recording holds them.
+#include "ExamRecordFixture.h"
 #include "KeyboardWalk.h"
 #include "ModalScript.h"
 #include "PrivateBroker.h"
@@ -267,30 +268,7 @@ private slots:
     void instructorsWordOnAnExamRecord()
     {
         StationFolder folder;
-        const QString path = folder.path() + QStringLiteral("/exam.quillet");
-        {
-            SessionRecord record;
-            record.create(path, QStringLiteral("exam"), 1);
-            Exercise exam;
-            exam.title = QStringLiteral("exam");
-            exam.trainees.append({QStringLiteral("Ann"), QStringLiteral("274111001"), {}});
-            Expectation task;
-            task.id = QStringLiteral("test");
-            task.text = QStringLiteral("test call");
-            task.kind = QStringLiteral("test");
-            task.withinMs = 60000;
-            task.points = 2;
-            exam.expectations.append(task);
-            record.addExam(exam);
-            RecordedSpurt s;
-            s.channel = QStringLiteral("16");
-            s.startMs = record.meta(QStringLiteral("started_ms")).toLongLong() + 5000;
-            s.endMs = s.startMs + 3000;
-            s.talker = QStringLiteral("274111001");
-            s.audio = QByteArray(33 * 10, '\0');
-            record.addSpurt(s);
-            record.close();
-        }
+        const QString path = write_exam_record(folder.path() + QStringLiteral("/exam.quillet"));
         InstructorWindow window(folder.environment());
         QString error;
         QVERIFY2(window.openRecord(path, &error), qPrintable(error));

@@ -26,25 +26,14 @@
 #include "ui/widgets/MaskEdit.h"
 #include "ui/widgets/RadioGroup.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemModel>
-#include <QFile>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLibraryInfo>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTabWidget>
-#include <QTableView>
 #include <QTest>
-#include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace translated_texts;
 
@@ -95,25 +84,15 @@ private slots:
         QFETCH(QString, language);
         StationFolder folder;
         const Texts english = screens(folder);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral("quillet_") + language,
-                                QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/translations")));
-        QCoreApplication::installTranslator(&translator);
-        // Qt's own, as the programs load it: the standard buttons, the tab bar's arrows.
-        QTranslator qt;
-        if (qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&qt);
-        const Texts translated = screens(folder);
-        QCoreApplication::removeTranslator(&qt);
-        QCoreApplication::removeTranslator(&translator);
-
+        Texts translated;
+        {
+            InLanguage in(language);
+            QVERIFY(in.loaded());
+            translated = screens(folder);
+        }
         QCOMPARE(translated.keys(), english.keys());
-        const QSet<QString> same = keptAsTheyAre(language);
-        QStringList untranslated;
-        for (auto it = english.cbegin(); it != english.cend(); ++it)
-            if (translated.value(it.key()) == it.value() && !onlyRadioWords(it.value()) && !same.contains(it.value()))
-                untranslated << QStringLiteral("%1: \"%2\"").arg(it.key(), it.value());
-        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
+        const QStringList left = untranslated(english, translated, language);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
         // The radio's words stay: the call buttons and the alarm panels.
         for (const char *radio : {"main/.*spb_routine/text", "main/.*pnl_distress.*"})
             for (auto it = english.cbegin(); it != english.cend(); ++it)
@@ -126,11 +105,10 @@ private slots:
     {
         QStringList sent;
         for (const bool italian : {false, true}) {
-            QTranslator translator;
+            std::optional<InLanguage> in;
             if (italian) {
-                QVERIFY(translator.load(QStringLiteral("quillet_it"), QCoreApplication::applicationDirPath()
-                                                                          + QStringLiteral("/../bin/translations")));
-                QCoreApplication::installTranslator(&translator);
+                in.emplace(QStringLiteral("it"));
+                QVERIFY(in->loaded());
             }
             StationFolder folder("[radio]\nmmsi=274111001\ndata_port=9000\n");
             MainWindow form(folder.environment()); // not shown: its receiver stays off
@@ -145,7 +123,6 @@ private slots:
             form.findChild<QPushButton *>(QStringLiteral("spb_routine"))->click();
             QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
             sent << peer.drain();
-            QCoreApplication::removeTranslator(&translator);
         }
         QCOMPARE(sent.size(), 2);
         QVERIFY(sent[0].contains(QLatin1String("RXMMSI=211000002")));
