@@ -204,6 +204,46 @@ private slots:
                  qPrintable(all));
     }
 
+    // quillet-exercise speaks the user's language in the terminal, its
+    // checks of an exercise file included, and English without one.
+    void theTerminalSpeaksTheUsersLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("said");
+        const QByteArray good = Head + Coast;
+        const QByteArray unknownKey = Head + "colour = \"red\"\n";
+        QTest::newRow("English, a sound file") << QByteArray("C.UTF-8") << good << QStringLiteral(": t: 1 stations");
+        QTest::newRow("German, a sound file")
+            << QByteArray("de_DE.UTF-8") << good << QStringLiteral(": t: 1 Stationen");
+        QTest::newRow("English, a key too many")
+            << QByteArray("C.UTF-8") << unknownKey << QStringLiteral("unknown key \"colour\" in [exercise]");
+        QTest::newRow("Italian, a key too many")
+            << QByteArray("it_IT.UTF-8") << unknownKey << QStringLiteral("chiave sconosciuta \"colour\" in [exercise]");
+    }
+
+    void theTerminalSpeaksTheUsersLanguage()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("x.toml")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+        file.close();
+        QProcess check;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+        // The settings of the test's own home, not the user's, choose no language.
+        environment.insert(QStringLiteral("HOME"), dir.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+        check.setProcessEnvironment(environment);
+        check.start(QStringLiteral(QUILLET_EXERCISE_PROGRAM), {"check", file.fileName()});
+        QVERIFY(check.waitForFinished(30000));
+        const QString output = QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError());
+        QVERIFY2(output.contains(said), qPrintable(output));
+    }
+
     // An exam of two trainees: Ann does everything right; Ben proposes a
     // channel the coast station does not work, talks on 70 and misses the
     // test call. A third station heard is listed, not scored.
