@@ -47,8 +47,12 @@ QString resolve(const QString &chosen)
 QString install(QCoreApplication &app, const QString &chosen, const QStringList &folders)
 {
     QString code = resolve(chosen);
-    if (code == QLatin1String("en"))
+    // In English the programs read exactly as they always have: numbers and
+    // dates too, whatever the desktop's region.
+    if (code == QLatin1String("en")) {
+        QLocale::setDefault(QLocale::c());
         return code;
+    }
     auto *own = new QTranslator(&app);
     bool found = false;
     for (const QString &folder : folders)
@@ -56,6 +60,7 @@ QString install(QCoreApplication &app, const QString &chosen, const QStringList 
             break;
     if (!found) {
         delete own;
+        QLocale::setDefault(QLocale::c());
         return QStringLiteral("en");
     }
     QCoreApplication::installTranslator(own);
