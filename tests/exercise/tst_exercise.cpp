@@ -209,36 +209,56 @@ private slots:
     void theTerminalSpeaksTheUsersLanguage_data()
     {
         QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QByteArray>("settings"); // empty: none, the desktop's language
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("said");
         const QByteArray good = Head + Coast;
         const QByteArray unknownKey = Head + "colour = \"red\"\n";
-        QTest::newRow("English, a sound file") << QByteArray("C.UTF-8") << good << QStringLiteral(": t: 1 stations");
-        QTest::newRow("German, a sound file")
-            << QByteArray("de_DE.UTF-8") << good << QStringLiteral(": t: 1 Stationen");
+        const QByteArray german("de_DE.UTF-8"), none("C.UTF-8");
+        QTest::newRow("English, a sound file") << none << QByteArray() << good << QStringLiteral(": t: 1 stations");
+        QTest::newRow("German, a sound file") << german << QByteArray() << good << QStringLiteral(": t: 1 Stationen");
         QTest::newRow("English, a key too many")
-            << QByteArray("C.UTF-8") << unknownKey << QStringLiteral("unknown key \"colour\" in [exercise]");
-        QTest::newRow("Italian, a key too many")
-            << QByteArray("it_IT.UTF-8") << unknownKey << QStringLiteral("chiave sconosciuta \"colour\" in [exercise]");
+            << none << QByteArray() << unknownKey << QStringLiteral("unknown key \"colour\" in [exercise]");
+        QTest::newRow("Italian, a key too many") << QByteArray("it_IT.UTF-8") << QByteArray() << unknownKey
+                                                 << QStringLiteral("chiave sconosciuta \"colour\" in [exercise]");
+        // The language chosen in Setup wins over the desktop's.
+        QTest::newRow("Italian chosen on a German desktop")
+            << german << QByteArray("[radio]\nlanguage=it\n") << good << QStringLiteral(": t: 1 stazioni");
+        QTest::newRow("English chosen on a German desktop")
+            << german << QByteArray("[radio]\nlanguage=en\n") << good << QStringLiteral(": t: 1 stations");
     }
 
     void theTerminalSpeaksTheUsersLanguage()
     {
         QFETCH(QByteArray, locale);
+        QFETCH(QByteArray, settings);
         QFETCH(QByteArray, text);
         QFETCH(QString, said);
         QTemporaryDir dir;
-        QFile file(dir.filePath(QStringLiteral("x.toml")));
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
-        file.close();
+        auto write = [&dir](const QString &name, const QByteArray &bytes) {
+            QFile file(dir.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(QStringLiteral("x.toml"), text));
+        // With settings, a copy of the program in a folder of its own, as on
+        // a USB stick, which keeps them beside it.
+        QString program = QStringLiteral(QUILLET_EXERCISE_PROGRAM);
+        if (!settings.isEmpty()) {
+            const QString built = QFileInfo(program).absolutePath();
+            program = dir.filePath(QStringLiteral("quillet-exercise"));
+            QVERIFY(QFile::copy(QStringLiteral(QUILLET_EXERCISE_PROGRAM), program));
+            QVERIFY(QFile::copy(built + QStringLiteral("/channels.ini"), dir.filePath(QStringLiteral("channels.ini"))));
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("translations")));
+            for (const QString &qm : QDir(built + QStringLiteral("/translations")).entryList(QDir::Files))
+                QVERIFY(QFile::copy(built + QStringLiteral("/translations/") + qm,
+                                    dir.filePath(QStringLiteral("translations/") + qm)));
+            QVERIFY(write(QStringLiteral("quillet.ini"), settings));
+        }
         QProcess check;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
-        // The settings of the test's own home, not the user's, choose no language.
-        environment.insert(QStringLiteral("HOME"), dir.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
         check.setProcessEnvironment(environment);
-        check.start(QStringLiteral(QUILLET_EXERCISE_PROGRAM), {"check", file.fileName()});
+        check.start(program, {"check", dir.filePath(QStringLiteral("x.toml"))});
         QVERIFY(check.waitForFinished(30000));
         const QString output = QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError());
         QVERIFY2(output.contains(said), qPrintable(output));
