@@ -247,7 +247,8 @@ private slots:
             const QString built = QFileInfo(program).absolutePath();
             program = dir.filePath(QStringLiteral("quillet-exercise"));
             QVERIFY(QFile::copy(QStringLiteral(QUILLET_EXERCISE_PROGRAM), program));
-            QVERIFY(QFile::copy(built + QStringLiteral("/channels.ini"), dir.filePath(QStringLiteral("channels.ini"))));
+            // A channel table beside it is what makes a folder copy of it.
+            QVERIFY(write(QStringLiteral("channels.ini"), QByteArray()));
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("translations")));
             for (const QString &qm : QDir(built + QStringLiteral("/translations")).entryList(QDir::Files))
                 QVERIFY(QFile::copy(built + QStringLiteral("/translations/") + qm,
