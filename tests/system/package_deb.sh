@@ -19,7 +19,9 @@ for f in usr/bin/quillet usr/share/quillet/channels.ini usr/share/quillet/exampl
          usr/bin/quillet-exercise usr/share/man/man1/quillet-exercise.1.gz \
          usr/share/quillet/exercises/voice/coast_station_reply.wav \
          usr/bin/quillet-instructor usr/share/applications/org.dscquillet.Instructor.desktop \
-         usr/share/man/man1/quillet-instructor.1.gz; do
+         usr/share/man/man1/quillet-instructor.1.gz usr/share/quillet/translations/quillet_it.qm \
+         usr/share/quillet/translations/quillet_es.qm usr/share/quillet/translations/quillet_de.qm \
+         usr/share/quillet/translations/quillet_fr.qm; do
   [ -e "$work/root/$f" ] || fail "missing $f"
 done
 
@@ -34,6 +36,12 @@ for x in "$work"/root/usr/share/quillet/exercises/*.toml; do
   "$work/root/usr/bin/quillet-exercise" check "$x" >/dev/null 2>"$work/err" || fail "the shipped $(basename "$x") fails its check"
 done
 
+# The installed programs find their translations: an Italian desktop gets Italian.
+drill=$work/root/usr/share/quillet/exercises/distress-drill.toml
+LC_ALL=it_IT.UTF-8 "$work/root/usr/bin/quillet-exercise" check "$drill" 2>&1 | grep -q " stazioni, " \
+  || fail "the installed quillet-exercise does not speak Italian on an Italian desktop"
+LC_ALL=C.UTF-8 "$work/root/usr/bin/quillet-exercise" check "$drill" 2>&1 | grep -q " stations, " \
+  || fail "the installed quillet-exercise does not speak English without a language"
 # The console answers --help and --version without a display.
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$work/root/usr/bin/quillet-instructor" --version >/dev/null 2>&1 \
   || fail "quillet-instructor --version needs a display"
