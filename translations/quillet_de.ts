@@ -78,10 +78,6 @@
         <translation>%1, %2 / %3</translation>
     </message>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>(instructor) %1</source>
         <translation>(Ausbilder) %1</translation>
     </message>
@@ -104,14 +100,6 @@
     <message>
         <source>fault</source>
         <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>PASSED</source>
-        <translation>BESTANDEN</translation>
-    </message>
-    <message>
-        <source>NOT PASSED</source>
-        <translation>NICHT BESTANDEN</translation>
     </message>
     <message>
         <source>%1 (MMSI %2)</source>
@@ -172,6 +160,14 @@
     <message>
         <source>%1 could not be written</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>nicht bestanden</translation>
     </message>
 </context>
 <context>
@@ -506,10 +502,6 @@
 <context>
     <name>Debrief</name>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>Debrief: %1 (started %2)</source>
         <translation>Nachbesprechung: %1 (begonnen %2)</translation>
     </message>
@@ -572,14 +564,6 @@
     <message>
         <source>Result</source>
         <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>bestanden</translation>
-    </message>
-    <message>
-        <source>not passed</source>
-        <translation>nicht bestanden</translation>
     </message>
     <message>
         <source>Task or fault</source>
@@ -769,28 +753,8 @@
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>%1 — %2 calls, %3 talk spurts — %4</source>
         <translation>%1 — %2 Anrufe, %3 Sprechphasen — %4</translation>
-    </message>
-    <message>
-        <source>met</source>
-        <translation>erfüllt</translation>
-    </message>
-    <message>
-        <source>missed</source>
-        <translation>verfehlt</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>bestanden</translation>
-    </message>
-    <message>
-        <source>not passed</source>
-        <translation>nicht bestanden</translation>
     </message>
 </context>
 <context>
@@ -1884,18 +1848,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
         <translation>Entscheid des Ausbilders</translation>
     </message>
     <message>
-        <source>fault</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>met</source>
-        <translation>erfüllt</translation>
-    </message>
-    <message>
-        <source>missed</source>
-        <translation>verfehlt</translation>
-    </message>
-    <message>
         <source>&amp;Result:</source>
         <translation>&amp;Ergebnis:</translation>
     </message>
@@ -1983,6 +1935,13 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     <message>
         <source>Please check audio source (microphone) !</source>
         <translation>Bitte die Audioquelle (Mikrofon) prüfen!</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableText</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

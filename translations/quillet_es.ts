@@ -78,10 +78,6 @@
         <translation>%1, %2 / %3</translation>
     </message>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>(instructor) %1</source>
         <translation>(instructor) %1</translation>
     </message>
@@ -104,14 +100,6 @@
     <message>
         <source>fault</source>
         <translation>falta</translation>
-    </message>
-    <message>
-        <source>PASSED</source>
-        <translation>APROBADO</translation>
-    </message>
-    <message>
-        <source>NOT PASSED</source>
-        <translation>NO APROBADO</translation>
     </message>
     <message>
         <source>%1 (MMSI %2)</source>
@@ -172,6 +160,14 @@
     <message>
         <source>%1 could not be written</source>
         <translation>no se pudo escribir %1</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>aprobado</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>no aprobado</translation>
     </message>
 </context>
 <context>
@@ -506,10 +502,6 @@
 <context>
     <name>Debrief</name>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>Debrief: %1 (started %2)</source>
         <translation>Análisis: %1 (empezado %2)</translation>
     </message>
@@ -572,14 +564,6 @@
     <message>
         <source>Result</source>
         <translation>Resultado</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>aprobado</translation>
-    </message>
-    <message>
-        <source>not passed</source>
-        <translation>no aprobado</translation>
     </message>
     <message>
         <source>Task or fault</source>
@@ -769,28 +753,8 @@
         <translation>voz</translation>
     </message>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>%1 — %2 calls, %3 talk spurts — %4</source>
         <translation>%1 — %2 llamadas, %3 intervenciones de voz — %4</translation>
-    </message>
-    <message>
-        <source>met</source>
-        <translation>cumplido</translation>
-    </message>
-    <message>
-        <source>missed</source>
-        <translation>fallado</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>aprobado</translation>
-    </message>
-    <message>
-        <source>not passed</source>
-        <translation>no aprobado</translation>
     </message>
 </context>
 <context>
@@ -1884,18 +1848,6 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
         <translation>Criterio del instructor</translation>
     </message>
     <message>
-        <source>fault</source>
-        <translation>falta</translation>
-    </message>
-    <message>
-        <source>met</source>
-        <translation>cumplido</translation>
-    </message>
-    <message>
-        <source>missed</source>
-        <translation>fallado</translation>
-    </message>
-    <message>
         <source>&amp;Result:</source>
         <translation>&amp;Resultado:</translation>
     </message>
@@ -1983,6 +1935,13 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
     <message>
         <source>Please check audio source (microphone) !</source>
         <translation>Compruebe la fuente de audio (micrófono).</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableText</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

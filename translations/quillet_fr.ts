@@ -78,10 +78,6 @@
         <translation>%1, %2 / %3</translation>
     </message>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>(instructor) %1</source>
         <translation>(instructeur) %1</translation>
     </message>
@@ -104,14 +100,6 @@
     <message>
         <source>fault</source>
         <translation>faute</translation>
-    </message>
-    <message>
-        <source>PASSED</source>
-        <translation>RÉUSSI</translation>
-    </message>
-    <message>
-        <source>NOT PASSED</source>
-        <translation>NON RÉUSSI</translation>
     </message>
     <message>
         <source>%1 (MMSI %2)</source>
@@ -172,6 +160,14 @@
     <message>
         <source>%1 could not be written</source>
         <translation>%1 n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>non réussi</translation>
     </message>
 </context>
 <context>
@@ -506,10 +502,6 @@
 <context>
     <name>Debrief</name>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>Debrief: %1 (started %2)</source>
         <translation>Débriefing : %1 (commencé %2)</translation>
     </message>
@@ -572,14 +564,6 @@
     <message>
         <source>Result</source>
         <translation>Résultat</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>réussi</translation>
-    </message>
-    <message>
-        <source>not passed</source>
-        <translation>non réussi</translation>
     </message>
     <message>
         <source>Task or fault</source>
@@ -769,28 +753,8 @@
         <translation>parole</translation>
     </message>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>%1 — %2 calls, %3 talk spurts — %4</source>
         <translation>%1 — %2 appels, %3 prises de parole — %4</translation>
-    </message>
-    <message>
-        <source>met</source>
-        <translation>atteint</translation>
-    </message>
-    <message>
-        <source>missed</source>
-        <translation>manqué</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>réussi</translation>
-    </message>
-    <message>
-        <source>not passed</source>
-        <translation>non réussi</translation>
     </message>
 </context>
 <context>
@@ -1884,18 +1848,6 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
         <translation>Avis de l’instructeur</translation>
     </message>
     <message>
-        <source>fault</source>
-        <translation>faute</translation>
-    </message>
-    <message>
-        <source>met</source>
-        <translation>atteint</translation>
-    </message>
-    <message>
-        <source>missed</source>
-        <translation>manqué</translation>
-    </message>
-    <message>
         <source>&amp;Result:</source>
         <translation>&amp;Résultat :</translation>
     </message>
@@ -1983,6 +1935,13 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     <message>
         <source>Please check audio source (microphone) !</source>
         <translation>Veuillez vérifier la source audio (microphone) !</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableText</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

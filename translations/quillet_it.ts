@@ -78,10 +78,6 @@
         <translation>%1, %2 / %3</translation>
     </message>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>(instructor) %1</source>
         <translation>(istruttore) %1</translation>
     </message>
@@ -104,14 +100,6 @@
     <message>
         <source>fault</source>
         <translation>errore</translation>
-    </message>
-    <message>
-        <source>PASSED</source>
-        <translation>SUPERATO</translation>
-    </message>
-    <message>
-        <source>NOT PASSED</source>
-        <translation>NON SUPERATO</translation>
     </message>
     <message>
         <source>%1 (MMSI %2)</source>
@@ -172,6 +160,14 @@
     <message>
         <source>%1 could not be written</source>
         <translation>impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>superato</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>non superato</translation>
     </message>
 </context>
 <context>
@@ -506,10 +502,6 @@
 <context>
     <name>Debrief</name>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>Debrief: %1 (started %2)</source>
         <translation>Debriefing: %1 (iniziato %2)</translation>
     </message>
@@ -572,14 +564,6 @@
     <message>
         <source>Result</source>
         <translation>Esito</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>superato</translation>
-    </message>
-    <message>
-        <source>not passed</source>
-        <translation>non superato</translation>
     </message>
     <message>
         <source>Task or fault</source>
@@ -769,28 +753,8 @@
         <translation>voce</translation>
     </message>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>%1 — %2 calls, %3 talk spurts — %4</source>
         <translation>%1 — %2 chiamate, %3 interventi vocali — %4</translation>
-    </message>
-    <message>
-        <source>met</source>
-        <translation>raggiunto</translation>
-    </message>
-    <message>
-        <source>missed</source>
-        <translation>mancato</translation>
-    </message>
-    <message>
-        <source>passed</source>
-        <translation>superato</translation>
-    </message>
-    <message>
-        <source>not passed</source>
-        <translation>non superato</translation>
     </message>
 </context>
 <context>
@@ -1884,18 +1848,6 @@ It is held by %1: close that program and start the console again.</source>
         <translation>Giudizio dell’istruttore</translation>
     </message>
     <message>
-        <source>fault</source>
-        <translation>errore</translation>
-    </message>
-    <message>
-        <source>met</source>
-        <translation>raggiunto</translation>
-    </message>
-    <message>
-        <source>missed</source>
-        <translation>mancato</translation>
-    </message>
-    <message>
         <source>&amp;Result:</source>
         <translation>&amp;Esito:</translation>
     </message>
@@ -1983,6 +1935,13 @@ It is held by %1: close that program and start the console again.</source>
     <message>
         <source>Please check audio source (microphone) !</source>
         <translation>Controlla la sorgente audio (microfono)!</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableText</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

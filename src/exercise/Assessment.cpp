@@ -122,7 +122,7 @@ QString Assessment::pointsText(const Item &item)
 
 QString Assessment::responseText(const Item &item)
 {
-    return item.responseSeconds < 0 ? QString() : tr("%1 s").arg(readable_decimal(item.responseSeconds, 1));
+    return item.responseSeconds < 0 ? QString() : readable_seconds(item.responseSeconds);
 }
 
 QString Assessment::noteText(const Item &item)
@@ -151,7 +151,7 @@ QString Assessment::resultWord(const QString &result)
 
 QString Assessment::passedWord(bool passed)
 {
-    return passed ? tr("PASSED") : tr("NOT PASSED");
+    return passed ? tr("passed") : tr("not passed");
 }
 
 Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, const QList<RecordedCall> &calls,
@@ -288,9 +288,9 @@ QString Assessment::html() const
             out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
                        .arg(esc(i.item), esc(resultText(i)), responseText(i), pointsText(i), esc(noteText(i)));
         out += QStringLiteral("</table><p><b>%1</b></p>")
-                   .arg(esc(
-                       tr("Total: %1 of %2 points. %3")
-                           .arg(QLocale().toString(t.points), QLocale().toString(t.maxPoints), passedWord(t.passed))));
+                   .arg(esc(tr("Total: %1 of %2 points. %3")
+                                .arg(QLocale().toString(t.points), QLocale().toString(t.maxPoints),
+                                     passedWord(t.passed).toUpper())));
         out += QStringLiteral("<p><br><br>%1 ______________________________ &nbsp; %2 "
                               "______________________________</p>")
                    .arg(esc(tr("Instructor:")), esc(tr("Signature:")));
@@ -302,7 +302,7 @@ QString Assessment::html() const
     for (const Trainee &t : m_trainees)
         out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3 / %4</td><td>%5</td></tr>")
                    .arg(esc(t.name), esc(t.mmsi), QLocale().toString(t.points), QLocale().toString(t.maxPoints),
-                        passedWord(t.passed));
+                        passedWord(t.passed).toUpper());
     out += QStringLiteral("</table>");
     if (!m_unassessed.isEmpty())
         out += QStringLiteral("<p>%1</p>")

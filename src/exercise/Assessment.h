@@ -52,6 +52,7 @@ public:
     static QString resultText(const Item &item);
     // "met", "missed" or "fault" in the reader's language.
     static QString resultWord(const QString &result);
+    // "passed" or "not passed" in the reader's language.
     static QString passedWord(bool passed);
     // Points as reports show them: "2 / 2" for a task, "-1" for a fault.
     static QString pointsText(const Item &item);

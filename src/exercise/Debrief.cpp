@@ -41,11 +41,6 @@ QString number(qint64 v)
     return QString::number(v);
 }
 
-QString seconds_text(double seconds)
-{
-    return Debrief::tr("%1 s").arg(readable_decimal(seconds, 1));
-}
-
 // Without a language the text keeps the ISO form it always had.
 QString started_text(qint64 ms)
 {
@@ -125,7 +120,7 @@ QString Debrief::text() const
         out << QStringLiteral("  %1 %2 %3: %4")
                    .arg((r.met ? met : missed).leftJustified(width),
                         r.station.isEmpty() ? QStringLiteral("-") : r.station, r.expectation.text,
-                        r.met ? seconds_text(r.responseSeconds) : r.why);
+                        r.met ? readable_seconds(r.responseSeconds) : r.why);
     return out.join(u'\n') + u'\n';
 }
 
@@ -241,7 +236,7 @@ QString Debrief::html() const
                        .arg(r.met ? QStringLiteral("met") : QStringLiteral("missed"), html_text(r.expectation.text),
                             html_text(r.station.isEmpty() ? QStringLiteral("-") : r.station),
                             html_text(Assessment::resultWord(r.met ? QStringLiteral("met") : QStringLiteral("missed"))),
-                            r.met ? seconds_text(r.responseSeconds) : html_text(r.why));
+                            r.met ? readable_seconds(r.responseSeconds) : html_text(r.why));
     // An exam's scores, as the scores file and the PDF give them.
     QString scores;
     if (m_scores) {
@@ -252,7 +247,7 @@ QString Debrief::html() const
             scores += QStringLiteral("<tr class=\"%1\"><td>%2</td><td>%3</td><td>%4 / %5</td><td>%6</td></tr>\n")
                           .arg(t.passed ? QStringLiteral("met") : QStringLiteral("missed"), html_text(t.mmsi),
                                html_text(t.name), QLocale().toString(t.points), QLocale().toString(t.maxPoints),
-                               html_text(t.passed ? tr("passed") : tr("not passed")));
+                               html_text(Assessment::passedWord(t.passed)));
         scores += QStringLiteral("</table>\n");
         for (const Assessment::Trainee &t : m_scores->trainees()) {
             scores += QStringLiteral("<h3>%1</h3>\n<table>")

@@ -148,7 +148,7 @@ void DebriefPage::showTrainee(int row)
         if (spurt.talker != t.mmsi)
             continue;
         add({tr("Talk on channel %1").arg(spurt.channel), tr("talk"), QString(),
-             tr("%1 s").arg(readable_decimal(double(spurt.endMs - spurt.startMs) / 1000, 1)),
+             readable_seconds(double(spurt.endMs - spurt.startMs) / 1000),
              QDateTime::fromMSecsSinceEpoch(spurt.startMs).toString(QStringLiteral("HH:mm:ss"))},
             QColor(235, 235, 250), -1 - s);
     }
@@ -174,8 +174,8 @@ void DebriefPage::showDebrief(const Debrief &debrief, const QString &path, const
     for (int i = 0; i < debrief.results().size(); ++i) {
         const Debrief::Result &r = debrief.results()[i];
         const QStringList cells{r.expectation.text, r.station.isEmpty() ? QStringLiteral("-") : r.station,
-                                r.met ? tr("met") : tr("missed"),
-                                r.met ? tr("%1 s").arg(readable_decimal(r.responseSeconds, 1)) : r.why};
+                                Assessment::resultWord(r.met ? QStringLiteral("met") : QStringLiteral("missed")),
+                                r.met ? readable_seconds(r.responseSeconds) : r.why};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             item->setBackground(r.met ? QColor(220, 245, 220) : QColor(250, 220, 220));
@@ -199,7 +199,7 @@ void DebriefPage::showDebrief(const Debrief &debrief, const QString &path, const
     for (int i = 0; i < scored.size(); ++i) {
         const Assessment::Trainee &t = scored[i];
         const QStringList cells{t.mmsi, t.name, QStringLiteral("%1 / %2").arg(t.points).arg(t.maxPoints),
-                                t.passed ? tr("passed") : tr("not passed")};
+                                Assessment::passedWord(t.passed)};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             item->setBackground(t.passed ? QColor(220, 245, 220) : QColor(250, 220, 220));

@@ -23,13 +23,13 @@ OverrideDialog::OverrideDialog(const QString &trainee, const Assessment::Item &i
     m_points = new QSpinBox(this);
     m_points->setObjectName(QStringLiteral("overridePoints"));
     if (fault) {
-        m_result->addItem(tr("fault"), QStringLiteral("fault"));
+        m_result->addItem(Assessment::resultWord(QStringLiteral("fault")), QStringLiteral("fault"));
         m_result->setEnabled(false);
         m_points->setRange(0, 1000);
         m_points->setValue(-item.points);
     } else {
-        m_result->addItem(tr("met"), QStringLiteral("met"));
-        m_result->addItem(tr("missed"), QStringLiteral("missed"));
+        for (const QString &result : {QStringLiteral("met"), QStringLiteral("missed")})
+            m_result->addItem(Assessment::resultWord(result), result);
         m_result->setCurrentIndex(item.result == QLatin1String("met") ? 0 : 1);
         m_points->setRange(0, item.maxPoints);
         m_points->setValue(item.points);

@@ -36,9 +36,7 @@ QString resolve(const QString &chosen)
     // "C" and "POSIX" give no UI languages but "C": English.
     for (const QString &ui : QLocale::system().uiLanguages()) {
         QString code = ui.section(u'-', 0, 0).toLower();
-        if (code == QLatin1String("en"))
-            return code;
-        if (languages().contains(code))
+        if (code == QLatin1String("en") || languages().contains(code))
             return code;
     }
     return QStringLiteral("en");
@@ -47,19 +45,16 @@ QString resolve(const QString &chosen)
 QString install(QCoreApplication &app, const QString &chosen, const QStringList &folders)
 {
     QString code = resolve(chosen);
-    // In English the programs read exactly as they always have: numbers and
-    // dates too, whatever the desktop's region.
-    if (code == QLatin1String("en")) {
-        QLocale::setDefault(QLocale::c());
-        return code;
-    }
     auto *own = new QTranslator(&app);
     bool found = false;
-    for (const QString &folder : folders)
-        if ((found = own->load(QStringLiteral("quillet_") + code, folder)))
-            break;
+    if (code != QLatin1String("en"))
+        for (const QString &folder : folders)
+            if ((found = own->load(QStringLiteral("quillet_") + code, folder)))
+                break;
     if (!found) {
         delete own;
+        // In English the programs read exactly as they always have: numbers
+        // and dates too, whatever the desktop's region.
         QLocale::setDefault(QLocale::c());
         return QStringLiteral("en");
     }

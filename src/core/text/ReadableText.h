@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -17,6 +18,12 @@ inline QString readable_decimal(double v, int decimals)
 inline QString readable_decimal(double v)
 {
     return readable_decimal(v, v == std::floor(v) ? 0 : 1);
+}
+
+// A duration as the reports and the console give it ("12,5 s").
+inline QString readable_seconds(double seconds)
+{
+    return QCoreApplication::translate("ReadableText", "%1 s").arg(readable_decimal(seconds, 1));
 }
 
 inline QString readable_date_time(qint64 ms)
