@@ -151,7 +151,7 @@ static bool instructorScreens(const StationEnvironment &environment, const QStri
     SessionRecord::addOverride(recordPath,
                                {QStringLiteral("211000002"), QStringLiteral("acknowledged"), QStringLiteral("met"), 2,
                                 QStringLiteral("acknowledged by voice on 16, as a ship should"),
-                                QDateTime::currentMSecsSinceEpoch()});
+                                QDateTime::currentMSecsSinceEpoch(), QStringLiteral("R. Bianchi")});
     QString error;
     ok &= console.openRecord(recordPath, &error);
     console.pages()->setCurrentWidget(console.debriefPage());

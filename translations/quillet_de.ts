@@ -106,10 +106,6 @@
         <translation>%1 (MMSI %2)</translation>
     </message>
     <message>
-        <source>%1, pass mark %2 %</source>
-        <translation>%1, Bestehensgrenze %2 %</translation>
-    </message>
-    <message>
         <source>Task or fault</source>
         <translation>Aufgabe oder Fehler</translation>
     </message>
@@ -128,18 +124,6 @@
     <message>
         <source>Note</source>
         <translation>Notiz</translation>
-    </message>
-    <message>
-        <source>Total: %1 of %2 points. %3</source>
-        <translation>Gesamt: %1 von %2 Punkten. %3</translation>
-    </message>
-    <message>
-        <source>Instructor:</source>
-        <translation>Ausbilder:</translation>
-    </message>
-    <message>
-        <source>Signature:</source>
-        <translation>Unterschrift:</translation>
     </message>
     <message>
         <source>Class summary</source>
@@ -168,6 +152,142 @@
     <message>
         <source>not passed</source>
         <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <source>(instructor %1) %2</source>
+        <translation>(Ausbilder %1) %2</translation>
+    </message>
+    <message>
+        <source>not valid: inject %1 failed</source>
+        <translation>ungültig: Einspielung %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The exam did not run as written: inject %1 was not sent, so no verdict stands.</source>
+        <translation>Die Prüfung lief nicht wie geschrieben: Einspielung %1 wurde nicht gesendet, daher gilt kein Ergebnis.</translation>
+    </message>
+    <message>
+        <source>talk</source>
+        <translation>Sprechen</translation>
+    </message>
+    <message>
+        <source>%1 call</source>
+        <translation>Ruf %1</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>an %1</translation>
+    </message>
+    <message>
+        <source>on the agreed working channel</source>
+        <translation>auf dem vereinbarten Arbeitskanal</translation>
+    </message>
+    <message>
+        <source>on channel %1</source>
+        <translation>auf Kanal %1</translation>
+    </message>
+    <message>
+        <source>nature %1</source>
+        <translation>Art %1</translation>
+    </message>
+    <message>
+        <source>at least %1 in one transmission</source>
+        <translation>mindestens %1 in einer Aussendung</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1, within %2</source>
+        <translation>%1, innerhalb von %2</translation>
+    </message>
+    <message>
+        <source>%1 of the start</source>
+        <translation>%1 nach dem Beginn</translation>
+    </message>
+    <message>
+        <source>%1 after inject %2</source>
+        <translation>%1 nach Einspielung %2</translation>
+    </message>
+    <message>
+        <source>Signature: ____________________________</source>
+        <translation>Unterschrift: ____________________________</translation>
+    </message>
+    <message>
+        <source>Date: ____________</source>
+        <translation>Datum: ____________</translation>
+    </message>
+    <message>
+        <source>real time</source>
+        <translation>Echtzeit</translation>
+    </message>
+    <message>
+        <source>%1 × real time (the exam&apos;s times were shortened)</source>
+        <translation>%1 × Echtzeit (die Zeiten der Prüfung waren verkürzt)</translation>
+    </message>
+    <message>
+        <source>Exam:</source>
+        <translation>Prüfung:</translation>
+    </message>
+    <message>
+        <source>Candidate:</source>
+        <translation>Prüfling:</translation>
+    </message>
+    <message>
+        <source>MMSI:</source>
+        <translation>MMSI:</translation>
+    </message>
+    <message>
+        <source>Exam centre:</source>
+        <translation>Prüfungszentrum:</translation>
+    </message>
+    <message>
+        <source>Examiner:</source>
+        <translation>Prüfer:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Run at:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Pass mark:</source>
+        <translation>Bestehensgrenze:</translation>
+    </message>
+    <message>
+        <source>%1 % of the task points</source>
+        <translation>%1 % der Aufgabenpunkte</translation>
+    </message>
+    <message>
+        <source>Criteria and window</source>
+        <translation>Kriterien und Zeitfenster</translation>
+    </message>
+    <message>
+        <source>Total: %1 of %2 points (%3 %), pass mark %4 %. %5</source>
+        <translation>Gesamt: %1 von %2 Punkten (%3 %), Bestehensgrenze %4 %. %5</translation>
+    </message>
+    <message>
+        <source>Examiner: %1</source>
+        <translation>Prüfer: %1</translation>
+    </message>
+    <message>
+        <source>Candidate: %1</source>
+        <translation>Prüfling: %1</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
     </message>
 </context>
 <context>
@@ -656,6 +776,14 @@
     <message>
         <source>Talker</source>
         <translation>Sprecher</translation>
+    </message>
+    <message>
+        <source>The exercise did not run as written: inject %1 was not sent.</source>
+        <translation>Die Übung lief nicht wie geschrieben: Einspielung %1 wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 (instructor)</source>
+        <translation>%1 (Ausbilder)</translation>
     </message>
 </context>
 <context>
@@ -1174,16 +1302,8 @@
         <translation> (wiederholt, %1 von höchstens %2)</translation>
     </message>
     <message>
-        <source>inject %1: %2 sent %3%4%5</source>
-        <translation>Einspielung %1: %2 hat %3%4%5 gesendet</translation>
-    </message>
-    <message>
         <source> to </source>
         <translation> an </translation>
-    </message>
-    <message>
-        <source>inject %1 failed: %2</source>
-        <translation>Einspielung %1 fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>inject %1: acknowledged by %2, no more repetitions</source>
@@ -1196,6 +1316,26 @@
     <message>
         <source>a call</source>
         <translation>einen Anruf</translation>
+    </message>
+    <message>
+        <source>inject %1 was not sent before the end: the exercise did not run as written</source>
+        <translation>Einspielung %1 vor dem Ende nicht gesendet: die Übung lief nicht wie geschrieben</translation>
+    </message>
+    <message>
+        <source> (try %1 of %2)</source>
+        <translation> (Versuch %1 von %2)</translation>
+    </message>
+    <message>
+        <source>inject %1: %2 sent %3%4%5%6</source>
+        <translation>Einspielung %1: %2 sendete %3%4%5%6</translation>
+    </message>
+    <message>
+        <source>inject %1 failed: %2%3</source>
+        <translation>Einspielung %1 fehlgeschlagen: %2%3</translation>
+    </message>
+    <message>
+        <source>inject %1 was not sent after %2 tries: the exercise does not run as written</source>
+        <translation>Einspielung %1 nach %2 Versuchen nicht gesendet: die Übung läuft nicht wie geschrieben</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1359,14 @@
     <message>
         <source>no %1 within %2 s</source>
         <translation>kein %1 innerhalb von %2 s</translation>
+    </message>
+    <message>
+        <source>no talk on the agreed channel within %1 s</source>
+        <translation>kein Sprechen auf dem vereinbarten Kanal innerhalb von %1 s</translation>
+    </message>
+    <message>
+        <source>no working channel was agreed</source>
+        <translation>kein Arbeitskanal vereinbart</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1642,14 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
         <source>debrief written to %1</source>
         <translation>Nachbesprechung nach %1 geschrieben</translation>
     </message>
+    <message>
+        <source>not sent</source>
+        <translation>nicht gesendet</translation>
+    </message>
+    <message>
+        <source>The exercise does not run as written: inject %1 was not sent.</source>
+        <translation>Die Übung läuft nicht wie geschrieben: Einspielung %1 wurde nicht gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -1619,6 +1775,10 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     <message>
         <source>&amp;About</source>
         <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>No gateway: calls go to %1</source>
+        <translation>Kein Gateway: Rufe gehen an %1</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +2022,10 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     <message>
         <source>&amp;Note:</source>
         <translation>&amp;Notiz:</translation>
+    </message>
+    <message>
+        <source>&amp;Given by:</source>
+        <translation>&amp;Gegeben von:</translation>
     </message>
 </context>
 <context>
@@ -2248,6 +2412,10 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
         <source>channel %1 has no voice port</source>
         <translation>Kanal %1 hat keinen Sprachport</translation>
     </message>
+    <message>
+        <source>%1: calls go to %2</source>
+        <translation>%1: Rufe gehen an %2</translation>
+    </message>
 </context>
 <context>
     <name>Station</name>
@@ -2296,96 +2464,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
 </context>
 <context>
     <name>Terminal</name>
-    <message>
-        <source>Usage:
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
-
-partner   a coast station that answers every call of a station on this PC
-          (--network: on the classroom network) by the procedure
-run       plays an exercise file: its stations, injects and expectations
-check     checks an exercise file; problems name their line and column
-report    the debrief of a session record: text, and HTML or CSV files; an
-          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
-          every talk spurt as a WAV file (--spurts)
-override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
-          record: R is met or missed for a task (ID: the task&apos;s id), fault
-          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
-          the points taken off); every report then shows it
-
-Options:
-  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
-  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
-  --network        the classroom network (broadcast) instead of this PC only
-  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
-  --room R         its room (default &quot;default&quot;)
-  --user U         the user name on the server
-  --password-file F  the password, on the first line of the file F
-  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
-  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
-                   (server, room, user, password, ca_file); the options above
-                   take precedence
-  --record SESSION write a session record (SQLite) to the file SESSION
-  --speed F        run the exercise F times faster (default 1)
-  --seed N         draw an exam&apos;s variants with this seed (the record keeps
-                   each run&apos;s seed, to give the same exam again)
-  --data-port N    the DSC data port (default 8090)
-  --base-port N    the voice base port (default 17000)
-  --immediate      answer at once, without the human delay (tests, benchmarks)
-  --html OUT       write the debrief as one HTML page
-  --csv OUT        write the debrief as CSV
-  --force          write over an existing --html or --csv file
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   the instructor&apos;s word (override)
-</source>
-        <translation>Aufruf:
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
-
-partner   eine Küstenfunkstelle, die jeden Anruf einer Station auf diesem PC
-          (--network: im Klassenraum-Netz) nach dem Verfahren beantwortet
-run       spielt eine Übungsdatei ab: ihre Stationen, Einspielungen und Erwartungen
-check     prüft eine Übungsdatei; Probleme nennen Zeile und Spalte
-report    die Nachbesprechung eines Sitzungsprotokolls: Text und HTML- oder
-          CSV-Dateien; die Punkte einer Prüfung je Teilnehmer als CSV (--scores)
-          und ein PDF zum Unterschreiben (--pdf); jede Sprechphase als WAV (--spurts)
-override  der Entscheid des Ausbilders über eine Aufgabe oder einen Fehler eines
-          Teilnehmers, im Protokoll festgehalten: R ist met oder missed für eine
-          Aufgabe (ID: ihre Kennung), fault für einen Fehler (ID: Art@Zeit, wie in
-          der Notiz der Punktedatei; N: die abgezogenen Punkte); jeder Bericht zeigt ihn
-
-Optionen:
-  --mmsi M         die MMSI des Partners (Vorgabe 002275300, die Form einer Küstenfunkstelle)
-  --position P     seine Position in ganzen Grad, etwa &quot;43N 007E&quot;
-  --network        das Klassenraum-Netz (Broadcast) statt nur dieses PCs
-  --server URL     stattdessen ein Klassenraum-Server: mqtt://host:port oder mqtts://host:port
-  --room R         sein Raum (Vorgabe &quot;default&quot;)
-  --user U         der Benutzername auf dem Server
-  --password-file F  das Passwort, in der ersten Zeile der Datei F
-  --ca-file F      mqtts: das vertrauenswürdige CA-Zertifikat (Vorgabe: die des Systems)
-  --classroom INI  die [classroom]-Schlüssel einer Einstellungsdatei wie quillet.ini
-                   (server, room, user, password, ca_file); die Optionen oben
-                   haben Vorrang
-  --record SESSION schreibt ein Sitzungsprotokoll (SQLite) in die Datei SESSION
-  --speed F        lässt die Übung F-mal schneller laufen (Vorgabe 1)
-  --seed N         zieht die Varianten einer Prüfung mit diesem Startwert (das
-                   Protokoll behält ihn, um dieselbe Prüfung erneut zu stellen)
-  --data-port N    der DSC-Datenport (Vorgabe 8090)
-  --base-port N    der Sprach-Basisport (Vorgabe 17000)
-  --immediate      antwortet sofort, ohne menschliche Verzögerung (Tests, Messungen)
-  --html OUT       schreibt die Nachbesprechung als eine HTML-Seite
-  --csv OUT        schreibt die Nachbesprechung als CSV
-  --force          überschreibt eine vorhandene --html- oder --csv-Datei
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   der Entscheid des Ausbilders (override)
-</translation>
-    </message>
     <message>
         <source>stopped</source>
         <translation>angehalten</translation>
@@ -2541,6 +2619,106 @@ Optionen:
     <message>
         <source>--speed must be a number from 0.1 to 100</source>
         <translation>--speed muss eine Zahl von 0.1 bis 100 sein</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+
+partner   a coast station that answers every call of a station on this PC
+          (--network: on the classroom network) by the procedure
+run       plays an exercise file: its stations, injects and expectations
+check     checks an exercise file; problems name their line and column
+report    the debrief of a session record: text, and HTML or CSV files; an
+          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
+          every talk spurt as a WAV file (--spurts)
+override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
+          record: R is met or missed for a task (ID: the task&apos;s id), fault
+          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
+          the points taken off); every report then shows it
+
+Options:
+  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
+  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
+  --network        the classroom network (broadcast) instead of this PC only
+  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
+  --room R         its room (default &quot;default&quot;)
+  --user U         the user name on the server
+  --password-file F  the password, on the first line of the file F
+  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
+  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
+                   (server, room, user, password, ca_file); the options above
+                   take precedence
+  --record SESSION write a session record (SQLite) to the file SESSION
+  --speed F        run the exercise F times faster (default 1)
+  --seed N         draw an exam&apos;s variants with this seed (the record keeps
+                   each run&apos;s seed, to give the same exam again)
+  --data-port N    the DSC data port (default 8090)
+  --base-port N    the voice base port (default 17000)
+  --immediate      answer at once, without the human delay (tests, benchmarks)
+  --html OUT       write the debrief as one HTML page
+  --csv OUT        write the debrief as CSV
+  --force          write over an existing --html or --csv file
+  --centre TEXT, --examiner NAME
+                   the exam centre and the examiner the scores and the PDF
+                   name (default: the exam file&apos;s [exam] centre and examiner)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   the instructor&apos;s word (override)
+  --by NAME        who gives it (default: the login name)
+</source>
+        <translation>Aufruf:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+
+partner   eine Küstenfunkstelle, die jeden Anruf einer Station auf diesem PC
+          (--network: im Klassenraum-Netz) nach dem Verfahren beantwortet
+run       spielt eine Übungsdatei ab: ihre Stationen, Einspielungen und Erwartungen
+check     prüft eine Übungsdatei; Probleme nennen Zeile und Spalte
+report    die Nachbesprechung eines Sitzungsprotokolls: Text und HTML- oder
+          CSV-Dateien; die Punkte einer Prüfung je Teilnehmer als CSV (--scores)
+          und ein PDF zum Unterschreiben (--pdf); jede Sprechphase als WAV (--spurts)
+override  der Entscheid des Ausbilders über eine Aufgabe oder einen Fehler eines
+          Teilnehmers, im Protokoll festgehalten: R ist met oder missed für eine
+          Aufgabe (ID: ihre Kennung), fault für einen Fehler (ID: Art@Zeit, wie in
+          der Notiz der Punktedatei; N: die abgezogenen Punkte); jeder Bericht zeigt ihn
+
+Optionen:
+  --mmsi M         die MMSI des Partners (Vorgabe 002275300, die Form einer Küstenfunkstelle)
+  --position P     seine Position in ganzen Grad, etwa &quot;43N 007E&quot;
+  --network        das Klassenraum-Netz (Broadcast) statt nur dieses PCs
+  --server URL     stattdessen ein Klassenraum-Server: mqtt://host:port oder mqtts://host:port
+  --room R         sein Raum (Vorgabe &quot;default&quot;)
+  --user U         der Benutzername auf dem Server
+  --password-file F  das Passwort, in der ersten Zeile der Datei F
+  --ca-file F      mqtts: das vertrauenswürdige CA-Zertifikat (Vorgabe: die des Systems)
+  --classroom INI  die [classroom]-Schlüssel einer Einstellungsdatei wie quillet.ini
+                   (server, room, user, password, ca_file); die Optionen oben
+                   haben Vorrang
+  --record SESSION schreibt ein Sitzungsprotokoll (SQLite) in die Datei SESSION
+  --speed F        lässt die Übung F-mal schneller laufen (Vorgabe 1)
+  --seed N         zieht die Varianten einer Prüfung mit diesem Startwert (das
+                   Protokoll behält ihn, um dieselbe Prüfung erneut zu stellen)
+  --data-port N    der DSC-Datenport (Vorgabe 8090)
+  --base-port N    der Sprach-Basisport (Vorgabe 17000)
+  --immediate      antwortet sofort, ohne menschliche Verzögerung (Tests, Messungen)
+  --html OUT       schreibt die Nachbesprechung als eine HTML-Seite
+  --csv OUT        schreibt die Nachbesprechung als CSV
+  --force          überschreibt eine vorhandene --html- oder --csv-Datei
+  --centre TEXT, --examiner NAME
+                   das Prüfungszentrum und der Prüfer in den Punkten und im PDF
+                   (Vorgabe: centre und examiner aus [exam] der Prüfungsdatei)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   der Entscheid des Ausbilders (override)
+  --by NAME        wer ihn gibt (Vorgabe: der Anmeldename)
+</translation>
     </message>
 </context>
 <context>

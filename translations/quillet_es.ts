@@ -106,10 +106,6 @@
         <translation>%1 (MMSI %2)</translation>
     </message>
     <message>
-        <source>%1, pass mark %2 %</source>
-        <translation>%1, nota de aprobado %2 %</translation>
-    </message>
-    <message>
         <source>Task or fault</source>
         <translation>Tarea o falta</translation>
     </message>
@@ -128,18 +124,6 @@
     <message>
         <source>Note</source>
         <translation>Nota</translation>
-    </message>
-    <message>
-        <source>Total: %1 of %2 points. %3</source>
-        <translation>Total: %1 de %2 puntos. %3</translation>
-    </message>
-    <message>
-        <source>Instructor:</source>
-        <translation>Instructor:</translation>
-    </message>
-    <message>
-        <source>Signature:</source>
-        <translation>Firma:</translation>
     </message>
     <message>
         <source>Class summary</source>
@@ -168,6 +152,142 @@
     <message>
         <source>not passed</source>
         <translation>no aprobado</translation>
+    </message>
+    <message>
+        <source>(instructor %1) %2</source>
+        <translation>(instructor %1) %2</translation>
+    </message>
+    <message>
+        <source>not valid: inject %1 failed</source>
+        <translation>no válido: falló el evento %1</translation>
+    </message>
+    <message>
+        <source>The exam did not run as written: inject %1 was not sent, so no verdict stands.</source>
+        <translation>El examen no se desarrolló como estaba escrito: el evento %1 no se envió, así que ningún resultado es válido.</translation>
+    </message>
+    <message>
+        <source>talk</source>
+        <translation>habla</translation>
+    </message>
+    <message>
+        <source>%1 call</source>
+        <translation>llamada %1</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>a %1</translation>
+    </message>
+    <message>
+        <source>on the agreed working channel</source>
+        <translation>en el canal de trabajo acordado</translation>
+    </message>
+    <message>
+        <source>on channel %1</source>
+        <translation>en el canal %1</translation>
+    </message>
+    <message>
+        <source>nature %1</source>
+        <translation>naturaleza %1</translation>
+    </message>
+    <message>
+        <source>at least %1 in one transmission</source>
+        <translation>al menos %1 en una transmisión</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1, within %2</source>
+        <translation>%1, dentro de %2</translation>
+    </message>
+    <message>
+        <source>%1 of the start</source>
+        <translation>%1 desde el inicio</translation>
+    </message>
+    <message>
+        <source>%1 after inject %2</source>
+        <translation>%1 tras el evento %2</translation>
+    </message>
+    <message>
+        <source>Signature: ____________________________</source>
+        <translation>Firma: ____________________________</translation>
+    </message>
+    <message>
+        <source>Date: ____________</source>
+        <translation>Fecha: ____________</translation>
+    </message>
+    <message>
+        <source>real time</source>
+        <translation>tiempo real</translation>
+    </message>
+    <message>
+        <source>%1 × real time (the exam&apos;s times were shortened)</source>
+        <translation>%1 × tiempo real (los tiempos del examen se acortaron)</translation>
+    </message>
+    <message>
+        <source>Exam:</source>
+        <translation>Examen:</translation>
+    </message>
+    <message>
+        <source>Candidate:</source>
+        <translation>Candidato:</translation>
+    </message>
+    <message>
+        <source>MMSI:</source>
+        <translation>MMSI:</translation>
+    </message>
+    <message>
+        <source>Exam centre:</source>
+        <translation>Centro de examen:</translation>
+    </message>
+    <message>
+        <source>Examiner:</source>
+        <translation>Examinador:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Run at:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Pass mark:</source>
+        <translation>Nota de aprobado:</translation>
+    </message>
+    <message>
+        <source>%1 % of the task points</source>
+        <translation>%1 % de los puntos de las tareas</translation>
+    </message>
+    <message>
+        <source>Criteria and window</source>
+        <translation>Criterios y plazo</translation>
+    </message>
+    <message>
+        <source>Total: %1 of %2 points (%3 %), pass mark %4 %. %5</source>
+        <translation>Total: %1 de %2 puntos (%3 %), nota de aprobado %4 %. %5</translation>
+    </message>
+    <message>
+        <source>Examiner: %1</source>
+        <translation>Examinador: %1</translation>
+    </message>
+    <message>
+        <source>Candidate: %1</source>
+        <translation>Candidato: %1</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
     </message>
 </context>
 <context>
@@ -656,6 +776,14 @@
     <message>
         <source>Talker</source>
         <translation>Quién habla</translation>
+    </message>
+    <message>
+        <source>The exercise did not run as written: inject %1 was not sent.</source>
+        <translation>El ejercicio no se desarrolló como estaba escrito: el evento %1 no se envió.</translation>
+    </message>
+    <message>
+        <source>%1 (instructor)</source>
+        <translation>%1 (instructor)</translation>
     </message>
 </context>
 <context>
@@ -1174,16 +1302,8 @@
         <translation> (repetido, %1 de como máximo %2)</translation>
     </message>
     <message>
-        <source>inject %1: %2 sent %3%4%5</source>
-        <translation>evento %1: %2 envió %3%4%5</translation>
-    </message>
-    <message>
         <source> to </source>
         <translation> a </translation>
-    </message>
-    <message>
-        <source>inject %1 failed: %2</source>
-        <translation>evento %1 fallido: %2</translation>
     </message>
     <message>
         <source>inject %1: acknowledged by %2, no more repetitions</source>
@@ -1196,6 +1316,26 @@
     <message>
         <source>a call</source>
         <translation>una llamada</translation>
+    </message>
+    <message>
+        <source>inject %1 was not sent before the end: the exercise did not run as written</source>
+        <translation>el evento %1 no se envió antes del final: el ejercicio no se desarrolló como estaba escrito</translation>
+    </message>
+    <message>
+        <source> (try %1 of %2)</source>
+        <translation> (intento %1 de %2)</translation>
+    </message>
+    <message>
+        <source>inject %1: %2 sent %3%4%5%6</source>
+        <translation>evento %1: %2 envió %3%4%5%6</translation>
+    </message>
+    <message>
+        <source>inject %1 failed: %2%3</source>
+        <translation>falló el evento %1: %2%3</translation>
+    </message>
+    <message>
+        <source>inject %1 was not sent after %2 tries: the exercise does not run as written</source>
+        <translation>el evento %1 no se envió tras %2 intentos: el ejercicio no se desarrolla como está escrito</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1359,14 @@
     <message>
         <source>no %1 within %2 s</source>
         <translation>ningún %1 en %2 s</translation>
+    </message>
+    <message>
+        <source>no talk on the agreed channel within %1 s</source>
+        <translation>sin habla en el canal acordado en %1 s</translation>
+    </message>
+    <message>
+        <source>no working channel was agreed</source>
+        <translation>no se acordó ningún canal de trabajo</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1642,14 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
         <source>debrief written to %1</source>
         <translation>análisis escrito en %1</translation>
     </message>
+    <message>
+        <source>not sent</source>
+        <translation>no enviado</translation>
+    </message>
+    <message>
+        <source>The exercise does not run as written: inject %1 was not sent.</source>
+        <translation>El ejercicio no se desarrolla como está escrito: el evento %1 no se envió.</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -1619,6 +1775,10 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
     <message>
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>No gateway: calls go to %1</source>
+        <translation>Sin pasarela: llamadas a %1</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +2022,10 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
     <message>
         <source>&amp;Note:</source>
         <translation>&amp;Nota:</translation>
+    </message>
+    <message>
+        <source>&amp;Given by:</source>
+        <translation>&amp;Dado por:</translation>
     </message>
 </context>
 <context>
@@ -2248,6 +2412,10 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
         <source>channel %1 has no voice port</source>
         <translation>el canal %1 no tiene puerto de voz</translation>
     </message>
+    <message>
+        <source>%1: calls go to %2</source>
+        <translation>%1: las llamadas van a %2</translation>
+    </message>
 </context>
 <context>
     <name>Station</name>
@@ -2296,96 +2464,6 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
 </context>
 <context>
     <name>Terminal</name>
-    <message>
-        <source>Usage:
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
-
-partner   a coast station that answers every call of a station on this PC
-          (--network: on the classroom network) by the procedure
-run       plays an exercise file: its stations, injects and expectations
-check     checks an exercise file; problems name their line and column
-report    the debrief of a session record: text, and HTML or CSV files; an
-          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
-          every talk spurt as a WAV file (--spurts)
-override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
-          record: R is met or missed for a task (ID: the task&apos;s id), fault
-          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
-          the points taken off); every report then shows it
-
-Options:
-  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
-  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
-  --network        the classroom network (broadcast) instead of this PC only
-  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
-  --room R         its room (default &quot;default&quot;)
-  --user U         the user name on the server
-  --password-file F  the password, on the first line of the file F
-  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
-  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
-                   (server, room, user, password, ca_file); the options above
-                   take precedence
-  --record SESSION write a session record (SQLite) to the file SESSION
-  --speed F        run the exercise F times faster (default 1)
-  --seed N         draw an exam&apos;s variants with this seed (the record keeps
-                   each run&apos;s seed, to give the same exam again)
-  --data-port N    the DSC data port (default 8090)
-  --base-port N    the voice base port (default 17000)
-  --immediate      answer at once, without the human delay (tests, benchmarks)
-  --html OUT       write the debrief as one HTML page
-  --csv OUT        write the debrief as CSV
-  --force          write over an existing --html or --csv file
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   the instructor&apos;s word (override)
-</source>
-        <translation>Uso:
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
-
-partner   una estación costera que responde según el procedimiento a cada
-          llamada de una estación en este PC (--network: en la red del aula)
-run       ejecuta un archivo de ejercicio: sus estaciones, eventos y objetivos
-check     comprueba un archivo de ejercicio; los problemas indican línea y columna
-report    el análisis de un registro de sesión: texto, y archivos HTML o CSV;
-          las puntuaciones de un examen por alumno en CSV (--scores) y un PDF
-          para firmar (--pdf); cada intervención de voz como archivo WAV (--spurts)
-override  el criterio del instructor sobre una tarea o falta de un alumno,
-          guardado en el registro: R es met o missed para una tarea (ID: el id
-          de la tarea), fault para una falta (ID: tipo@hora, como en la nota del
-          archivo de puntuaciones; N: los puntos restados); cada informe lo muestra
-
-Opciones:
-  --mmsi M         el MMSI del compañero (por defecto 002275300, forma de estación costera)
-  --position P     su posición en grados enteros, como &quot;43N 007E&quot;
-  --network        la red del aula (difusión) en lugar de solo este PC
-  --server URL     en su lugar, un servidor del aula: mqtt://host:port o mqtts://host:port
-  --room R         su aula (por defecto &quot;default&quot;)
-  --user U         el nombre de usuario en el servidor
-  --password-file F  la contraseña, en la primera línea del archivo F
-  --ca-file F      mqtts: el certificado de CA de confianza (por defecto: los del sistema)
-  --classroom INI  las claves [classroom] de un archivo de ajustes como quillet.ini
-                   (server, room, user, password, ca_file); las opciones anteriores
-                   tienen prioridad
-  --record SESSION escribe un registro de sesión (SQLite) en el archivo SESSION
-  --speed F        ejecuta el ejercicio F veces más rápido (por defecto 1)
-  --seed N         sortea las variantes de un examen con esta semilla (el registro
-                   guarda la semilla de cada ejecución, para repetir el mismo examen)
-  --data-port N    el puerto de datos DSC (por defecto 8090)
-  --base-port N    el puerto base de voz (por defecto 17000)
-  --immediate      responde en el acto, sin el retardo humano (pruebas, mediciones)
-  --html OUT       escribe el análisis como una página HTML
-  --csv OUT        escribe el análisis en CSV
-  --force          sobrescribe un archivo --html o --csv existente
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   el criterio del instructor (override)
-</translation>
-    </message>
     <message>
         <source>stopped</source>
         <translation>detenido</translation>
@@ -2541,6 +2619,106 @@ Opciones:
     <message>
         <source>--speed must be a number from 0.1 to 100</source>
         <translation>--speed debe ser un número de 0.1 a 100</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+
+partner   a coast station that answers every call of a station on this PC
+          (--network: on the classroom network) by the procedure
+run       plays an exercise file: its stations, injects and expectations
+check     checks an exercise file; problems name their line and column
+report    the debrief of a session record: text, and HTML or CSV files; an
+          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
+          every talk spurt as a WAV file (--spurts)
+override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
+          record: R is met or missed for a task (ID: the task&apos;s id), fault
+          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
+          the points taken off); every report then shows it
+
+Options:
+  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
+  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
+  --network        the classroom network (broadcast) instead of this PC only
+  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
+  --room R         its room (default &quot;default&quot;)
+  --user U         the user name on the server
+  --password-file F  the password, on the first line of the file F
+  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
+  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
+                   (server, room, user, password, ca_file); the options above
+                   take precedence
+  --record SESSION write a session record (SQLite) to the file SESSION
+  --speed F        run the exercise F times faster (default 1)
+  --seed N         draw an exam&apos;s variants with this seed (the record keeps
+                   each run&apos;s seed, to give the same exam again)
+  --data-port N    the DSC data port (default 8090)
+  --base-port N    the voice base port (default 17000)
+  --immediate      answer at once, without the human delay (tests, benchmarks)
+  --html OUT       write the debrief as one HTML page
+  --csv OUT        write the debrief as CSV
+  --force          write over an existing --html or --csv file
+  --centre TEXT, --examiner NAME
+                   the exam centre and the examiner the scores and the PDF
+                   name (default: the exam file&apos;s [exam] centre and examiner)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   the instructor&apos;s word (override)
+  --by NAME        who gives it (default: the login name)
+</source>
+        <translation>Uso:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+
+partner   una estación costera que responde según el procedimiento a cada
+          llamada de una estación en este PC (--network: en la red del aula)
+run       ejecuta un archivo de ejercicio: sus estaciones, eventos y objetivos
+check     comprueba un archivo de ejercicio; los problemas indican línea y columna
+report    el análisis de un registro de sesión: texto, y archivos HTML o CSV;
+          las puntuaciones de un examen por alumno en CSV (--scores) y un PDF
+          para firmar (--pdf); cada intervención de voz como archivo WAV (--spurts)
+override  el criterio del instructor sobre una tarea o falta de un alumno,
+          guardado en el registro: R es met o missed para una tarea (ID: el id
+          de la tarea), fault para una falta (ID: tipo@hora, como en la nota del
+          archivo de puntuaciones; N: los puntos restados); cada informe lo muestra
+
+Opciones:
+  --mmsi M         el MMSI del compañero (por defecto 002275300, forma de estación costera)
+  --position P     su posición en grados enteros, como &quot;43N 007E&quot;
+  --network        la red del aula (difusión) en lugar de solo este PC
+  --server URL     en su lugar, un servidor del aula: mqtt://host:port o mqtts://host:port
+  --room R         su aula (por defecto &quot;default&quot;)
+  --user U         el nombre de usuario en el servidor
+  --password-file F  la contraseña, en la primera línea del archivo F
+  --ca-file F      mqtts: el certificado de CA de confianza (por defecto: los del sistema)
+  --classroom INI  las claves [classroom] de un archivo de ajustes como quillet.ini
+                   (server, room, user, password, ca_file); las opciones anteriores
+                   tienen prioridad
+  --record SESSION escribe un registro de sesión (SQLite) en el archivo SESSION
+  --speed F        ejecuta el ejercicio F veces más rápido (por defecto 1)
+  --seed N         sortea las variantes de un examen con esta semilla (el registro
+                   guarda la semilla de cada ejecución, para repetir el mismo examen)
+  --data-port N    el puerto de datos DSC (por defecto 8090)
+  --base-port N    el puerto base de voz (por defecto 17000)
+  --immediate      responde en el acto, sin el retardo humano (pruebas, mediciones)
+  --html OUT       escribe el análisis como una página HTML
+  --csv OUT        escribe el análisis en CSV
+  --force          sobrescribe un archivo --html o --csv existente
+  --centre TEXT, --examiner NAME
+                   el centro de examen y el examinador que nombran las puntuaciones y el PDF
+                   (por omisión: centre y examiner de [exam] en el archivo del examen)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   el criterio del instructor (override)
+  --by NAME        quién lo da (por omisión: el nombre de usuario)
+</translation>
     </message>
 </context>
 <context>

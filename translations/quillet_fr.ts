@@ -106,10 +106,6 @@
         <translation>%1 (MMSI %2)</translation>
     </message>
     <message>
-        <source>%1, pass mark %2 %</source>
-        <translation>%1, seuil de réussite %2 %</translation>
-    </message>
-    <message>
         <source>Task or fault</source>
         <translation>Tâche ou faute</translation>
     </message>
@@ -128,18 +124,6 @@
     <message>
         <source>Note</source>
         <translation>Note</translation>
-    </message>
-    <message>
-        <source>Total: %1 of %2 points. %3</source>
-        <translation>Total : %1 sur %2 points. %3</translation>
-    </message>
-    <message>
-        <source>Instructor:</source>
-        <translation>Instructeur :</translation>
-    </message>
-    <message>
-        <source>Signature:</source>
-        <translation>Signature :</translation>
     </message>
     <message>
         <source>Class summary</source>
@@ -168,6 +152,142 @@
     <message>
         <source>not passed</source>
         <translation>non réussi</translation>
+    </message>
+    <message>
+        <source>(instructor %1) %2</source>
+        <translation>(instructeur %1) %2</translation>
+    </message>
+    <message>
+        <source>not valid: inject %1 failed</source>
+        <translation>non valable : échec de l’injection %1</translation>
+    </message>
+    <message>
+        <source>The exam did not run as written: inject %1 was not sent, so no verdict stands.</source>
+        <translation>L’examen ne s’est pas déroulé comme prévu : l’injection %1 n’a pas été envoyée, aucun verdict ne vaut.</translation>
+    </message>
+    <message>
+        <source>talk</source>
+        <translation>parole</translation>
+    </message>
+    <message>
+        <source>%1 call</source>
+        <translation>appel %1</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>à %1</translation>
+    </message>
+    <message>
+        <source>on the agreed working channel</source>
+        <translation>sur le canal de travail convenu</translation>
+    </message>
+    <message>
+        <source>on channel %1</source>
+        <translation>sur le canal %1</translation>
+    </message>
+    <message>
+        <source>nature %1</source>
+        <translation>nature %1</translation>
+    </message>
+    <message>
+        <source>at least %1 in one transmission</source>
+        <translation>au moins %1 en une émission</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1, within %2</source>
+        <translation>%1, dans les %2</translation>
+    </message>
+    <message>
+        <source>%1 of the start</source>
+        <translation>%1 suivant le début</translation>
+    </message>
+    <message>
+        <source>%1 after inject %2</source>
+        <translation>%1 après l’injection %2</translation>
+    </message>
+    <message>
+        <source>Signature: ____________________________</source>
+        <translation>Signature : ____________________________</translation>
+    </message>
+    <message>
+        <source>Date: ____________</source>
+        <translation>Date : ____________</translation>
+    </message>
+    <message>
+        <source>real time</source>
+        <translation>temps réel</translation>
+    </message>
+    <message>
+        <source>%1 × real time (the exam&apos;s times were shortened)</source>
+        <translation>%1 × temps réel (les durées de l&apos;examen étaient raccourcies)</translation>
+    </message>
+    <message>
+        <source>Exam:</source>
+        <translation>Examen :</translation>
+    </message>
+    <message>
+        <source>Candidate:</source>
+        <translation>Candidat :</translation>
+    </message>
+    <message>
+        <source>MMSI:</source>
+        <translation>MMSI :</translation>
+    </message>
+    <message>
+        <source>Exam centre:</source>
+        <translation>Centre d’examen :</translation>
+    </message>
+    <message>
+        <source>Examiner:</source>
+        <translation>Examinateur :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Run at:</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>Pass mark:</source>
+        <translation>Seuil de réussite :</translation>
+    </message>
+    <message>
+        <source>%1 % of the task points</source>
+        <translation>%1 % des points des tâches</translation>
+    </message>
+    <message>
+        <source>Criteria and window</source>
+        <translation>Critères et délai</translation>
+    </message>
+    <message>
+        <source>Total: %1 of %2 points (%3 %), pass mark %4 %. %5</source>
+        <translation>Total : %1 sur %2 points (%3 %), seuil de réussite %4 %. %5</translation>
+    </message>
+    <message>
+        <source>Examiner: %1</source>
+        <translation>Examinateur : %1</translation>
+    </message>
+    <message>
+        <source>Candidate: %1</source>
+        <translation>Candidat : %1</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
     </message>
 </context>
 <context>
@@ -656,6 +776,14 @@
     <message>
         <source>Talker</source>
         <translation>Locuteur</translation>
+    </message>
+    <message>
+        <source>The exercise did not run as written: inject %1 was not sent.</source>
+        <translation>L’exercice ne s’est pas déroulé comme prévu : l’injection %1 n’a pas été envoyée.</translation>
+    </message>
+    <message>
+        <source>%1 (instructor)</source>
+        <translation>%1 (instructeur)</translation>
     </message>
 </context>
 <context>
@@ -1174,16 +1302,8 @@
         <translation> (répété, %1 sur au plus %2)</translation>
     </message>
     <message>
-        <source>inject %1: %2 sent %3%4%5</source>
-        <translation>événement %1 : %2 a envoyé %3%4%5</translation>
-    </message>
-    <message>
         <source> to </source>
         <translation> à </translation>
-    </message>
-    <message>
-        <source>inject %1 failed: %2</source>
-        <translation>événement %1 échoué : %2</translation>
     </message>
     <message>
         <source>inject %1: acknowledged by %2, no more repetitions</source>
@@ -1196,6 +1316,26 @@
     <message>
         <source>a call</source>
         <translation>un appel</translation>
+    </message>
+    <message>
+        <source>inject %1 was not sent before the end: the exercise did not run as written</source>
+        <translation>injection %1 non envoyée avant la fin : l’exercice ne s’est pas déroulé comme prévu</translation>
+    </message>
+    <message>
+        <source> (try %1 of %2)</source>
+        <translation> (essai %1 sur %2)</translation>
+    </message>
+    <message>
+        <source>inject %1: %2 sent %3%4%5%6</source>
+        <translation>injection %1 : %2 a envoyé %3%4%5%6</translation>
+    </message>
+    <message>
+        <source>inject %1 failed: %2%3</source>
+        <translation>échec de l’injection %1 : %2%3</translation>
+    </message>
+    <message>
+        <source>inject %1 was not sent after %2 tries: the exercise does not run as written</source>
+        <translation>injection %1 non envoyée après %2 essais : l’exercice ne se déroule pas comme prévu</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1359,14 @@
     <message>
         <source>no %1 within %2 s</source>
         <translation>aucun %1 dans les %2 s</translation>
+    </message>
+    <message>
+        <source>no talk on the agreed channel within %1 s</source>
+        <translation>aucune parole sur le canal convenu dans les %1 s</translation>
+    </message>
+    <message>
+        <source>no working channel was agreed</source>
+        <translation>aucun canal de travail convenu</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1642,14 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
         <source>debrief written to %1</source>
         <translation>débriefing écrit dans %1</translation>
     </message>
+    <message>
+        <source>not sent</source>
+        <translation>non envoyé</translation>
+    </message>
+    <message>
+        <source>The exercise does not run as written: inject %1 was not sent.</source>
+        <translation>L’exercice ne se déroule pas comme prévu : l’injection %1 n’a pas été envoyée.</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -1619,6 +1775,10 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     <message>
         <source>&amp;About</source>
         <translation>&amp;À propos</translation>
+    </message>
+    <message>
+        <source>No gateway: calls go to %1</source>
+        <translation>Pas de passerelle : appels vers %1</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +2022,10 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     <message>
         <source>&amp;Note:</source>
         <translation>&amp;Note :</translation>
+    </message>
+    <message>
+        <source>&amp;Given by:</source>
+        <translation>&amp;Donné par :</translation>
     </message>
 </context>
 <context>
@@ -2248,6 +2412,10 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
         <source>channel %1 has no voice port</source>
         <translation>le canal %1 n’a pas de port de voix</translation>
     </message>
+    <message>
+        <source>%1: calls go to %2</source>
+        <translation>%1 : les appels vont à %2</translation>
+    </message>
 </context>
 <context>
     <name>Station</name>
@@ -2296,96 +2464,6 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
 </context>
 <context>
     <name>Terminal</name>
-    <message>
-        <source>Usage:
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
-
-partner   a coast station that answers every call of a station on this PC
-          (--network: on the classroom network) by the procedure
-run       plays an exercise file: its stations, injects and expectations
-check     checks an exercise file; problems name their line and column
-report    the debrief of a session record: text, and HTML or CSV files; an
-          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
-          every talk spurt as a WAV file (--spurts)
-override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
-          record: R is met or missed for a task (ID: the task&apos;s id), fault
-          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
-          the points taken off); every report then shows it
-
-Options:
-  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
-  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
-  --network        the classroom network (broadcast) instead of this PC only
-  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
-  --room R         its room (default &quot;default&quot;)
-  --user U         the user name on the server
-  --password-file F  the password, on the first line of the file F
-  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
-  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
-                   (server, room, user, password, ca_file); the options above
-                   take precedence
-  --record SESSION write a session record (SQLite) to the file SESSION
-  --speed F        run the exercise F times faster (default 1)
-  --seed N         draw an exam&apos;s variants with this seed (the record keeps
-                   each run&apos;s seed, to give the same exam again)
-  --data-port N    the DSC data port (default 8090)
-  --base-port N    the voice base port (default 17000)
-  --immediate      answer at once, without the human delay (tests, benchmarks)
-  --html OUT       write the debrief as one HTML page
-  --csv OUT        write the debrief as CSV
-  --force          write over an existing --html or --csv file
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   the instructor&apos;s word (override)
-</source>
-        <translation>Utilisation :
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
-
-partner   une station côtière qui répond selon la procédure à chaque appel
-          d&apos;une station sur ce PC (--network : sur le réseau de la classe)
-run       joue un fichier d&apos;exercice : ses stations, événements et objectifs
-check     vérifie un fichier d&apos;exercice ; les problèmes indiquent ligne et colonne
-report    le débriefing d&apos;un enregistrement de séance : texte, et fichiers HTML
-          ou CSV ; les scores d&apos;un examen par stagiaire en CSV (--scores) et un
-          PDF à signer (--pdf) ; chaque prise de parole en fichier WAV (--spurts)
-override  l&apos;avis de l&apos;instructeur sur une tâche ou une faute d&apos;un stagiaire,
-          gardé dans l&apos;enregistrement : R vaut met ou missed pour une tâche (ID :
-          son id), fault pour une faute (ID : type@heure, comme dans la note du
-          fichier des scores ; N : les points retirés) ; chaque rapport l&apos;affiche
-
-Options :
-  --mmsi M         le MMSI du partenaire (par défaut 002275300, forme d&apos;une station côtière)
-  --position P     sa position en degrés entiers, comme &quot;43N 007E&quot;
-  --network        le réseau de la classe (diffusion) au lieu de ce seul PC
-  --server URL     plutôt un serveur de la classe : mqtt://host:port ou mqtts://host:port
-  --room R         sa salle (par défaut &quot;default&quot;)
-  --user U         le nom d&apos;utilisateur sur le serveur
-  --password-file F  le mot de passe, sur la première ligne du fichier F
-  --ca-file F      mqtts : le certificat d&apos;AC de confiance (par défaut : ceux du système)
-  --classroom INI  les clés [classroom] d&apos;un fichier de réglages comme quillet.ini
-                   (server, room, user, password, ca_file) ; les options ci-dessus
-                   l&apos;emportent
-  --record SESSION écrit un enregistrement de séance (SQLite) dans le fichier SESSION
-  --speed F        joue l&apos;exercice F fois plus vite (par défaut 1)
-  --seed N         tire les variantes d&apos;un examen avec cette graine (l&apos;enregistrement
-                   garde la graine de chaque séance, pour redonner le même examen)
-  --data-port N    le port de données DSC (par défaut 8090)
-  --base-port N    le port de base de la voix (par défaut 17000)
-  --immediate      répond aussitôt, sans le délai humain (tests, mesures)
-  --html OUT       écrit le débriefing en une page HTML
-  --csv OUT        écrit le débriefing en CSV
-  --force          écrase un fichier --html ou --csv existant
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   l&apos;avis de l&apos;instructeur (override)
-</translation>
-    </message>
     <message>
         <source>stopped</source>
         <translation>arrêté</translation>
@@ -2541,6 +2619,106 @@ Options :
     <message>
         <source>--speed must be a number from 0.1 to 100</source>
         <translation>--speed doit être un nombre de 0.1 à 100</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+
+partner   a coast station that answers every call of a station on this PC
+          (--network: on the classroom network) by the procedure
+run       plays an exercise file: its stations, injects and expectations
+check     checks an exercise file; problems name their line and column
+report    the debrief of a session record: text, and HTML or CSV files; an
+          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
+          every talk spurt as a WAV file (--spurts)
+override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
+          record: R is met or missed for a task (ID: the task&apos;s id), fault
+          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
+          the points taken off); every report then shows it
+
+Options:
+  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
+  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
+  --network        the classroom network (broadcast) instead of this PC only
+  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
+  --room R         its room (default &quot;default&quot;)
+  --user U         the user name on the server
+  --password-file F  the password, on the first line of the file F
+  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
+  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
+                   (server, room, user, password, ca_file); the options above
+                   take precedence
+  --record SESSION write a session record (SQLite) to the file SESSION
+  --speed F        run the exercise F times faster (default 1)
+  --seed N         draw an exam&apos;s variants with this seed (the record keeps
+                   each run&apos;s seed, to give the same exam again)
+  --data-port N    the DSC data port (default 8090)
+  --base-port N    the voice base port (default 17000)
+  --immediate      answer at once, without the human delay (tests, benchmarks)
+  --html OUT       write the debrief as one HTML page
+  --csv OUT        write the debrief as CSV
+  --force          write over an existing --html or --csv file
+  --centre TEXT, --examiner NAME
+                   the exam centre and the examiner the scores and the PDF
+                   name (default: the exam file&apos;s [exam] centre and examiner)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   the instructor&apos;s word (override)
+  --by NAME        who gives it (default: the login name)
+</source>
+        <translation>Utilisation :
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+
+partner   une station côtière qui répond selon la procédure à chaque appel
+          d&apos;une station sur ce PC (--network : sur le réseau de la classe)
+run       joue un fichier d&apos;exercice : ses stations, événements et objectifs
+check     vérifie un fichier d&apos;exercice ; les problèmes indiquent ligne et colonne
+report    le débriefing d&apos;un enregistrement de séance : texte, et fichiers HTML
+          ou CSV ; les scores d&apos;un examen par stagiaire en CSV (--scores) et un
+          PDF à signer (--pdf) ; chaque prise de parole en fichier WAV (--spurts)
+override  l&apos;avis de l&apos;instructeur sur une tâche ou une faute d&apos;un stagiaire,
+          gardé dans l&apos;enregistrement : R vaut met ou missed pour une tâche (ID :
+          son id), fault pour une faute (ID : type@heure, comme dans la note du
+          fichier des scores ; N : les points retirés) ; chaque rapport l&apos;affiche
+
+Options :
+  --mmsi M         le MMSI du partenaire (par défaut 002275300, forme d&apos;une station côtière)
+  --position P     sa position en degrés entiers, comme &quot;43N 007E&quot;
+  --network        le réseau de la classe (diffusion) au lieu de ce seul PC
+  --server URL     plutôt un serveur de la classe : mqtt://host:port ou mqtts://host:port
+  --room R         sa salle (par défaut &quot;default&quot;)
+  --user U         le nom d&apos;utilisateur sur le serveur
+  --password-file F  le mot de passe, sur la première ligne du fichier F
+  --ca-file F      mqtts : le certificat d&apos;AC de confiance (par défaut : ceux du système)
+  --classroom INI  les clés [classroom] d&apos;un fichier de réglages comme quillet.ini
+                   (server, room, user, password, ca_file) ; les options ci-dessus
+                   l&apos;emportent
+  --record SESSION écrit un enregistrement de séance (SQLite) dans le fichier SESSION
+  --speed F        joue l&apos;exercice F fois plus vite (par défaut 1)
+  --seed N         tire les variantes d&apos;un examen avec cette graine (l&apos;enregistrement
+                   garde la graine de chaque séance, pour redonner le même examen)
+  --data-port N    le port de données DSC (par défaut 8090)
+  --base-port N    le port de base de la voix (par défaut 17000)
+  --immediate      répond aussitôt, sans le délai humain (tests, mesures)
+  --html OUT       écrit le débriefing en une page HTML
+  --csv OUT        écrit le débriefing en CSV
+  --force          écrase un fichier --html ou --csv existant
+  --centre TEXT, --examiner NAME
+                   le centre d&apos;examen et l&apos;examinateur nommés par les scores et le PDF
+                   (par défaut : centre et examiner de [exam] du fichier d&apos;examen)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   l&apos;avis de l&apos;instructeur (override)
+  --by NAME        qui le donne (par défaut : le nom de connexion)
+</translation>
     </message>
 </context>
 <context>

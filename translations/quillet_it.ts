@@ -106,10 +106,6 @@
         <translation>%1 (MMSI %2)</translation>
     </message>
     <message>
-        <source>%1, pass mark %2 %</source>
-        <translation>%1, soglia di superamento %2 %</translation>
-    </message>
-    <message>
         <source>Task or fault</source>
         <translation>Compito o errore</translation>
     </message>
@@ -128,18 +124,6 @@
     <message>
         <source>Note</source>
         <translation>Nota</translation>
-    </message>
-    <message>
-        <source>Total: %1 of %2 points. %3</source>
-        <translation>Totale: %1 di %2 punti. %3</translation>
-    </message>
-    <message>
-        <source>Instructor:</source>
-        <translation>Istruttore:</translation>
-    </message>
-    <message>
-        <source>Signature:</source>
-        <translation>Firma:</translation>
     </message>
     <message>
         <source>Class summary</source>
@@ -168,6 +152,142 @@
     <message>
         <source>not passed</source>
         <translation>non superato</translation>
+    </message>
+    <message>
+        <source>(instructor %1) %2</source>
+        <translation>(istruttore %1) %2</translation>
+    </message>
+    <message>
+        <source>not valid: inject %1 failed</source>
+        <translation>non valido: evento %1 non riuscito</translation>
+    </message>
+    <message>
+        <source>The exam did not run as written: inject %1 was not sent, so no verdict stands.</source>
+        <translation>L’esame non si è svolto come scritto: l’evento %1 non è stato inviato, quindi nessun esito è valido.</translation>
+    </message>
+    <message>
+        <source>talk</source>
+        <translation>parlato</translation>
+    </message>
+    <message>
+        <source>%1 call</source>
+        <translation>chiamata %1</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>a %1</translation>
+    </message>
+    <message>
+        <source>on the agreed working channel</source>
+        <translation>sul canale di lavoro concordato</translation>
+    </message>
+    <message>
+        <source>on channel %1</source>
+        <translation>sul canale %1</translation>
+    </message>
+    <message>
+        <source>nature %1</source>
+        <translation>natura %1</translation>
+    </message>
+    <message>
+        <source>at least %1 in one transmission</source>
+        <translation>almeno %1 in una trasmissione</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1, within %2</source>
+        <translation>%1, entro %2</translation>
+    </message>
+    <message>
+        <source>%1 of the start</source>
+        <translation>%1 dall’inizio</translation>
+    </message>
+    <message>
+        <source>%1 after inject %2</source>
+        <translation>%1 dopo l’evento %2</translation>
+    </message>
+    <message>
+        <source>Signature: ____________________________</source>
+        <translation>Firma: ____________________________</translation>
+    </message>
+    <message>
+        <source>Date: ____________</source>
+        <translation>Data: ____________</translation>
+    </message>
+    <message>
+        <source>real time</source>
+        <translation>tempo reale</translation>
+    </message>
+    <message>
+        <source>%1 × real time (the exam&apos;s times were shortened)</source>
+        <translation>%1 × tempo reale (i tempi dell&apos;esame erano abbreviati)</translation>
+    </message>
+    <message>
+        <source>Exam:</source>
+        <translation>Esame:</translation>
+    </message>
+    <message>
+        <source>Candidate:</source>
+        <translation>Candidato:</translation>
+    </message>
+    <message>
+        <source>MMSI:</source>
+        <translation>MMSI:</translation>
+    </message>
+    <message>
+        <source>Exam centre:</source>
+        <translation>Centro d’esame:</translation>
+    </message>
+    <message>
+        <source>Examiner:</source>
+        <translation>Esaminatore:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Run at:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>Pass mark:</source>
+        <translation>Soglia di superamento:</translation>
+    </message>
+    <message>
+        <source>%1 % of the task points</source>
+        <translation>%1 % dei punti dei compiti</translation>
+    </message>
+    <message>
+        <source>Criteria and window</source>
+        <translation>Criteri e finestra</translation>
+    </message>
+    <message>
+        <source>Total: %1 of %2 points (%3 %), pass mark %4 %. %5</source>
+        <translation>Totale: %1 di %2 punti (%3 %), soglia di superamento %4 %. %5</translation>
+    </message>
+    <message>
+        <source>Examiner: %1</source>
+        <translation>Esaminatore: %1</translation>
+    </message>
+    <message>
+        <source>Candidate: %1</source>
+        <translation>Candidato: %1</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Percentuale</translation>
     </message>
 </context>
 <context>
@@ -656,6 +776,14 @@
     <message>
         <source>Talker</source>
         <translation>Chi parla</translation>
+    </message>
+    <message>
+        <source>The exercise did not run as written: inject %1 was not sent.</source>
+        <translation>L’esercitazione non si è svolta come scritta: l’evento %1 non è stato inviato.</translation>
+    </message>
+    <message>
+        <source>%1 (instructor)</source>
+        <translation>%1 (istruttore)</translation>
     </message>
 </context>
 <context>
@@ -1174,16 +1302,8 @@
         <translation> (ripetuto, %1 di al massimo %2)</translation>
     </message>
     <message>
-        <source>inject %1: %2 sent %3%4%5</source>
-        <translation>evento %1: %2 ha inviato %3%4%5</translation>
-    </message>
-    <message>
         <source> to </source>
         <translation> a </translation>
-    </message>
-    <message>
-        <source>inject %1 failed: %2</source>
-        <translation>evento %1 non riuscito: %2</translation>
     </message>
     <message>
         <source>inject %1: acknowledged by %2, no more repetitions</source>
@@ -1196,6 +1316,26 @@
     <message>
         <source>a call</source>
         <translation>una chiamata</translation>
+    </message>
+    <message>
+        <source>inject %1 was not sent before the end: the exercise did not run as written</source>
+        <translation>evento %1 non inviato prima della fine: l’esercitazione non si è svolta come scritta</translation>
+    </message>
+    <message>
+        <source> (try %1 of %2)</source>
+        <translation> (tentativo %1 di %2)</translation>
+    </message>
+    <message>
+        <source>inject %1: %2 sent %3%4%5%6</source>
+        <translation>evento %1: %2 ha inviato %3%4%5%6</translation>
+    </message>
+    <message>
+        <source>inject %1 failed: %2%3</source>
+        <translation>evento %1 non riuscito: %2%3</translation>
+    </message>
+    <message>
+        <source>inject %1 was not sent after %2 tries: the exercise does not run as written</source>
+        <translation>evento %1 non inviato dopo %2 tentativi: l’esercitazione non si svolge come scritta</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1359,14 @@
     <message>
         <source>no %1 within %2 s</source>
         <translation>nessun %1 entro %2 s</translation>
+    </message>
+    <message>
+        <source>no talk on the agreed channel within %1 s</source>
+        <translation>nessuna comunicazione sul canale concordato entro %1 s</translation>
+    </message>
+    <message>
+        <source>no working channel was agreed</source>
+        <translation>nessun canale di lavoro concordato</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1642,14 @@ It is held by %1: close that program and start the console again.</source>
         <source>debrief written to %1</source>
         <translation>debriefing scritto in %1</translation>
     </message>
+    <message>
+        <source>not sent</source>
+        <translation>non inviato</translation>
+    </message>
+    <message>
+        <source>The exercise does not run as written: inject %1 was not sent.</source>
+        <translation>L’esercitazione non si svolge come scritta: l’evento %1 non è stato inviato.</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -1619,6 +1775,10 @@ It is held by %1: close that program and start the console again.</source>
     <message>
         <source>&amp;About</source>
         <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>No gateway: calls go to %1</source>
+        <translation>Nessun gateway: chiamate verso %1</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +2022,10 @@ It is held by %1: close that program and start the console again.</source>
     <message>
         <source>&amp;Note:</source>
         <translation>&amp;Nota:</translation>
+    </message>
+    <message>
+        <source>&amp;Given by:</source>
+        <translation>&amp;Dato da:</translation>
     </message>
 </context>
 <context>
@@ -2248,6 +2412,10 @@ It is held by %1: close that program and start the console again.</source>
         <source>channel %1 has no voice port</source>
         <translation>il canale %1 non ha una porta voce</translation>
     </message>
+    <message>
+        <source>%1: calls go to %2</source>
+        <translation>%1: le chiamate vanno a %2</translation>
+    </message>
 </context>
 <context>
     <name>Station</name>
@@ -2296,96 +2464,6 @@ It is held by %1: close that program and start the console again.</source>
 </context>
 <context>
     <name>Terminal</name>
-    <message>
-        <source>Usage:
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
-
-partner   a coast station that answers every call of a station on this PC
-          (--network: on the classroom network) by the procedure
-run       plays an exercise file: its stations, injects and expectations
-check     checks an exercise file; problems name their line and column
-report    the debrief of a session record: text, and HTML or CSV files; an
-          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
-          every talk spurt as a WAV file (--spurts)
-override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
-          record: R is met or missed for a task (ID: the task&apos;s id), fault
-          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
-          the points taken off); every report then shows it
-
-Options:
-  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
-  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
-  --network        the classroom network (broadcast) instead of this PC only
-  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
-  --room R         its room (default &quot;default&quot;)
-  --user U         the user name on the server
-  --password-file F  the password, on the first line of the file F
-  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
-  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
-                   (server, room, user, password, ca_file); the options above
-                   take precedence
-  --record SESSION write a session record (SQLite) to the file SESSION
-  --speed F        run the exercise F times faster (default 1)
-  --seed N         draw an exam&apos;s variants with this seed (the record keeps
-                   each run&apos;s seed, to give the same exam again)
-  --data-port N    the DSC data port (default 8090)
-  --base-port N    the voice base port (default 17000)
-  --immediate      answer at once, without the human delay (tests, benchmarks)
-  --html OUT       write the debrief as one HTML page
-  --csv OUT        write the debrief as CSV
-  --force          write over an existing --html or --csv file
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   the instructor&apos;s word (override)
-</source>
-        <translation>Uso:
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
-
-partner   una stazione costiera che risponde secondo la procedura a ogni
-          chiamata di una stazione su questo PC (--network: sulla rete della classe)
-run       esegue un file di esercitazione: stazioni, eventi e obiettivi
-check     verifica un file di esercitazione; i problemi indicano riga e colonna
-report    il debriefing di un registro di sessione: testo, e file HTML o CSV;
-          i punteggi di un esame per allievo in CSV (--scores) e un PDF da
-          firmare (--pdf); ogni intervento vocale come file WAV (--spurts)
-override  il giudizio dell&apos;istruttore su un compito o un errore di un allievo,
-          conservato nel registro: R è met o missed per un compito (ID: l&apos;id
-          del compito), fault per un errore (ID: tipo@ora, come nella nota del
-          file dei punteggi; N: i punti tolti); ogni report poi lo mostra
-
-Opzioni:
-  --mmsi M         l&apos;MMSI del partner (predefinito 002275300, forma di stazione costiera)
-  --position P     la sua posizione in gradi interi, come &quot;43N 007E&quot;
-  --network        la rete della classe (broadcast) invece di questo solo PC
-  --server URL     invece un server della classe: mqtt://host:port o mqtts://host:port
-  --room R         la sua aula (predefinita &quot;default&quot;)
-  --user U         il nome utente sul server
-  --password-file F  la password, sulla prima riga del file F
-  --ca-file F      mqtts: il certificato CA di cui fidarsi (predefinito: quelli del sistema)
-  --classroom INI  le chiavi [classroom] di un file di impostazioni come quillet.ini
-                   (server, room, user, password, ca_file); le opzioni qui sopra
-                   hanno la precedenza
-  --record SESSION scrive un registro di sessione (SQLite) nel file SESSION
-  --speed F        esegue l&apos;esercitazione F volte più veloce (predefinito 1)
-  --seed N         estrae le varianti di un esame con questo seme (il registro
-                   conserva il seme di ogni esecuzione, per ridare lo stesso esame)
-  --data-port N    la porta dati DSC (predefinita 8090)
-  --base-port N    la porta voce di base (predefinita 17000)
-  --immediate      risponde subito, senza il ritardo umano (test, benchmark)
-  --html OUT       scrive il debriefing come una pagina HTML
-  --csv OUT        scrive il debriefing in CSV
-  --force          sovrascrive un file --html o --csv esistente
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   il giudizio dell&apos;istruttore (override)
-</translation>
-    </message>
     <message>
         <source>stopped</source>
         <translation>interrotto</translation>
@@ -2541,6 +2619,106 @@ Opzioni:
     <message>
         <source>--speed must be a number from 0.1 to 100</source>
         <translation>--speed deve essere un numero da 0.1 a 100</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+
+partner   a coast station that answers every call of a station on this PC
+          (--network: on the classroom network) by the procedure
+run       plays an exercise file: its stations, injects and expectations
+check     checks an exercise file; problems name their line and column
+report    the debrief of a session record: text, and HTML or CSV files; an
+          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
+          every talk spurt as a WAV file (--spurts)
+override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
+          record: R is met or missed for a task (ID: the task&apos;s id), fault
+          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
+          the points taken off); every report then shows it
+
+Options:
+  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
+  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
+  --network        the classroom network (broadcast) instead of this PC only
+  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
+  --room R         its room (default &quot;default&quot;)
+  --user U         the user name on the server
+  --password-file F  the password, on the first line of the file F
+  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
+  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
+                   (server, room, user, password, ca_file); the options above
+                   take precedence
+  --record SESSION write a session record (SQLite) to the file SESSION
+  --speed F        run the exercise F times faster (default 1)
+  --seed N         draw an exam&apos;s variants with this seed (the record keeps
+                   each run&apos;s seed, to give the same exam again)
+  --data-port N    the DSC data port (default 8090)
+  --base-port N    the voice base port (default 17000)
+  --immediate      answer at once, without the human delay (tests, benchmarks)
+  --html OUT       write the debrief as one HTML page
+  --csv OUT        write the debrief as CSV
+  --force          write over an existing --html or --csv file
+  --centre TEXT, --examiner NAME
+                   the exam centre and the examiner the scores and the PDF
+                   name (default: the exam file&apos;s [exam] centre and examiner)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   the instructor&apos;s word (override)
+  --by NAME        who gives it (default: the login name)
+</source>
+        <translation>Uso:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+
+partner   una stazione costiera che risponde secondo la procedura a ogni
+          chiamata di una stazione su questo PC (--network: sulla rete della classe)
+run       esegue un file di esercitazione: stazioni, eventi e obiettivi
+check     verifica un file di esercitazione; i problemi indicano riga e colonna
+report    il debriefing di un registro di sessione: testo, e file HTML o CSV;
+          i punteggi di un esame per allievo in CSV (--scores) e un PDF da
+          firmare (--pdf); ogni intervento vocale come file WAV (--spurts)
+override  il giudizio dell&apos;istruttore su un compito o un errore di un allievo,
+          conservato nel registro: R è met o missed per un compito (ID: l&apos;id
+          del compito), fault per un errore (ID: tipo@ora, come nella nota del
+          file dei punteggi; N: i punti tolti); ogni report poi lo mostra
+
+Opzioni:
+  --mmsi M         l&apos;MMSI del partner (predefinito 002275300, forma di stazione costiera)
+  --position P     la sua posizione in gradi interi, come &quot;43N 007E&quot;
+  --network        la rete della classe (broadcast) invece di questo solo PC
+  --server URL     invece un server della classe: mqtt://host:port o mqtts://host:port
+  --room R         la sua aula (predefinita &quot;default&quot;)
+  --user U         il nome utente sul server
+  --password-file F  la password, sulla prima riga del file F
+  --ca-file F      mqtts: il certificato CA di cui fidarsi (predefinito: quelli del sistema)
+  --classroom INI  le chiavi [classroom] di un file di impostazioni come quillet.ini
+                   (server, room, user, password, ca_file); le opzioni qui sopra
+                   hanno la precedenza
+  --record SESSION scrive un registro di sessione (SQLite) nel file SESSION
+  --speed F        esegue l&apos;esercitazione F volte più veloce (predefinito 1)
+  --seed N         estrae le varianti di un esame con questo seme (il registro
+                   conserva il seme di ogni esecuzione, per ridare lo stesso esame)
+  --data-port N    la porta dati DSC (predefinita 8090)
+  --base-port N    la porta voce di base (predefinita 17000)
+  --immediate      risponde subito, senza il ritardo umano (test, benchmark)
+  --html OUT       scrive il debriefing come una pagina HTML
+  --csv OUT        scrive il debriefing in CSV
+  --force          sovrascrive un file --html o --csv esistente
+  --centre TEXT, --examiner NAME
+                   il centro d&apos;esame e l&apos;esaminatore indicati nei punteggi e nel PDF
+                   (predefiniti: centre ed examiner di [exam] nel file d&apos;esame)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   il giudizio dell&apos;istruttore (override)
+  --by NAME        chi lo dà (predefinito: il nome di accesso)
+</translation>
     </message>
 </context>
 <context>

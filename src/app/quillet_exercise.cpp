@@ -47,7 +47,8 @@ constexpr auto Usage = QT_TRANSLATE_NOOP("Terminal", R"(Usage:
   quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
   quillet-exercise check EXERCISE
   quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
 
 partner   a coast station that answers every call of a station on this PC
           (--network: on the classroom network) by the procedure
@@ -83,8 +84,12 @@ Options:
   --html OUT       write the debrief as one HTML page
   --csv OUT        write the debrief as CSV
   --force          write over an existing --html or --csv file
+  --centre TEXT, --examiner NAME
+                   the exam centre and the examiner the scores and the PDF
+                   name (default: the exam file's [exam] centre and examiner)
   --trainee MMSI, --item ID, --result R, --points N, --note TEXT
                    the instructor's word (override)
+  --by NAME        who gives it (default: the login name)
 )");
 
 QTextStream &out()
@@ -315,10 +320,12 @@ int main(int argc, char *argv[])
         passwordFile("password-file", "password file", "F"), caFile("ca-file", "CA file", "F"),
         classroom("classroom", "classroom keys", "INI"), trainee("trainee", "trainee", "MMSI"),
         item("item", "item", "ID"), result("result", "result", "R"), points("points", "points", "N"),
-        note("note", "note", "TEXT"), seed("seed", "seed", "N");
-    parser.addOptions({help,   version,   mmsi,    position, network,  record,    speed,  html, csv,  scores,
-                       pdf,    spurts,    force,   dataPort, basePort, immediate, server, room, user, passwordFile,
-                       caFile, classroom, trainee, item,     result,   points,    note,   seed});
+        note("note", "note", "TEXT"), seed("seed", "seed", "N"), centre("centre", "exam centre", "TEXT"),
+        examiner("examiner", "examiner", "NAME"), by("by", "who gives the word", "NAME");
+    parser.addOptions({help,   version, mmsi, position,     network, record,    speed,    html,
+                       csv,    scores,  pdf,  spurts,       force,   dataPort,  basePort, immediate,
+                       server, room,    user, passwordFile, caFile,  classroom, trainee,  item,
+                       result, points,  note, seed,         centre,  examiner,  by});
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
@@ -384,8 +391,10 @@ int main(int argc, char *argv[])
                       << "\n";
                 return 1;
             }
-            SessionRecord::addOverride(args[1], {parser.value(trainee), parser.value(item), r, given,
-                                                 parser.value(note).trimmed(), QDateTime::currentMSecsSinceEpoch()});
+            const QString giver = parser.isSet(by) ? parser.value(by).trimmed() : qEnvironmentVariable("USER");
+            SessionRecord::addOverride(args[1],
+                                       {parser.value(trainee), parser.value(item), r, given,
+                                        parser.value(note).trimmed(), QDateTime::currentMSecsSinceEpoch(), giver});
         } catch (const std::exception &e) {
             err() << "quillet-exercise: " << e.what() << "\n";
             return 1;
@@ -401,8 +410,12 @@ int main(int argc, char *argv[])
             // The scores only when asked for: a record of many stations takes its
             // time. An exam's debrief has them already.
             const bool wanted = parser.isSet(scores) || parser.isSet(pdf);
-            const std::optional<Assessment> assessment =
+            std::optional<Assessment> assessment =
                 debrief.scores() || !wanted ? debrief.scores() : std::optional(Assessment::load(args[1]));
+            if (assessment && parser.isSet(centre))
+                assessment->setCentre(parser.value(centre).trimmed());
+            if (assessment && parser.isSet(examiner))
+                assessment->setExaminer(parser.value(examiner).trimmed());
             const std::pair<const QCommandLineOption *, QString> files[] = {
                 {&html, debrief.html()},
                 {&csv, debrief.csv()},

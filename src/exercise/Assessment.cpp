@@ -6,11 +6,14 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFont>
 #include <QHash>
 #include <QLocale>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>
+#include <cmath>
 
 namespace {
 
@@ -31,7 +34,8 @@ QList<Assessment::Item> faults_of(const QString &station, const Exercise &exam, 
     QList<Assessment::Item> out;
     auto fault = [&out](const Fault &f, qint64 atMs, const QString &cause) {
         out.append({QStringLiteral("%1@%2").arg(f.kind, clock_text(atMs)), f.text, f.kind, QStringLiteral("fault"),
-                    -f.points, 0, -1, QStringLiteral("%1 %2").arg(clock_text(atMs), cause), false, QString()});
+                    -f.points, 0, -1, QStringLiteral("%1 %2").arg(clock_text(atMs), cause), false, QString(), QString(),
+                    QString()});
     };
     QHash<QString, QStringList> working; // simulated station MMSI → its working channels
     for (const SimulatedStationProfile &s : exam.stations)
@@ -42,7 +46,8 @@ QList<Assessment::Item> faults_of(const QString &station, const Exercise &exam, 
             for (const RecordedSpurt &s : spurts) {
                 if (s.talker != station)
                     continue;
-                const double seconds = double(s.endMs - s.startMs) * speed / 1000;
+                // As long as it was spoken, whatever the speed.
+                const double seconds = double(s.endMs - s.startMs) / 1000;
                 if (kind == QLatin1String("voice_on_channel") && s.channel == f.channel)
                     fault(f, s.startMs,
                           Assessment::tr("talked %1 s on channel %2").arg(readable_decimal(seconds), s.channel));
@@ -92,6 +97,7 @@ void overrule(Assessment::Item &item, const RecordedOverride &word)
                                 .arg(item.maxPoints);
     item.byInstructor = true;
     item.note = word.note;
+    item.by = word.by;
     if (fault) {
         item.points = -std::max(0, word.points);
         return;
@@ -129,7 +135,9 @@ QString Assessment::noteText(const Item &item)
 {
     if (!item.byInstructor)
         return item.note;
-    const QString word = tr("(instructor) %1").arg(item.note).trimmed();
+    const QString word =
+        (item.by.isEmpty() ? tr("(instructor) %1").arg(item.note) : tr("(instructor %1) %2").arg(item.by, item.note))
+            .trimmed();
     return tr("%1; the record: %2").arg(word, item.recorded);
 }
 
@@ -154,6 +162,47 @@ QString Assessment::passedWord(bool passed)
     return passed ? tr("passed") : tr("not passed");
 }
 
+QString Assessment::verdictText(const Trainee &t) const
+{
+    if (valid())
+        return passedWord(t.passed);
+    return tr("not valid: inject %1 failed").arg(m_notSent.join(QStringLiteral(", ")));
+}
+
+QString Assessment::validityText() const
+{
+    if (valid())
+        return QString();
+    return tr("The exam did not run as written: inject %1 was not sent, so no verdict stands.")
+        .arg(m_notSent.join(QStringLiteral(", ")));
+}
+
+QString Assessment::criteriaText(const Expectation &x)
+{
+    QStringList parts;
+    const bool voice = x.kind == QLatin1String("voice");
+    parts << (voice ? tr("talk") : tr("%1 call").arg(x.kind));
+    if (!x.to.isEmpty())
+        parts << tr("to %1").arg(x.to);
+    if (x.channel == ExpectationTracker::agreedChannel())
+        parts << tr("on the agreed working channel");
+    else if (!x.channel.isEmpty())
+        parts << tr("on channel %1").arg(x.channel);
+    if (!x.nature.isEmpty())
+        parts << tr("nature %1").arg(x.nature);
+    if (x.minMs > 0)
+        parts << tr("at least %1 in one transmission").arg(readable_seconds(double(x.minMs) / 1000));
+    // A window as an examiner reads it: "14 min", "2 min 30 s", "45 s".
+    const qint64 seconds = x.withinMs / 1000;
+    const QString within =
+        seconds < 60        ? tr("%1 s").arg(QLocale().toString(seconds))
+        : seconds % 60 == 0 ? tr("%1 min").arg(QLocale().toString(seconds / 60))
+                            : tr("%1 min %2 s").arg(QLocale().toString(seconds / 60), QLocale().toString(seconds % 60));
+    return tr("%1, within %2")
+        .arg(parts.join(u' '),
+             x.after.isEmpty() ? tr("%1 of the start").arg(within) : tr("%1 after inject %2").arg(within, x.after));
+}
+
 Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, const QList<RecordedCall> &calls,
                           const QList<RecordedSpurt> &spurts, const QList<RecordedEvent> &events,
                           const QList<RecordedOverride> &overrides)
@@ -162,6 +211,10 @@ Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, 
     a.m_title = exam.title;
     a.m_started = startedMs;
     a.m_passMark = exam.passMark;
+    a.m_speed = speed;
+    a.m_centre = exam.centre;
+    a.m_examiner = exam.examiner;
+    a.m_notSent = SessionRecord::injectsNotSent(events);
     // Who is assessed: the roster, or every station heard that the exercise does not play.
     QSet<QString> played;
     for (const SimulatedStationProfile &s : exam.stations)
@@ -200,16 +253,8 @@ Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, 
         if (!assessed.contains(mmsi))
             a.m_unassessed << mmsi;
 
-    ExpectationTracker tracker(exam.expectations, startedMs, speed);
-    for (const RecordedEvent &e : events)
-        if (e.kind == QLatin1String("inject"))
-            tracker.injected(e.ref, e.atMs);
-    for (const RecordedCall &c : calls)
-        if (!c.simulated && !played.contains(c.from))
-            tracker.heard(c);
-    for (const RecordedSpurt &s : spurts)
-        if (!played.contains(s.talker))
-            tracker.talked(s);
+    const ExpectationTracker tracker =
+        ExpectationTracker::judge(exam.expectations, startedMs, speed, events, calls, spurts, played);
     QStringList mmsis;
     for (const RosterEntry &t : std::as_const(roster))
         mmsis << t.mmsi;
@@ -225,7 +270,8 @@ Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, 
             const int max = r.expectation.points;
             t.items.append({r.expectation.id, r.expectation.text, r.expectation.kind,
                             r.met ? QStringLiteral("met") : QStringLiteral("missed"), r.met ? max : 0, max,
-                            r.met ? r.responseSeconds : -1, r.why, false, QString()});
+                            r.met ? r.responseSeconds : -1, r.why, false, QString(), QString(),
+                            criteriaText(r.expectation)});
             t.maxPoints += max;
         }
         t.items += faults_of(who.mmsi, exam, speed, callsBy.value(who.mmsi) + callsTo.value(who.mmsi),
@@ -260,8 +306,11 @@ QString Assessment::csv() const
                   i.responseSeconds < 0 ? QString() : QString::number(i.responseSeconds, 'f', 1), noteText(i)});
     for (const Trainee &t : m_trainees)
         line({t.mmsi, t.name, QStringLiteral("TOTAL"), QString(),
-              t.passed ? QStringLiteral("passed") : QStringLiteral("not passed"), QString::number(t.points),
-              QString::number(t.maxPoints), QString(), QString()});
+              !valid()   ? QStringLiteral("not valid")
+              : t.passed ? QStringLiteral("passed")
+                         : QStringLiteral("not passed"),
+              QString::number(t.points), QString::number(t.maxPoints), QString(),
+              valid() ? QString() : QStringLiteral("inject %1 failed").arg(m_notSent.join(u' '))});
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
@@ -269,9 +318,25 @@ QString Assessment::html() const
 {
     const QString date = readable_date_time(m_started);
     auto esc = [](const QString &t) { return t.toHtmlEscaped(); };
-    auto headings = [](const QStringList &names) {
-        return QStringLiteral("<tr><th>%1</th></tr>").arg(names.join(QStringLiteral("</th><th>")));
+    // Widths in percent, so that no column is squeezed into breaking a word.
+    auto headings = [](const QList<std::pair<QString, int>> &columns) {
+        QString row = QStringLiteral("<tr>");
+        for (const auto &[name, width] : columns)
+            row +=
+                QStringLiteral("<th width=\"%1%\" align=\"left\" nowrap>%2</th>").arg(width).arg(name.toHtmlEscaped());
+        return row + QStringLiteral("</tr>");
     };
+    auto percent = [](int points, int max) { return max > 0 ? int(std::lround(100.0 * points / max)) : 100; };
+    auto signature = [&esc](const QString &who) {
+        return QStringLiteral("<tr><td width=\"30%\">%1</td><td width=\"45%\">%2</td><td width=\"25%\">%3</td></tr>")
+            .arg(esc(who), esc(tr("Signature: ____________________________")), esc(tr("Date: ____________")));
+    };
+    const QString blank = QStringLiteral("______________________");
+    const QString speed = m_speed == 1
+                              ? tr("real time")
+                              : tr("%1 × real time (the exam's times were shortened)").arg(readable_decimal(m_speed));
+    const QString warning =
+        valid() ? QString() : QStringLiteral("<p style=\"color:#b00000\"><b>%1</b></p>").arg(esc(validityText()));
     QString out = QStringLiteral("<html lang=\"%1\"><head><meta charset=\"utf-8\"><title>%2</title></head><body>")
                       .arg(QLocale().bcp47Name(), esc(m_title));
     bool first = true;
@@ -280,33 +345,55 @@ QString Assessment::html() const
                    .arg(first ? QString() : QStringLiteral("page-break-before: always"),
                         esc(t.name.isEmpty() ? t.mmsi : tr("%1 (MMSI %2)").arg(t.name, t.mmsi)));
         first = false;
-        out += QStringLiteral("<p>%1<br>%2</p>")
-                   .arg(esc(m_title), esc(tr("%1, pass mark %2 %").arg(date, QLocale().toString(m_passMark))));
+        out += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
+        for (const auto &[label, value] :
+             {std::pair{tr("Exam:"), m_title}, std::pair{tr("Candidate:"), t.name.isEmpty() ? blank : t.name},
+              std::pair{tr("MMSI:"), t.mmsi}, std::pair{tr("Exam centre:"), m_centre.isEmpty() ? blank : m_centre},
+              std::pair{tr("Examiner:"), m_examiner.isEmpty() ? blank : m_examiner}, std::pair{tr("Date:"), date},
+              std::pair{tr("Run at:"), speed},
+              std::pair{tr("Pass mark:"), tr("%1 % of the task points").arg(QLocale().toString(m_passMark))}})
+            out += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(esc(label), esc(value));
+        out += QStringLiteral("</table>") + warning;
         out += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">")
-               + headings({tr("Task or fault"), tr("Result"), tr("Response"), tr("Points"), tr("Note")});
+               + headings({{tr("Task or fault"), 22},
+                           {tr("Criteria and window"), 26},
+                           {tr("Result"), 12},
+                           {tr("Response"), 11},
+                           {tr("Points"), 8},
+                           {tr("Note"), 21}});
         for (const Item &i : t.items)
-            out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
-                       .arg(esc(i.item), esc(resultText(i)), responseText(i), pointsText(i), esc(noteText(i)));
+            out += QStringLiteral(
+                       "<tr><td>%1</td><td>%2</td><td>%3</td><td nowrap>%4</td><td nowrap>%5</td><td>%6</td></tr>")
+                       .arg(esc(i.item), esc(i.criteria), esc(resultText(i)), responseText(i), pointsText(i),
+                            esc(noteText(i)));
         out += QStringLiteral("</table><p><b>%1</b></p>")
-                   .arg(esc(tr("Total: %1 of %2 points. %3")
+                   .arg(esc(tr("Total: %1 of %2 points (%3 %), pass mark %4 %. %5")
                                 .arg(QLocale().toString(t.points), QLocale().toString(t.maxPoints),
-                                     passedWord(t.passed).toUpper())));
-        out += QStringLiteral("<p><br><br>%1 ______________________________ &nbsp; %2 "
-                              "______________________________</p>")
-                   .arg(esc(tr("Instructor:")), esc(tr("Signature:")));
+                                     QLocale().toString(percent(t.points, t.maxPoints)), QLocale().toString(m_passMark),
+                                     verdictText(t).toUpper())));
+        out += QStringLiteral("<p><br></p><table cellspacing=\"0\" cellpadding=\"8\" width=\"100%\">")
+               + signature(tr("Examiner: %1").arg(m_examiner.isEmpty() ? blank : m_examiner))
+               + signature(tr("Candidate: %1").arg(t.name.isEmpty() ? t.mmsi : t.name)) + QStringLiteral("</table>");
     }
     out += QStringLiteral("<h1 style=\"page-break-before: always\">%1</h1><p>%2<br>%3</p>")
-               .arg(esc(tr("Class summary")), esc(m_title), esc(date));
+               .arg(esc(tr("Class summary")), esc(m_title),
+                    esc(QStringList{date, m_centre, speed}
+                            .filter(QRegularExpression(QStringLiteral("\\S")))
+                            .join(QStringLiteral(" — "))))
+           + warning;
     out += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">")
-           + headings({tr("Trainee"), tr("MMSI"), tr("Points"), tr("Result")});
+           + headings(
+               {{tr("Trainee"), 30}, {tr("MMSI"), 18}, {tr("Points"), 14}, {tr("Percent"), 10}, {tr("Result"), 28}});
     for (const Trainee &t : m_trainees)
-        out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3 / %4</td><td>%5</td></tr>")
+        out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3 / %4</td><td>%5 %</td><td>%6</td></tr>")
                    .arg(esc(t.name), esc(t.mmsi), QLocale().toString(t.points), QLocale().toString(t.maxPoints),
-                        passedWord(t.passed).toUpper());
+                        QLocale().toString(percent(t.points, t.maxPoints)), esc(verdictText(t).toUpper()));
     out += QStringLiteral("</table>");
     if (!m_unassessed.isEmpty())
         out += QStringLiteral("<p>%1</p>")
                    .arg(esc(tr("Also heard, not on the roster: %1").arg(m_unassessed.join(QStringLiteral(", ")))));
+    out += QStringLiteral("<p><br></p><table cellspacing=\"0\" cellpadding=\"8\" width=\"100%\">")
+           + signature(tr("Examiner: %1").arg(m_examiner.isEmpty() ? blank : m_examiner)) + QStringLiteral("</table>");
     return out + QStringLiteral("</body></html>");
 }
 
@@ -318,6 +405,13 @@ bool Assessment::writePdf(const QString &path, QString *error) const
     writer.setTitle(m_title);
     writer.setCreator(QStringLiteral("DSC Quillet"));
     QTextDocument document;
+    // Laid out on the page's own width in points, in a type size a printed
+    // form uses, so the columns have room for their words.
+    QFont font = document.defaultFont();
+    font.setPointSizeF(9);
+    document.setDefaultFont(font);
+    // The document lays out in pixels of 96 to the inch; the page is in points.
+    document.setPageSize(writer.pageLayout().paintRectPoints().size() * (96.0 / 72.0));
     document.setHtml(html());
     document.print(&writer);
     // QPdfWriter says nothing of a file it could not write: look.

@@ -31,6 +31,8 @@ public:
         QString note;                // why a task was missed, what caused a fault (with its time)
         bool byInstructor = false;   // result and points are the instructor's word; note is theirs
         QString recorded;            // then: what the record showed ("missed, 0 / 2")
+        QString by;                  // then: who gave it (empty in older records)
+        QString criteria;            // a task's: what it takes and its window
     };
     struct Trainee
     {
@@ -54,6 +56,12 @@ public:
     static QString resultWord(const QString &result);
     // "passed" or "not passed" in the reader's language.
     static QString passedWord(bool passed);
+    // A trainee's verdict: passedWord, or "not valid: inject … failed" when
+    // the exam did not run as written.
+    QString verdictText(const Trainee &t) const;
+    // What a task takes and its window, in words ("routine call to
+    // 002275300 on channel 26, within 60 s of the start").
+    static QString criteriaText(const Expectation &x);
     // Points as reports show them: "2 / 2" for a task, "-1" for a fault.
     static QString pointsText(const Item &item);
     // A met task's response time ("12.5 s"); empty for the others.
@@ -64,12 +72,25 @@ public:
     QString title() const { return m_title; }
     qint64 startedMs() const { return m_started; }
     int passMark() const { return m_passMark; }
+    double speed() const { return m_speed; }
+    QString centre() const { return m_centre; }
+    QString examiner() const { return m_examiner; }
+    // The report's command line names them in place of the exam file's.
+    void setCentre(const QString &centre) { m_centre = centre; }
+    void setExaminer(const QString &examiner) { m_examiner = examiner; }
+    // Injects that were never sent: the exam did not run as written and no
+    // verdict stands.
+    const QStringList &injectsNotSent() const { return m_notSent; }
+    bool valid() const { return m_notSent.isEmpty(); }
+    // "The exam did not run as written: inject mayday was not sent."; empty when it did.
+    QString validityText() const;
     const QList<Trainee> &trainees() const { return m_trainees; }
     // Stations heard that the roster does not name: listed, not scored.
     const QStringList &unassessed() const { return m_unassessed; }
 
     // trainee,name,item,kind,result,points,max_points,response_s,note; a
-    // TOTAL row per trainee after the items.
+    // TOTAL row per trainee after the items ("passed", "not passed", or
+    // "not valid" with the injects that failed as its note).
     QString csv() const;
     // One page per trainee with a line to sign, then the class summary.
     QString html() const;
@@ -80,6 +101,10 @@ private:
     QString m_title;
     qint64 m_started = 0;
     int m_passMark = 70;
+    double m_speed = 1;
+    QString m_centre;
+    QString m_examiner;
+    QStringList m_notSent;
     QList<Trainee> m_trainees;
     QStringList m_unassessed;
 };

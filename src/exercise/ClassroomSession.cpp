@@ -103,6 +103,7 @@ bool ClassroomSession::run(const Exercise &exercise, const ExerciseRunner::Optio
             m_tracker->injected(injects[index].id, atMs);
         emit injectSent(index, sent);
     });
+    connect(m_runner.get(), &ExerciseRunner::injectGivenUp, this, &ClassroomSession::injectGivenUp);
     connect(m_runner.get(), &ExerciseRunner::finished, this, [this] {
         if (std::exchange(m_listeningForRun, false))
             m_monitor->stop();
@@ -196,8 +197,9 @@ void ClassroomSession::hear(const RecordedCall &call, const QByteArray &datagram
     for (SimulatedStation *s : std::as_const(m_byHand))
         s->hear(datagram);
     emit heard(call);
-    // The expectations, as far as they are met now, as the debrief will judge them.
-    if (!isRunning() || call.simulated || !m_tracker)
+    // The expectations, as far as they are met now, as the debrief will judge
+    // them (the played stations' calls too: they agree working channels).
+    if (!isRunning() || !m_tracker)
         return;
     for (const ExpectationResult &met : m_tracker->heard(call))
         emit expectationMet(met);

@@ -74,6 +74,8 @@ signals:
     // Every call heard, after the stations played here heard it too.
     void heard(const RecordedCall &call);
     void injectSent(int index, bool sent);
+    // An inject was not sent after its retries: the run is not as written.
+    void injectGivenUp(int index, const QString &line);
     // A trainee station met an expectation of the running exercise.
     void expectationMet(const ExpectationResult &met);
     void finished();

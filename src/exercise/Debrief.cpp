@@ -76,32 +76,72 @@ Debrief Debrief::load(const QString &path)
     d.m_speed = std::max(0.001, record.meta(QStringLiteral("speed")).toDouble());
     d.m_calls = record.calls();
     d.m_spurts = record.spurts();
-    QSet<QString> seen;
-    for (const RecordedCall &c : std::as_const(d.m_calls))
-        if (!c.simulated && !c.from.isEmpty() && !seen.contains(c.from)) {
-            seen.insert(c.from);
-            d.m_trainees << c.from;
-        }
-    const QList<RecordedEvent> events = record.events();
     const Exercise exam = record.exam();
-    d.evaluate(exam.expectations, events);
+    QSet<QString> played;
+    for (const SimulatedStationProfile &s : exam.stations)
+        played.insert(s.mmsi);
+    // The trainees: every station heard, by call or by voice, that is not played here.
+    QSet<QString> seen;
+    auto heard = [&](const QString &who) {
+        if (!who.isEmpty() && !played.contains(who) && !seen.contains(who)) {
+            seen.insert(who);
+            d.m_trainees << who;
+        }
+    };
+    for (const RecordedCall &c : std::as_const(d.m_calls))
+        if (!c.simulated)
+            heard(c.from);
+    for (const RecordedSpurt &s : std::as_const(d.m_spurts))
+        heard(s.talker);
+    const QList<RecordedEvent> events = record.events();
+    d.m_notSent = SessionRecord::injectsNotSent(events);
     const bool scored = !exam.faults.isEmpty()
                         || std::any_of(exam.expectations.cbegin(), exam.expectations.cend(),
                                        [](const Expectation &e) { return e.points > 0; });
     if (scored)
         d.m_scores = Assessment::of(exam, d.m_started, d.m_speed, d.m_calls, d.m_spurts, events, record.overrides());
+    // One judgement for the expectations and the scores: an exam's rows are
+    // its trainees', with the instructor's word where it was given.
+    QStringList judged = d.m_trainees;
+    if (d.m_scores) {
+        judged.clear();
+        for (const Assessment::Trainee &t : d.m_scores->trainees())
+            judged << t.mmsi;
+    }
+    d.m_results =
+        ExpectationTracker::judge(exam.expectations, d.m_started, d.m_speed, events, d.m_calls, d.m_spurts, played)
+            .results(judged);
+    if (d.m_scores)
+        for (Result &r : d.m_results)
+            for (const Assessment::Trainee &t : d.m_scores->trainees())
+                for (const Assessment::Item &i : t.items)
+                    if (t.mmsi == r.station && i.id == r.expectation.id && i.byInstructor) {
+                        r.byInstructor = true;
+                        r.met = i.result == QLatin1String("met");
+                        r.responseSeconds = std::max(0.0, i.responseSeconds);
+                        r.why = Assessment::noteText(i);
+                    }
     return d;
 }
 
-void Debrief::evaluate(const QList<Expectation> &expectations, const QList<RecordedEvent> &events)
+QString Debrief::validityText() const
 {
-    ExpectationTracker tracker(expectations, m_started, m_speed);
-    for (const RecordedEvent &e : events)
-        if (e.kind == QLatin1String("inject"))
-            tracker.injected(e.ref, e.atMs);
-    for (const RecordedCall &c : std::as_const(m_calls))
-        tracker.heard(c);
-    m_results = tracker.results(m_trainees);
+    if (m_notSent.isEmpty())
+        return QString();
+    return tr("The exercise did not run as written: inject %1 was not sent.").arg(m_notSent.join(QStringLiteral(", ")));
+}
+
+QString Debrief::resultText(const Result &r)
+{
+    const QString result = r.met ? QStringLiteral("met") : QStringLiteral("missed");
+    return r.byInstructor ? tr("%1 (instructor)").arg(Assessment::resultWord(result)) : Assessment::resultWord(result);
+}
+
+QString Debrief::responseText(const Result &r)
+{
+    if (r.byInstructor)
+        return r.why;
+    return r.met ? readable_seconds(r.responseSeconds) : r.why;
 }
 
 QString Debrief::text() const
@@ -110,6 +150,8 @@ QString Debrief::text() const
     out << tr("Debrief: %1 (started %2)").arg(m_title, started_text(m_started));
     if (!m_notice.isEmpty())
         out << tr("Note: %1").arg(m_notice);
+    if (!m_notSent.isEmpty())
+        out << validityText();
     out << tr("%1 calls, %2 talk spurts, trainee stations: %3")
                .arg(QLocale().toString(m_calls.size()), QLocale().toString(m_spurts.size()),
                     m_trainees.isEmpty() ? tr("none") : m_trainees.join(QStringLiteral(", ")));
@@ -119,8 +161,7 @@ QString Debrief::text() const
     for (const Result &r : m_results)
         out << QStringLiteral("  %1 %2 %3: %4")
                    .arg((r.met ? met : missed).leftJustified(width),
-                        r.station.isEmpty() ? QStringLiteral("-") : r.station, r.expectation.text,
-                        r.met ? readable_seconds(r.responseSeconds) : r.why);
+                        r.station.isEmpty() ? QStringLiteral("-") : r.station, r.expectation.text, responseText(r));
     return out.join(u'\n') + u'\n';
 }
 
@@ -234,9 +275,8 @@ QString Debrief::html() const
     for (const Result &r : m_results)
         results += QStringLiteral("<tr class=\"%1\"><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
                        .arg(r.met ? QStringLiteral("met") : QStringLiteral("missed"), html_text(r.expectation.text),
-                            html_text(r.station.isEmpty() ? QStringLiteral("-") : r.station),
-                            html_text(Assessment::resultWord(r.met ? QStringLiteral("met") : QStringLiteral("missed"))),
-                            r.met ? readable_seconds(r.responseSeconds) : html_text(r.why));
+                            html_text(r.station.isEmpty() ? QStringLiteral("-") : r.station), html_text(resultText(r)),
+                            html_text(responseText(r)));
     // An exam's scores, as the scores file and the PDF give them.
     QString scores;
     if (m_scores) {
@@ -247,7 +287,7 @@ QString Debrief::html() const
             scores += QStringLiteral("<tr class=\"%1\"><td>%2</td><td>%3</td><td>%4 / %5</td><td>%6</td></tr>\n")
                           .arg(t.passed ? QStringLiteral("met") : QStringLiteral("missed"), html_text(t.mmsi),
                                html_text(t.name), QLocale().toString(t.points), QLocale().toString(t.maxPoints),
-                               html_text(Assessment::passedWord(t.passed)));
+                               html_text(m_scores->verdictText(t)));
         scores += QStringLiteral("</table>\n");
         for (const Assessment::Trainee &t : m_scores->trainees()) {
             scores += QStringLiteral("<h3>%1</h3>\n<table>")
@@ -268,6 +308,9 @@ QString Debrief::html() const
             .arg(started_text(m_started), QLocale().toString(m_calls.size()), QLocale().toString(m_spurts.size()));
     if (!m_notice.isEmpty())
         summary += u' ' + tr("Note: %1").arg(m_notice);
+    const QString invalid = m_notSent.isEmpty()
+                                ? QString()
+                                : QStringLiteral("<p class=\"missed\"><b>%1</b></p>\n").arg(html_text(validityText()));
     return QStringLiteral(
                "<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\"><title>%2</title>"
                "<style>body{font-family:sans-serif;margin:1em}table{border-collapse:collapse;margin-bottom:1.5em}"
@@ -275,7 +318,7 @@ QString Debrief::html() const
                ".missed{background:#fdd}</style></head><body>\n<h1>%2</h1>\n<p>%3</p>\n")
                .arg(QLocale().language() == QLocale::C ? QStringLiteral("en") : QLocale().bcp47Name(), title,
                     html_text(summary))
-           + QStringLiteral("<h2>%1</h2>\n<table>").arg(html_text(tr("Expectations")))
+           + invalid + QStringLiteral("<h2>%1</h2>\n<table>").arg(html_text(tr("Expectations")))
            + headings({tr("Expectation"), tr("Station"), tr("Result"), tr("Response")}) + results
            + QStringLiteral("</table>\n") + scores
            + QStringLiteral("<h2>%1</h2>\n%2\n<h2>%3</h2>\n<table>")

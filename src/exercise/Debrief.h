@@ -31,18 +31,25 @@ public:
     const QList<RecordedCall> &calls() const { return m_calls; }
     const QList<RecordedSpurt> &spurts() const { return m_spurts; }
     const QList<Result> &results() const { return m_results; }
-    // MMSIs of the stations that sent calls and are not simulated.
+    // MMSIs of the stations heard (calls or talk) that the exercise does not play.
     const QStringList &trainees() const { return m_trainees; }
+    // The injects that were never sent; then the exercise did not run as written.
+    const QStringList &injectsNotSent() const { return m_notSent; }
+    // Says so in a sentence; empty when it ran as written.
+    QString validityText() const;
     // An exam's scores; none for a record without tasks of points or faults.
     const std::optional<Assessment> &scores() const { return m_scores; }
+
+    // A result as every page shows it: "met", or "met (instructor)"; its
+    // response time, or why it was missed, or the instructor's note.
+    static QString resultText(const Result &r);
+    static QString responseText(const Result &r);
 
     QString text() const;
     QString csv() const;
     QString html() const;
 
 private:
-    void evaluate(const QList<Expectation> &expectations, const QList<RecordedEvent> &events);
-
     QString m_title;
     QString m_notice;
     qint64 m_started = 0;
@@ -51,5 +58,6 @@ private:
     QList<RecordedSpurt> m_spurts;
     QList<Result> m_results;
     QStringList m_trainees;
+    QStringList m_notSent;
     std::optional<Assessment> m_scores;
 };

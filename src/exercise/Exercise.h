@@ -138,6 +138,10 @@ struct Exercise
     // Who is assessed; none: every station heard that the exercise does not play.
     QList<RosterEntry> trainees;
     int passMark = 70; // percent of the task points
+    // Who signs the exam's report, and where it was held ([exam]; the
+    // report's command line may give them instead).
+    QString centre;
+    QString examiner;
     QList<Variant> variants;
     // Each trainee draws their own variant (an individual call goes to each
     // trainee's station); else one is drawn for the whole class.

@@ -1,6 +1,7 @@
 #include "ExerciseFile.h"
 
 #include "CallKind.h"
+#include "ExpectationTracker.h"
 
 #include <QDir>
 #include <QFile>
@@ -472,7 +473,9 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             else
                 r.mmsi(t, "to", e.to);
             e.channel = r.string(t, "channel", false, e.place, what);
-            r.channel(t, "channel", e.channel);
+            // A voice task may follow the channel the trainee agreed.
+            if (!(voice && e.channel == ExpectationTracker::agreedChannel()))
+                r.channel(t, "channel", e.channel);
             if (voice && e.channel.isEmpty())
                 r.problem(e.place, ExerciseFile::tr("a task of kind \"voice\" needs \"channel\""));
             if (task) {
@@ -518,8 +521,10 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
     }
 
     if (const toml::table *exam = root.get_as<toml::table>("exam")) {
-        r.onlyKeys(*exam, QStringLiteral("[exam]"), {"pass_mark", "variants"});
+        r.onlyKeys(*exam, QStringLiteral("[exam]"), {"pass_mark", "variants", "centre", "examiner"});
         x.passMark = r.count(*exam, "pass_mark", 70, 0, 100);
+        x.centre = r.string(*exam, "centre", false, place_of(*exam), QStringLiteral("[exam]"));
+        x.examiner = r.string(*exam, "examiner", false, place_of(*exam), QStringLiteral("[exam]"));
         const QString variants = r.string(*exam, "variants", false, place_of(*exam), QStringLiteral("[exam]"));
         if (!variants.isEmpty() && variants != QLatin1String("per trainee") && variants != QLatin1String("shared"))
             r.problem(*exam->get("variants"), ExerciseFile::tr("\"variants\" must be \"per trainee\" or \"shared\""));

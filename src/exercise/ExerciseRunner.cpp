@@ -70,6 +70,7 @@ void ExerciseRunner::start()
     m_beforePause = 0;
     m_nextInject = 0;
     m_repeats.clear();
+    m_retries.clear();
     // Through a classroom server the injects wait for the connection.
     MqttConnection *server = m_monitor->classroomConnection();
     if (server && server->state() != MqttConnection::State::Connected) {
@@ -106,6 +107,14 @@ void ExerciseRunner::stop()
 {
     if (!m_running)
         return;
+    // What was still to be tried again is not sent now.
+    for (const Retry &r : std::exchange(m_retries, {})) {
+        const QString line =
+            tr("inject %1 was not sent before the end: the exercise did not run as written").arg(r.copy.id);
+        emit said(line);
+        recordEvent(QStringLiteral("inject given up"), r.copy.id, line);
+        emit injectGivenUp(r.index, line);
+    }
     recordEvent(QStringLiteral("stop"), QString(),
                 QStringLiteral("after %1 s").arg(double(elapsedMs()) / 1000, 0, 'f', 1));
     m_running = false;
@@ -154,15 +163,21 @@ void ExerciseRunner::tick()
     while (m_running && m_nextInject < m_exercise.injects.size() && m_exercise.injects[m_nextInject].atMs <= now) {
         const int index = m_nextInject++;
         const Inject &inject = m_exercise.injects[index];
-        if (send(index, QString()) && inject.repeatMs > 0 && inject.repeatMax > 1)
+        // A repeated alert repeats whether or not its first sending went
+        // out: a repetition is one more chance for it.
+        send(index, QString());
+        if (inject.repeatMs > 0 && inject.repeatMax > 1)
             m_repeats.append({index, now + repeatInterval(inject.repeatMs)});
     }
+    retry(now);
     for (Repeat &r : m_repeats) {
         if (!m_running || r.nextMs > now)
             continue;
         ++r.sent;
-        send(r.index, tr(" (repeated, %1 of at most %2)")
-                          .arg(QString::number(r.sent), QString::number(m_exercise.injects[r.index].repeatMax)));
+        send(r.index,
+             tr(" (repeated, %1 of at most %2)")
+                 .arg(QString::number(r.sent), QString::number(m_exercise.injects[r.index].repeatMax)),
+             true);
         r.nextMs = now + repeatInterval(m_exercise.injects[r.index].repeatMs);
     }
     m_repeats.removeIf([this](const Repeat &r) { return r.sent >= m_exercise.injects[r.index].repeatMax; });
@@ -170,7 +185,7 @@ void ExerciseRunner::tick()
         stop();
 }
 
-bool ExerciseRunner::send(int index, const QString &note)
+bool ExerciseRunner::send(int index, const QString &note, bool repetition)
 {
     const Inject &written = m_exercise.injects[index];
     // Each trainee's own variant goes to their station alone; else the class's to all.
@@ -181,24 +196,57 @@ bool ExerciseRunner::send(int index, const QString &note)
     else
         copies << m_variants.applied(written);
     bool sentAny = false;
-    const qint64 at = QDateTime::currentMSecsSinceEpoch();
-    for (SimulatedStation *s : std::as_const(m_stations)) {
-        if (s->profile().name != written.from)
-            continue;
-        for (const Inject &inject : std::as_const(copies)) {
-            QString error;
-            const bool sent = s->inject(inject, &error);
-            sentAny = sentAny || sent;
-            const QString line = sent ? tr("inject %1: %2 sent %3%4%5")
-                                            .arg(inject.id, inject.from, inject.kind,
-                                                 inject.to.isEmpty() ? QString() : tr(" to ") + inject.to, note)
-                                      : tr("inject %1 failed: %2").arg(inject.id, error);
-            emit said(line);
-            recordEvent(sent ? QStringLiteral("inject") : QStringLiteral("inject failed"), inject.id, line, at);
-        }
-    }
-    emit injectSent(index, sentAny, at);
+    for (const Inject &inject : std::as_const(copies))
+        sentAny = sendCopy(index, inject, note, 1, repetition) || sentAny;
     return sentAny;
+}
+
+bool ExerciseRunner::sendCopy(int index, const Inject &inject, const QString &note, int tries, bool repetition)
+{
+    const qint64 at = QDateTime::currentMSecsSinceEpoch();
+    bool sent = false;
+    for (SimulatedStation *s : std::as_const(m_stations)) {
+        if (s->profile().name != inject.from)
+            continue;
+        QString error;
+        sent = s->inject(inject, &error);
+        const QString retried = tries > 1 ? tr(" (try %1 of %2)").arg(tries).arg(MaxTries) : QString();
+        const QString line = sent ? tr("inject %1: %2 sent %3%4%5%6")
+                                        .arg(inject.id, inject.from, inject.kind,
+                                             inject.to.isEmpty() ? QString() : tr(" to ") + inject.to, note, retried)
+                                  : tr("inject %1 failed: %2%3").arg(inject.id, error, retried);
+        emit said(line);
+        recordEvent(sent ? QStringLiteral("inject") : QStringLiteral("inject failed"), inject.id, line, at);
+        if (sent)
+            break;
+    }
+    // A repetition that fails waits for the next.
+    if (!sent && !repetition && tries < MaxTries) {
+        m_retries.append({index, inject, note, elapsedMs() + qint64(double(RetryMs) * m_options.speed), tries + 1});
+    } else if (!sent && !repetition) {
+        const QString line = tr("inject %1 was not sent after %2 tries: the exercise does not run as written")
+                                 .arg(inject.id)
+                                 .arg(MaxTries);
+        emit said(line);
+        recordEvent(QStringLiteral("inject given up"), inject.id, line, at);
+        emit injectGivenUp(index, line);
+    }
+    emit injectSent(index, sent, at);
+    return sent;
+}
+
+void ExerciseRunner::retry(qint64 now)
+{
+    QList<Retry> due;
+    m_retries.removeIf([&](const Retry &r) {
+        if (r.nextMs > now)
+            return false;
+        due << r;
+        return true;
+    });
+    for (const Retry &r : std::as_const(due))
+        if (m_running)
+            sendCopy(r.index, r.copy, r.note, r.tries);
 }
 
 qint64 ExerciseRunner::repeatInterval(qint64 repeatMs)

@@ -69,12 +69,19 @@ signals:
     void began(qint64 atMs);
     // An inject went out (or failed) at atMs, the time the record has for it.
     void injectSent(int index, bool sent, qint64 atMs);
+    // An inject could not be sent after every retry: the exercise does not
+    // run as written.
+    void injectGivenUp(int index, const QString &line);
     void finished();
 
 private:
     void heard(const RecordedCall &call, const QByteArray &datagram);
-    // Sends inject (index) from its station; at: the time the record has for it.
-    bool send(int index, const QString &note);
+    // Sends inject (index) from its station; each copy (variants per
+    // trainee) that fails is tried again, unless it is a repetition (the
+    // next one is its retry). True when one went out.
+    bool send(int index, const QString &note, bool repetition = false);
+    bool sendCopy(int index, const Inject &copy, const QString &note, int tries, bool repetition = false);
+    void retry(qint64 now);
     // When a repeated alert goes again, in exercise ms after now.
     static qint64 repeatInterval(qint64 repeatMs);
     bool acknowledges(const RecordedCall &call, const Inject &alert) const;
@@ -103,4 +110,17 @@ private:
         int sent = 1;
     };
     QList<Repeat> m_repeats; // distress alerts not yet acknowledged
+    // A copy of an inject that could not be sent (the network was down, no
+    // route): tried again RetryMs later, up to MaxTries in all.
+    static constexpr qint64 RetryMs = 1500; // on the clock
+    static constexpr int MaxTries = 4;
+    struct Retry
+    {
+        int index;
+        Inject copy;
+        QString note;
+        qint64 nextMs; // exercise ms
+        int tries;
+    };
+    QList<Retry> m_retries;
 };

@@ -24,9 +24,29 @@ bool ExpectationTracker::window(const Expectation &x, qint64 *from, qint64 *unti
     return true;
 }
 
+QString ExpectationTracker::agreedBefore(const QString &station, qint64 atMs) const
+{
+    QString channel;
+    qint64 last = -1;
+    for (const Agreement &a : m_agreed.value(station))
+        if (a.atMs <= atMs && a.atMs >= last) {
+            last = a.atMs;
+            channel = a.channel;
+        }
+    return channel;
+}
+
 QList<ExpectationResult> ExpectationTracker::heard(const RecordedCall &c)
 {
     QList<ExpectationResult> met;
+    // A routine exchange agrees a working channel for both its stations;
+    // the trainee's is the one of them not played here.
+    if (c.kind == QLatin1String("routine_ack") && c.information.trimmed() == QLatin1String("ABLE")
+        && !c.channel.isEmpty()) {
+        const QString trainee = c.simulated ? c.to : c.from;
+        if (!trainee.isEmpty())
+            m_agreed[trainee].append({c.atMs, c.channel});
+    }
     if (c.simulated || c.from.isEmpty())
         return met;
     for (int i = 0; i < m_expectations.size(); ++i) {
@@ -59,11 +79,13 @@ QList<ExpectationResult> ExpectationTracker::talked(const RecordedSpurt &s)
     for (int i = 0; i < m_expectations.size(); ++i) {
         const Expectation &x = m_expectations[i];
         qint64 from = 0, until = 0;
-        if (x.kind != QLatin1String("voice") || !window(x, &from, &until) || s.startMs < from || s.startMs > until
-            || s.channel != x.channel)
+        if (x.kind != QLatin1String("voice") || !window(x, &from, &until) || s.startMs < from || s.startMs > until)
             continue;
-        // Long enough in exercise time.
-        if (double(s.endMs - s.startMs) * m_speed < double(x.minMs))
+        const QString channel = x.channel == agreedChannel() ? agreedBefore(s.talker, s.startMs) : x.channel;
+        if (channel.isEmpty() || s.channel != channel)
+            continue;
+        // Long enough as spoken: a person talks at one speed whatever the clock's.
+        if (s.endMs - s.startMs < x.minMs)
             continue;
         meet(i, s.talker, s.startMs, from, &met);
     }
@@ -78,6 +100,25 @@ bool ExpectationTracker::meet(int i, const QString &station, qint64 atMs, qint64
     judged.responseSeconds = double(atMs - from) * m_speed / 1000;
     met->append({m_expectations[i], station, true, judged.responseSeconds, QString()});
     return true;
+}
+
+ExpectationTracker ExpectationTracker::judge(const QList<Expectation> &expectations, qint64 startedMs, double speed,
+                                             const QList<RecordedEvent> &events, const QList<RecordedCall> &calls,
+                                             const QList<RecordedSpurt> &spurts, const QSet<QString> &played)
+{
+    ExpectationTracker tracker(expectations, startedMs, speed);
+    for (const RecordedEvent &e : events)
+        if (e.kind == QLatin1String("inject"))
+            tracker.injected(e.ref, e.atMs);
+    // The calls first: an agreement counts for every talk after it.
+    for (RecordedCall c : calls) {
+        c.simulated = c.simulated || played.contains(c.from);
+        tracker.heard(c);
+    }
+    for (const RecordedSpurt &s : spurts)
+        if (!played.contains(s.talker))
+            tracker.talked(s);
+    return tracker;
 }
 
 QList<ExpectationResult> ExpectationTracker::results(const QStringList &trainees) const
@@ -100,6 +141,10 @@ QList<ExpectationResult> ExpectationTracker::results(const QStringList &trainees
                 r.responseSeconds = judged.responseSeconds;
             } else if (!judged.proposed.isEmpty())
                 r.why = tr("proposed %1, expected %2").arg(judged.proposed, x.channel);
+            else if (x.kind == QLatin1String("voice") && x.channel == agreedChannel())
+                r.why = m_agreed.contains(station) ? tr("no talk on the agreed channel within %1 s")
+                                                         .arg(readable_decimal(double(x.withinMs) / 1000))
+                                                   : tr("no working channel was agreed");
             else if (x.kind == QLatin1String("voice"))
                 r.why =
                     tr("no talk on channel %1 within %2 s").arg(x.channel, readable_decimal(double(x.withinMs) / 1000));

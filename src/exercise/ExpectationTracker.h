@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -16,14 +17,20 @@ struct ExpectationResult
     QString station; // trainee MMSI; empty when no trainee was heard
     bool met = false;
     double responseSeconds = 0; // exercise time from the inject (or the start) to the answer
-    QString why;                // when missed
+    QString why;                // when missed; the instructor's note when overruled
+    bool byInstructor = false;  // met and why are the instructor's word on the record
 };
 
 // Judges a session's calls against its expectations, with one meaning for
 // the console, live, and the debrief after: each trainee station on its
 // own, by the time its call reached the socket, within the expectation's
 // time after its inject (exercise time, so scaled by the run's speed).
-// Calls and injects come in as they happen, or all at once in any order.
+// A talk is as long as it was spoken, whatever the speed: a voice task's
+// min_seconds is the trainee's own seconds. A voice task on the channel
+// "agreed" follows the working channel of the trainee's own routine
+// exchange: the last able acknowledgement to or from the trainee before
+// the talk. Calls and injects come in as they happen, or all at once in
+// any order.
 class ExpectationTracker
 {
     Q_DECLARE_TR_FUNCTIONS(ExpectationTracker)
@@ -38,6 +45,15 @@ public:
     QList<ExpectationResult> heard(const RecordedCall &call);
     // A talk spurt of a trainee station, for the voice tasks.
     QList<ExpectationResult> talked(const RecordedSpurt &spurt);
+    // A record judged at once, as every report of it must show it: its
+    // injects, every call and spurt of stations not in played.
+    static ExpectationTracker judge(const QList<Expectation> &expectations, qint64 startedMs, double speed,
+                                    const QList<RecordedEvent> &events, const QList<RecordedCall> &calls,
+                                    const QList<RecordedSpurt> &spurts, const QSet<QString> &played);
+
+    // The channel a voice task follows when it names none of its own.
+    static QString agreedChannel() { return QStringLiteral("agreed"); }
+
     // Every expectation for every station of trainees (a single row without
     // a station when none was heard), met or with the reason it was not.
     QList<ExpectationResult> results(const QStringList &trainees) const;
@@ -49,6 +65,8 @@ private:
         QString proposed;            // the channel of the right call on the wrong channel
     };
     bool window(const Expectation &x, qint64 *from, qint64 *until) const;
+    // The working channel station agreed last before atMs; empty: none.
+    QString agreedBefore(const QString &station, qint64 atMs) const;
     // The expectation i met by station at atMs, unless it was already.
     bool meet(int i, const QString &station, qint64 atMs, qint64 from, QList<ExpectationResult> *met);
 
@@ -57,4 +75,10 @@ private:
     double m_speed;
     QHash<QString, qint64> m_injected;
     QList<QHash<QString, Judged>> m_judged; // per expectation, by station
+    struct Agreement
+    {
+        qint64 atMs;
+        QString channel;
+    };
+    QHash<QString, QList<Agreement>> m_agreed; // by trainee station
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,7 +17,7 @@ namespace {
 // One word per trainee and item: a later one replaces it.
 constexpr char OverridesTable[] =
     ("CREATE TABLE IF NOT EXISTS overrides(trainee TEXT NOT NULL, item TEXT NOT NULL, result TEXT NOT NULL, "
-     "points INTEGER NOT NULL, note TEXT, at_ms INTEGER, PRIMARY KEY(trainee, item))");
+     "points INTEGER NOT NULL, note TEXT, at_ms INTEGER, given_by TEXT, PRIMARY KEY(trainee, item))");
 
 QSqlDatabase db(const QString &connection)
 {
@@ -283,10 +284,17 @@ void SessionRecord::addExam(const Exercise &exercise)
         if (!q.exec())
             fail(q.lastError());
     }
-    q.prepare(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES ('pass_mark', ?)"));
-    q.addBindValue(QString::number(exercise.passMark));
-    if (!q.exec())
-        fail(q.lastError());
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES (?, ?)"));
+    for (const auto &[key, value] : {std::pair{QStringLiteral("pass_mark"), QString::number(exercise.passMark)},
+                                     std::pair{QStringLiteral("centre"), exercise.centre},
+                                     std::pair{QStringLiteral("examiner"), exercise.examiner}}) {
+        if (value.isEmpty())
+            continue;
+        q.addBindValue(key);
+        q.addBindValue(value);
+        if (!q.exec())
+            fail(q.lastError());
+    }
 }
 
 void SessionRecord::addCall(const RecordedCall &c)
@@ -387,12 +395,16 @@ QList<RecordedOverride> SessionRecord::overrides() const
 {
     QSqlQuery q(db(m_connection));
     QList<RecordedOverride> out;
-    // Records written before overrides existed have no table: no word given.
-    if (!q.exec(QStringLiteral("SELECT trainee, item, result, points, note, at_ms FROM overrides ORDER BY at_ms")))
+    // Records written before overrides existed have no table: no word
+    // given; before who gave it was kept, no name.
+    const QString by = hasColumn(QStringLiteral("overrides"), QStringLiteral("given_by")) ? QStringLiteral("given_by")
+                                                                                          : QStringLiteral("''");
+    if (!q.exec(QStringLiteral("SELECT trainee, item, result, points, note, at_ms, %1 FROM overrides ORDER BY at_ms")
+                    .arg(by)))
         return out;
     while (q.next())
         out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toInt(),
-                    q.value(4).toString(), q.value(5).toLongLong()});
+                    q.value(4).toString(), q.value(5).toLongLong(), q.value(6).toString()});
     return out;
 }
 
@@ -404,11 +416,13 @@ void SessionRecord::addOverride(const QString &path, const RecordedOverride &o)
         record.fail(tr("the record's folder cannot be written"));
     record.openDatabase(path, false);
     record.exec(QLatin1String(OverridesTable));
+    if (!record.hasColumn(QStringLiteral("overrides"), QStringLiteral("given_by")))
+        record.exec(QStringLiteral("ALTER TABLE overrides ADD COLUMN given_by TEXT"));
     QSqlQuery q(db(record.m_connection));
-    q.prepare(QStringLiteral("INSERT OR REPLACE INTO overrides(trainee, item, result, points, note, at_ms) "
-                             "VALUES(?, ?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO overrides(trainee, item, result, points, note, at_ms, given_by) "
+                             "VALUES(?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant &v : {QVariant(o.trainee), QVariant(o.item), QVariant(o.result), QVariant(o.points),
-                              QVariant(o.note), QVariant(o.atMs)})
+                              QVariant(o.note), QVariant(o.atMs), QVariant(o.by)})
         q.addBindValue(v);
     if (!q.exec())
         record.fail(q.lastError());
@@ -423,6 +437,25 @@ QList<RecordedEvent> SessionRecord::events() const
     while (q.next())
         out.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
     return out;
+}
+
+QStringList SessionRecord::injectsNotSent(const QList<RecordedEvent> &events)
+{
+    QStringList givenUp, failed;
+    QSet<QString> sent;
+    for (const RecordedEvent &e : events) {
+        QStringList *list = e.kind == QLatin1String("inject given up") ? &givenUp
+                            : e.kind == QLatin1String("inject failed") ? &failed
+                                                                       : nullptr;
+        if (list && !list->contains(e.ref))
+            list->append(e.ref);
+        if (e.kind == QLatin1String("inject"))
+            sent.insert(e.ref);
+    }
+    for (const QString &id : std::as_const(failed))
+        if (!sent.contains(id) && !givenUp.contains(id))
+            givenUp << id;
+    return givenUp;
 }
 
 bool SessionRecord::hasColumn(const QString &table, const QString &column) const
@@ -445,6 +478,8 @@ Exercise SessionRecord::exam() const
     const int mark = meta(QStringLiteral("pass_mark")).toInt(&number);
     if (number)
         x.passMark = mark;
+    x.centre = meta(QStringLiteral("centre"));
+    x.examiner = meta(QStringLiteral("examiner"));
     // Records of the first schema have none of these tables.
     QSqlQuery q(db(m_connection));
     if (hasColumn(QStringLiteral("faults"), QStringLiteral("kind"))) {

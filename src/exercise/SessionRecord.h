@@ -61,6 +61,7 @@ struct RecordedOverride
     int points = 0;  // earned; for a fault, the points taken off
     QString note;
     qint64 atMs = 0; // when it was given
+    QString by;      // who gave it; empty in records written before it was kept
 };
 
 // A session's record: an SQLite database (schema version 1, write-ahead
@@ -114,6 +115,10 @@ public:
     QList<RecordedCall> calls() const;
     QList<RecordedSpurt> spurts(bool withAudio = false) const;
     QList<RecordedEvent> events() const;
+    // The injects of events that never went out as written: given up after
+    // their retries, or (records written before retries) failed and never
+    // sent. An exam with one did not run as written.
+    static QStringList injectsNotSent(const QList<RecordedEvent> &events);
     QList<Expectation> expectations() const;
     QList<RecordedOverride> overrides() const;
     // Writes the instructor's word into a closed record, in place of any

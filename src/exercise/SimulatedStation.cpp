@@ -27,6 +27,8 @@ SimulatedStation::SimulatedStation(const SimulatedStationProfile &profile, Class
     settings.eastWest = profile.eastWest;
     m_station.configureWith(settings);
     connect(&m_station, &Station::callLogged, this, &SimulatedStation::logged);
+    connect(&m_station, &Station::broadcastRouteChanged, this,
+            [this](const QString &route) { emit said(tr("%1: calls go to %2").arg(m_profile.name, route)); });
     // Connected now, so that its first words are not lost to the connecting.
     if (link.viaServer())
         voice();

@@ -26,6 +26,12 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     m_titleLabel = new QLabel(tr("No record open."), this);
     m_titleLabel->setObjectName(QStringLiteral("debriefTitle"));
     m_titleLabel->setTextFormat(Qt::PlainText);
+    m_warning = new QLabel(this);
+    m_warning->setObjectName(QStringLiteral("debriefWarning"));
+    m_warning->setTextFormat(Qt::PlainText);
+    m_warning->setWordWrap(true);
+    m_warning->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    m_warning->hide();
     m_timeline = new TimelineView(this);
     m_timeline->setObjectName(QStringLiteral("timeline"));
     auto *scroll = new QScrollArea(this);
@@ -79,6 +85,7 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     }
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
+    layout->addWidget(m_warning);
     layout->addWidget(new QLabel(tr("Timeline: click a talk spurt to hear it."), this));
     layout->addWidget(scroll, 2);
     layout->addWidget(m_results, 1);
@@ -170,12 +177,13 @@ void DebriefPage::showDebrief(const Debrief &debrief, const QString &path, const
                               .arg(debrief.title(), QLocale().toString(debrief.calls().size()),
                                    QLocale().toString(debrief.spurts().size()), path));
     m_timeline->show(debrief);
+    m_warning->setText(debrief.validityText());
+    m_warning->setVisible(!debrief.validityText().isEmpty());
     m_results->setRowCount(int(debrief.results().size()));
     for (int i = 0; i < debrief.results().size(); ++i) {
         const Debrief::Result &r = debrief.results()[i];
         const QStringList cells{r.expectation.text, r.station.isEmpty() ? QStringLiteral("-") : r.station,
-                                Assessment::resultWord(r.met ? QStringLiteral("met") : QStringLiteral("missed")),
-                                r.met ? readable_seconds(r.responseSeconds) : r.why};
+                                Debrief::resultText(r), Debrief::responseText(r)};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             item->setBackground(r.met ? QColor(220, 245, 220) : QColor(250, 220, 220));
@@ -199,7 +207,7 @@ void DebriefPage::showDebrief(const Debrief &debrief, const QString &path, const
     for (int i = 0; i < scored.size(); ++i) {
         const Assessment::Trainee &t = scored[i];
         const QStringList cells{t.mmsi, t.name, QStringLiteral("%1 / %2").arg(t.points).arg(t.maxPoints),
-                                Assessment::passedWord(t.passed)};
+                                debrief.scores()->verdictText(t)};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             item->setBackground(t.passed ? QColor(220, 245, 220) : QColor(250, 220, 220));

@@ -43,6 +43,7 @@ private:
     QPushButton *m_htmlButton;
     QPushButton *m_csvButton;
     QLabel *m_titleLabel;
+    QLabel *m_warning; // the exercise did not run as written
     TimelineView *m_timeline;
     QTableWidget *m_results;
     QTableWidget *m_scores; // an exam's, shown when the record has them

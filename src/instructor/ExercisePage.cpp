@@ -57,6 +57,11 @@ ExercisePage::ExercisePage(QWidget *parent) : QWidget(parent)
     m_fileLabel = new QLabel(tr("No exercise open."), this);
     m_fileLabel->setObjectName(QStringLiteral("exerciseLabel"));
     m_fileLabel->setTextFormat(Qt::PlainText);
+    m_warning = new QLabel(this);
+    m_warning->setObjectName(QStringLiteral("runWarning"));
+    m_warning->setTextFormat(Qt::PlainText);
+    m_warning->setWordWrap(true);
+    m_warning->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
     m_problems = new QListWidget(this);
     m_problems->setObjectName(QStringLiteral("problemList"));
     m_problems->setAccessibleName(tr("Problems of the exercise file"));
@@ -86,6 +91,7 @@ ExercisePage::ExercisePage(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(controls);
     layout->addWidget(m_fileLabel);
+    layout->addWidget(m_warning);
     layout->addWidget(m_problems);
     layout->addWidget(m_progress);
     layout->addWidget(new QLabel(tr("Injects"), this));
@@ -139,6 +145,7 @@ void ExercisePage::clear()
     m_injects->setRowCount(0);
     m_expectations->setRowCount(0);
     m_problems->clear();
+    showWarning(QString());
     m_progress->setValue(0);
     m_runButton->setEnabled(false);
     m_pauseButton->setEnabled(false);
@@ -176,6 +183,12 @@ void ExercisePage::markUnmetMissed()
     for (int i = 0; i < m_expectations->rowCount(); ++i)
         if (QTableWidgetItem *item = m_expectations->item(i, 4); item && item->text() == tr("not yet"))
             item->setText(tr("missed"));
+}
+
+void ExercisePage::showWarning(const QString &text)
+{
+    m_warning->setText(text);
+    m_warning->setVisible(!text.isEmpty());
 }
 
 void ExercisePage::markInject(int index, const QString &state)

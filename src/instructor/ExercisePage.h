@@ -32,6 +32,8 @@ public:
     // When the exercise ends: what was not met by then is missed.
     void markUnmetMissed();
     void markExpectation(const QString &id, const QString &state);
+    // The run can no longer be as written (an inject was given up); empty hides it.
+    void showWarning(const QString &text);
     void clear();
     void showFile(const QString &path);
     void setRunState(RunState state);
@@ -59,6 +61,7 @@ private:
     QDoubleSpinBox *m_speedBox;
     QCheckBox *m_partnerBox;
     QLabel *m_fileLabel;
+    QLabel *m_warning;
     QListWidget *m_problems;
     QProgressBar *m_progress;
     QTableWidget *m_injects;

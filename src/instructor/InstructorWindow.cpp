@@ -121,6 +121,12 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     connect(m_session, &ClassroomSession::expectationMet, this, &InstructorWindow::showMet);
     connect(m_session, &ClassroomSession::injectSent, this,
             [this](int index, bool sent) { m_exercise->markInject(index, sent ? tr("sent") : tr("failed")); });
+    connect(m_session, &ClassroomSession::injectGivenUp, this, [this](int index, const QString &) {
+        m_exercise->markInject(index, tr("not sent"));
+        m_notSent << m_openExercise.injects.value(index).id;
+        m_exercise->showWarning(tr("The exercise does not run as written: inject %1 was not sent.")
+                                    .arg(m_notSent.join(QStringLiteral(", "))));
+    });
     connect(
         m_session, &ClassroomSession::finished, this,
         [this] {
@@ -296,6 +302,8 @@ bool InstructorWindow::runExercise()
     if (!m_exerciseOk || isRunning())
         return false;
     m_metBy.clear();
+    m_notSent.clear();
+    m_exercise->showWarning(QString());
     try {
         if (!m_session->run(m_openExercise, m_exercise->speed()))
             return false;

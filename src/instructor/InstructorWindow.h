@@ -117,6 +117,7 @@ private:
     Exercise m_openExercise;
     bool m_exerciseOk = false;
     QHash<QString, QStringList> m_metBy; // expectation id → who met it, how fast
+    QStringList m_notSent;               // injects of the running exercise given up
     QString m_recordOpen;
     bool m_talking = false;
 

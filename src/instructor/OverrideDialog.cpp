@@ -40,11 +40,17 @@ OverrideDialog::OverrideDialog(const QString &trainee, const Assessment::Item &i
     m_note = new QLineEdit(this);
     m_note->setObjectName(QStringLiteral("overrideNote"));
     m_note->setText(item.byInstructor ? item.note : QString());
+    // Room for a sentence: the note is what a reader of the report gets.
+    m_note->setMinimumWidth(460);
+    m_by = new QLineEdit(this);
+    m_by->setObjectName(QStringLiteral("overrideBy"));
+    m_by->setText(item.byInstructor && !item.by.isEmpty() ? item.by : qEnvironmentVariable("USER"));
     auto *form = new QFormLayout(this);
     form->addRow(what);
     form->addRow(tr("&Result:"), m_result);
     form->addRow(fault ? tr("&Points taken off:") : tr("&Points:"), m_points);
     form->addRow(tr("&Note:"), m_note);
+    form->addRow(tr("&Given by:"), m_by);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     // A word without a reason helps no one reading the report later.
     auto updateOk = [this, buttons] {
@@ -64,5 +70,6 @@ RecordedOverride OverrideDialog::word() const
             m_result->currentData().toString(),
             m_points->value(),
             m_note->text().trimmed(),
-            QDateTime::currentMSecsSinceEpoch()};
+            QDateTime::currentMSecsSinceEpoch(),
+            m_by->text().trimmed()};
 }

@@ -10,7 +10,8 @@ class QLineEdit;
 class QSpinBox;
 
 // The instructor's word on one task or fault of a trainee: met or missed
-// and the points for a task, the points taken off for a fault, and a note.
+// and the points for a task, the points taken off for a fault, a note, and
+// who gives it.
 class OverrideDialog : public QDialog
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ public:
     QComboBox *resultBox() const { return m_result; }
     QSpinBox *pointsBox() const { return m_points; }
     QLineEdit *noteEdit() const { return m_note; }
+    QLineEdit *byEdit() const { return m_by; }
 
 private:
     QString m_trainee;
@@ -30,4 +32,5 @@ private:
     QComboBox *m_result;
     QSpinBox *m_points;
     QLineEdit *m_note;
+    QLineEdit *m_by;
 };

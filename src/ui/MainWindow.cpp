@@ -76,6 +76,14 @@ MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
     connect(&m_station->alarms(), &AlarmState::changed, this, &MainWindow::soundAlarms);
     watchTransport();
     connect(m_station.get(), &Station::transportChanged, this, &MainWindow::watchTransport);
+    // Where network-mode calls leave, when it is not the usual broadcast
+    // (a classroom switch without a gateway).
+    connect(m_station.get(), &Station::broadcastRouteChanged, this, [this](const QString &route) {
+        const QString text =
+            route == QLatin1String("255.255.255.255") ? QString() : tr("No gateway: calls go to %1").arg(route);
+        setStatusText(3, text);
+        m_statusPanels[2]->setToolTip(text);
+    });
     connect(m_voice.get(), &VoiceEngine::classroomVoiceConnected, this, [this] {
         m_voiceFault.clear();
         showServerState();

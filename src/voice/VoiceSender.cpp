@@ -1,9 +1,12 @@
 #include "VoiceSender.h"
 
+#include "VoiceLogging.h"
 #include "VoicePacket.h"
+#include "core/net/LocalAddresses.h"
 #include "core/net/MqttConnection.h"
 
 #include <QRandomGenerator>
+#include <cerrno>
 
 VoiceSender::VoiceSender(QObject *parent) : AudioStage(parent) {}
 
@@ -18,6 +21,9 @@ bool VoiceSender::doOpen()
         m_topic = m_route.topic(m_port);
         return true;
     }
+    m_useDirected = false;
+    m_directed =
+        m_destination == QHostAddress(QHostAddress::Broadcast) ? directed_broadcasts() : QList<DirectedBroadcast>();
     return m_socket.open(m_bind.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(m_bind));
 }
 
@@ -35,8 +41,22 @@ void VoiceSender::write(const AudioChunk &chunk)
         return;
     const QByteArray packet = voice_packet::build(m_stream, m_sequence, m_talker, chunk.data);
     m_sequence += quint32(chunk.data.size() / voice_packet::FrameSize);
-    const bool sent = m_socket.isOpen() ? m_socket.send(packet, m_destination, m_port)
-                                        : m_route.connection->publish(m_topic, packet, 0);
+    bool sent = false;
+    if (!m_socket.isOpen()) {
+        sent = m_route.connection->publish(m_topic, packet, 0);
+    } else if (!m_useDirected) {
+        sent = m_socket.send(packet, m_destination, m_port);
+        // No route to the limited broadcast (no default gateway): each
+        // network's own broadcast from now on, as the calls go.
+        if (!sent && errno == ENETUNREACH && !m_directed.isEmpty()) {
+            m_useDirected = true;
+            qCInfo(lcVoice) << "no route to" << m_destination << "- voice goes to"
+                            << directed_broadcasts_text(m_directed);
+        }
+    }
+    if (m_useDirected)
+        for (const DirectedBroadcast &b : std::as_const(m_directed))
+            sent = m_socket.send(packet, b.address, m_port) || sent;
     if (sent)
         ++m_sent;
 }

@@ -5,6 +5,7 @@
 #include "AudioStage.h"
 #include "BrokerRoute.h"
 #include "DatagramSocket.h"
+#include "core/net/LocalAddresses.h"
 
 // Sends each GSM frame it is fed as a voice datagram (version 2) to the
 // broadcast address on its port, or through a classroom server to its
@@ -55,6 +56,10 @@ private:
     QString m_bind = QStringLiteral("0.0.0.0");
     QHostAddress m_destination = QHostAddress::Broadcast;
     DatagramSocket m_socket;
+    // The networks' own broadcasts, found at the opening, for when the
+    // limited one has no route; used once it has none.
+    QList<DirectedBroadcast> m_directed;
+    bool m_useDirected = false;
     BrokerRoute m_route;
     QString m_topic; // while open through a classroom server
     quint16 m_stream = 0;

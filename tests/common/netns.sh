@@ -5,6 +5,8 @@
 #   netns_require                     skip (exit 77) without root or iproute2
 #   sound_require                     skip (exit 77) without the private sound server
 #   netns_up PREFIX SUBNET NAME...    hosts PREFIX-NAME at SUBNET.1, .2, ...
+#                                     (NETNS_NO_GATEWAY=1: with no default
+#                                     route, as on an isolated classroom switch)
 #   netns_down                        removes them (set as the EXIT trap)
 
 netns_require() {
@@ -45,7 +47,7 @@ netns_up() {
     ip -n "$NETNS_PREFIX-$n" addr add "$NETNS_SUBNET.$i/24" dev "v$n"
     ip -n "$NETNS_PREFIX-$n" link set "v$n" up
     # The limited broadcast needs a route; this one leads only onto the bridge.
-    ip -n "$NETNS_PREFIX-$n" route add default dev "v$n"
+    [ -n "${NETNS_NO_GATEWAY:-}" ] || ip -n "$NETNS_PREFIX-$n" route add default dev "v$n"
     i=$((i + 1))
   done
   set +e

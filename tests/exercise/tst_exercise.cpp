@@ -26,6 +26,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -430,6 +431,130 @@ private slots:
         QVERIFY(Debrief::load(path).csv().contains(QLatin1String("routine call to the coast")));
     }
 
+    // One record at three times the speed, read through every output: the
+    // text, HTML and CSV debrief, the scores CSV and the PDF to sign give
+    // each trainee's talk one verdict. Ann talks 6 s on the channel she
+    // agreed (23), Ben 4 s on his (84), short of the 5 s asked however fast
+    // the clock ran. An inject that never went out leaves no verdict standing.
+    void everyOutputOfOneRecordGivesOneVerdict()
+    {
+        const QByteArray exam = Head
+                                + "[[station]]\nname = \"Quillet Radio\"\nmmsi = \"002275300\"\n"
+                                  "working_channels = [\"23\", \"84\"]\n"
+                                  "[[station]]\nname = \"Vessel\"\nmmsi = \"227000123\"\n"
+                                  "[exam]\npass_mark = 70\ncentre = \"Genoa Nautical Institute\"\n"
+                                  "[[trainee]]\nname = \"Ann\"\nmmsi = \"274111001\"\n"
+                                  "[[trainee]]\nname = \"Ben\"\nmmsi = \"274111002\"\n"
+                                  "[[inject]]\nid = \"mayday\"\nat = \"30s\"\nfrom = \"Vessel\"\nkind = \"distress\"\n"
+                                  "[[task]]\nid = \"routine\"\ntext = \"routine call with acknowledgement\"\n"
+                                  "kind = \"routine\"\nto = \"Quillet Radio\"\nwithin = \"14m\"\npoints = 2\n"
+                                  "[[task]]\nid = \"talk\"\ntext = \"talk on the agreed channel\"\nkind = \"voice\"\n"
+                                  "channel = \"agreed\"\nwithin = \"15m\"\nmin_seconds = 5\n";
+        const ExerciseFile file = ExerciseFile::parse(QString::fromUtf8(exam), QStringLiteral("/nowhere/exam.toml"));
+        QVERIFY2(file.ok(), qPrintable(file.problemText()));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("exam.quillet"));
+        {
+            SessionRecord record;
+            record.create(path, QStringLiteral("SRC practical"), 3);
+            record.addExam(file.exercise());
+            const qint64 t0 = record.meta(QStringLiteral("started_ms")).toLongLong();
+            auto call = [&](const QString &from, const QString &to, const QString &kind, const QString &channel,
+                            qint64 atS, bool simulated) {
+                RecordedCall c;
+                c.atMs = t0 + atS * 1000;
+                c.from = from;
+                c.to = to;
+                c.kind = kind;
+                c.channel = channel;
+                c.information = kind == QLatin1String("routine_ack") ? QStringLiteral("ABLE") : QString();
+                c.simulated = simulated;
+                record.addCall(c);
+            };
+            auto talk = [&](const QString &talker, const QString &channel, qint64 atS, qint64 seconds) {
+                RecordedSpurt s;
+                s.channel = channel;
+                s.startMs = t0 + atS * 1000;
+                s.endMs = s.startMs + seconds * 1000;
+                s.talker = talker;
+                record.addSpurt(s);
+            };
+            for (const auto &[trainee, channel, talked] :
+                 {std::tuple{"274111001", "23", 6}, std::tuple{"274111002", "84", 4}}) {
+                call(trainee, "002275300", "routine", channel, 20, false);
+                call("002275300", trainee, "routine_ack", channel, 25, true);
+                talk(trainee, channel, 30, talked);
+            }
+            // The alert was tried and never went out.
+            for (const char *kind : {"inject failed", "inject failed", "inject given up"})
+                record.addEvent({t0 + 10000, QLatin1String(kind), QStringLiteral("mayday"), QStringLiteral("x")});
+            record.close();
+        }
+
+        // The judgement itself.
+        const Debrief debrief = Debrief::load(path);
+        QCOMPARE(debrief.injectsNotSent(), QStringList{"mayday"});
+        QStringList verdicts;
+        for (const Debrief::Result &r : debrief.results())
+            verdicts << QStringLiteral("%1 %2 %3").arg(r.station, r.expectation.id, r.met ? "met" : "missed");
+        QCOMPARE(verdicts, (QStringList{"274111001 routine met", "274111002 routine met", "274111001 talk met",
+                                        "274111002 talk missed"}));
+
+        // Every output says the same of the talk task, and that the exam is void.
+        const QString text = debrief.text(), html = debrief.html(), csv = debrief.csv();
+        QVERIFY(text.contains(QLatin1String("MET    274111001 talk on the agreed channel")));
+        QVERIFY(text.contains(QLatin1String("MISSED 274111002 talk on the agreed channel")));
+        QVERIFY(text.contains(QLatin1String("did not run as written: inject mayday")));
+        QVERIFY(
+            html.contains(QLatin1String("<tr class=\"met\"><td>talk on the agreed channel</td><td>274111001</td>")));
+        QVERIFY(
+            html.contains(QLatin1String("<tr class=\"missed\"><td>talk on the agreed channel</td><td>274111002</td>")));
+        QVERIFY(html.contains(QLatin1String("did not run as written")));
+        QVERIFY(csv.contains(QLatin1String("talk on the agreed channel,274111001,met,")));
+        QVERIFY(csv.contains(QLatin1String("talk on the agreed channel,274111002,missed,")));
+        const QStringList scores = Assessment::load(path).csv().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QVERIFY2(
+            scores.filter(QRegularExpression(QStringLiteral("^274111001,Ann,talk on the agreed channel,voice,met,")))
+                    .size()
+                == 1,
+            qPrintable(scores.join(u'\n')));
+        QCOMPARE(
+            scores.filter(QRegularExpression(QStringLiteral("^274111002,Ben,talk on the agreed channel,voice,missed,")))
+                .size(),
+            1);
+        QCOMPARE(scores.mid(scores.size() - 2),
+                 (QStringList{"274111001,Ann,TOTAL,,not valid,3,3,,inject mayday failed",
+                              "274111002,Ben,TOTAL,,not valid,2,3,,inject mayday failed"}));
+
+        // The PDF an examiner signs.
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is missing");
+        const QString pdf = dir.filePath(QStringLiteral("exam.pdf"));
+        QProcess report;
+        report.start(QStringLiteral(QUILLET_EXERCISE_PROGRAM),
+                     {"report", path, "--pdf", pdf, "--examiner", "Capt. Rosa Bianchi"});
+        QVERIFY(report.waitForFinished(30000));
+        QCOMPARE(report.exitCode(), 0);
+        QProcess pdfText;
+        pdfText.start(QStringLiteral("pdftotext"), {pdf, "-"});
+        QVERIFY(pdfText.waitForFinished(30000));
+        const QStringList pages = QString::fromUtf8(pdfText.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), 3);
+        // Lines as the page wraps them; a word broken across a line would not be found.
+        const QString ben = pages[1].simplified();
+        const QString year = QString::number(QDate::currentDate().year());
+        for (const QString &expected :
+             {QStringLiteral("Ben (MMSI 274111002)"), QStringLiteral("Genoa Nautical Institute"),
+              QStringLiteral("Capt. Rosa Bianchi"), year, QStringLiteral("3 × real time"),
+              QStringLiteral("agreed working"), QStringLiteral("within 15 min of the start"),
+              QStringLiteral("5.0 s in one"), QStringLiteral("acknowledgement"),
+              QStringLiteral("2 of 3 points (67 %), pass mark 70 %"), QStringLiteral("NOT VALID: INJECT MAYDAY FAILED"),
+              QStringLiteral("Candidate: Ben"), QStringLiteral("Examiner: Capt. Rosa Bianchi")})
+            QVERIFY2(ben.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + ben));
+        QVERIFY(pages[2].contains(QLatin1String("Class summary")) && pages[2].contains(QLatin1String("Signature"))
+                && pages[2].contains(QLatin1String("67 %")));
+    }
+
     // Variants per trainee: neighbours on the roster get different ones, the
     // same seed draws the same again, and each trainee's individual call
     // goes to their station with their variant, while the distress alert
@@ -543,6 +668,8 @@ private slots:
             Head + Coast
             + "[[inject]]\nid = \"t\"\nat = \"2s\"\nfrom = \"Coast\"\nkind = \"test\"\nto = \"274111001\"\n"
               "[[inject]]\nid = \"p\"\nat = \"4s\"\nfrom = \"Coast\"\nkind = \"polling\"\nto = \"274111001\"\n"
+              "[[inject]]\nid = \"v\"\nat = \"1s\"\nfrom = \"Coast\"\nkind = \"voice\"\nchannel = \"16\"\n"
+              "wav = \"broken.wav\"\n"
               "[[expect]]\nid = \"ta\"\ntext = \"test answered\"\nkind = \"test_ack\"\nafter = \"t\"\nto = \"Coast\"\n"
               "within = \"30s\"\n"
               "[[expect]]\nid = \"pa\"\ntext = \"poll answered\"\nkind = \"polling_ack\"\nafter = \"p\"\nwithin = "
@@ -550,6 +677,10 @@ private slots:
               "[[expect]]\nid = \"rc\"\ntext = \"routine on 84\"\nkind = \"routine\"\nto = \"Coast\"\nchannel = "
               "\"84\"\nwithin = \"30s\"\n"
               "[exercise.x]\n");
+        // A spoken message that cannot be read: tried again, then given up.
+        QFile broken(dir.filePath("broken.wav"));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("RIFF, but no WAV") > 0);
+        broken.close();
         // A stray table is a problem too; without it the file is fine.
         QVERIFY(!ExerciseFile::parse(exerciseText, dir.filePath("x.toml")).ok());
         const ExerciseFile file = ExerciseFile::parse(
@@ -579,11 +710,25 @@ private slots:
         connect(&session, &ClassroomSession::expectationMet, this,
                 [&metLive](const ExpectationResult &met) { metLive << met; });
         QVERIFY(session.run(file.exercise(), 10, recordPath));
-        QVERIFY(finished.wait(8000));
-        QCOMPARE(session.runner()->injectsSent(), 2);
+        QVERIFY(finished.wait(15000));
+        QCOMPARE(session.runner()->injectsSent(), 3);
         QVERIFY(!session.isListening()); // it listened for the run only
 
         const Debrief debrief = Debrief::load(recordPath);
+        QCOMPARE(debrief.injectsNotSent(), QStringList{"v"});
+        QVERIFY(debrief.text().contains(QLatin1String("did not run as written: inject v was not sent")));
+        {
+            SessionRecord record;
+            record.openToRead(recordPath);
+            QStringList tries;
+            for (const RecordedEvent &e : record.events())
+                if (e.ref == QLatin1String("v"))
+                    tries << e.kind;
+            // Tried again until the run ended (or the tries ran out), then given up once.
+            QVERIFY2(tries.count(QStringLiteral("inject failed")) >= 2, qPrintable(tries.join(u',')));
+            QCOMPARE(tries.count(QStringLiteral("inject given up")), 1);
+            QCOMPARE(tries.last(), QStringLiteral("inject given up"));
+        }
         QStringList kinds;
         for (const RecordedCall &c : debrief.calls())
             kinds << c.kind + (c.simulated ? QStringLiteral("*") : QString());

@@ -64,7 +64,7 @@ text = "talk on channel 23"
 kind = "voice"
 channel = "23"
 within = "3m"
-min_seconds = 5
+min_seconds = 1
 [[task]]
 id = "test"
 text = "test call to Quillet Radio"
@@ -114,10 +114,10 @@ expect "variants drawn with seed 5" "$work/run.out"
 
 # The instructor's word, in every report.
 "$exercise" override "$work/exam.quillet" --trainee 274111002 --item test --result met --points 1 \
-  --note "tested by voice with the coast station" || status=1
+  --note "tested by voice with the coast station" --by "R. Bianchi" || status=1
 "$exercise" report "$work/exam.quillet" --scores "$work/scores2.csv" --html "$work/d.html" --pdf "$work/d.pdf" \
   > /dev/null || status=1
-expect "^274111002,Ben,test call to Quillet Radio,test,met,1,1,,\"(instructor) tested by voice" "$work/scores2.csv"
+expect "^274111002,Ben,test call to Quillet Radio,test,met,1,1,,\"(instructor R. Bianchi) tested by voice" "$work/scores2.csv"
 expect "met (instructor)" "$work/d.html"
 if command -v pdftotext > /dev/null; then
   pdftotext "$work/d.pdf" "$work/d.txt" && expect "(instructor)" "$work/d.txt"

@@ -34,4 +34,7 @@ signals:
     // Datagrams lost before they could be handled (the station could not keep
     // up); total is the count since the start.
     void datagramsDropped(quint64 total);
+    // Broadcasts now leave another way: route is "255.255.255.255", or the
+    // interfaces whose own broadcast is used where that has no route.
+    void broadcastRouteChanged(const QString &route);
 };

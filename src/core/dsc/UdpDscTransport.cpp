@@ -13,9 +13,14 @@ UdpDscTransport::UdpDscTransport(QObject *parent, quint16 receivePort)
 void UdpDscTransport::send(const DscDestination &to, const QString &text, const QString &)
 {
     qCDebug(lcDsc) << (to.broadcast ? "broadcast to" : "local to") << to.port << text;
-    if (to.broadcast)
+    if (to.broadcast) {
+        const QString before = m_client.broadcastRoute();
         m_client.broadcast(to.port, text);
-    else
+        if (m_client.broadcastRoute() != before) {
+            qCInfo(lcDsc) << "broadcasts go to" << m_client.broadcastRoute();
+            emit broadcastRouteChanged(m_client.broadcastRoute());
+        }
+    } else
         m_client.send(QString(dsc::LocalHost), to.port, text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "LocalAddresses.h"
 #include "core/text/Ascii.h"
 
 #include <QHostInfo>
@@ -68,12 +69,26 @@ void UdpClient::send(const QString &host, quint16 port, const QString &text)
 void UdpClient::broadcast(quint16 port, const QString &text)
 {
     QUdpSocket *s = socket();
+    const QByteArray bytes = ascii_encode(text);
     setBroadcast(s, true);
-    try {
-        write(ascii_encode(text), QHostAddress::Broadcast, port);
-    } catch (...) {
-        setBroadcast(s, false);
-        throw;
+    // The limited broadcast where it is routed; else each network's own,
+    // which every station's receiver takes as well. Never both: a station
+    // would log the call twice.
+    QString route;
+    if (s->writeDatagram(bytes, QHostAddress(QHostAddress::Broadcast), port) == bytes.size()) {
+        route = QHostAddress(QHostAddress::Broadcast).toString();
+    } else {
+        const QString why = s->errorString();
+        QList<DirectedBroadcast> sent;
+        for (const DirectedBroadcast &b : directed_broadcasts())
+            if (s->writeDatagram(bytes, b.address, port) == bytes.size())
+                sent << b;
+        if (sent.isEmpty()) {
+            setBroadcast(s, false);
+            throw SocketError(why);
+        }
+        route = directed_broadcasts_text(sent);
     }
     setBroadcast(s, false);
+    m_route = route;
 }

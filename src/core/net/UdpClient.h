@@ -18,8 +18,13 @@ public:
 
     // Resolves host to an IPv4 address and sends text there. Throws SocketError.
     void send(const QString &host, quint16 port, const QString &text);
-    // Sends text to 255.255.255.255. Throws SocketError.
+    // Sends text to 255.255.255.255, or where that has no route (a network
+    // without a default gateway) to each interface's directed broadcast.
+    // Throws SocketError when neither goes out.
     void broadcast(quint16 port, const QString &text);
+    // Where the last broadcast went: "255.255.255.255", or the interfaces
+    // and their broadcast addresses; empty before the first.
+    QString broadcastRoute() const { return m_route; }
 
     // The local port, 0 before the first send.
     quint16 localPort() const;
@@ -29,4 +34,5 @@ private:
     void write(const QByteArray &bytes, const class QHostAddress &to, quint16 port);
 
     QUdpSocket *m_socket = nullptr;
+    QString m_route;
 };

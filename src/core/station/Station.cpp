@@ -34,6 +34,7 @@ void Station::setTransport(std::unique_ptr<DscTransport> transport)
     m_transport = std::move(transport);
     // Datagrams are handled here, one at a time, in arrival order.
     connect(m_transport.get(), &DscTransport::datagramReceived, this, &Station::receive);
+    connect(m_transport.get(), &DscTransport::broadcastRouteChanged, this, &Station::broadcastRouteChanged);
 }
 
 void Station::chooseTransport(QStringList *notices)

@@ -106,6 +106,8 @@ signals:
     void alarmCall(AlarmClass alarm, int row);
     // The settings named another transport (a classroom server, or none).
     void transportChanged();
+    // Network-mode calls leave another way (see DscTransport).
+    void broadcastRouteChanged(const QString &route);
 
 private:
     // Takes the transport the settings name, if it is not the one in use;

@@ -26,11 +26,16 @@ inline QString readable_seconds(double seconds)
     return QCoreApplication::translate("ReadableText", "%1 s").arg(readable_decimal(seconds, 1));
 }
 
+// A date and time with the year in full ("13.12.2026 09:05"), as a
+// document that is signed must carry it.
 inline QString readable_date_time(qint64 ms)
 {
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(ms);
     // Without a language the reports keep the form they always had.
     if (QLocale().language() == QLocale::C)
         return at.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    return QLocale().toString(at, QLocale::ShortFormat);
+    QString date = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!date.contains(QLatin1String("yyyy")))
+        date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return QLocale().toString(at, date + u' ' + QLocale().timeFormat(QLocale::ShortFormat));
 }
