@@ -142,8 +142,12 @@ QString RadioPage::receiveBindAddress() const
 void RadioPage::pushToTalkPressed()
 {
     transmitIndicator->show();
-    if (m_engine.startTalking() != VoiceEngine::Talk::Started)
+    if (m_engine.startTalking() != VoiceEngine::Talk::Started) {
+        // Off the air before the box takes the keyboard: the key's release
+        // goes to the box, not here.
+        pushToTalk->release();
         modal::message(window(), QMessageBox::Information, tr("Please check audio source (microphone) !"));
+    }
 }
 
 void RadioPage::pushToTalkReleased()

@@ -24,6 +24,16 @@ public:
         return *this;
     }
 
+    // The same, looking at the program while the message is shown.
+    ModalScript &message(const QString &text, std::function<void()> look)
+    {
+        m_steps.push_back({text, nullptr, [look](const modal::Request &) {
+                               look();
+                               return int(QMessageBox::Ok);
+                           }});
+        return *this;
+    }
+
     // A message whose text begins with prefix (the rest is the system's words).
     ModalScript &messageStartingWith(const QString &prefix)
     {

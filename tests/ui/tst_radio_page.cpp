@@ -6,6 +6,7 @@
 #include "core/station/Station.h"
 #include "ui/MainWindow.h"
 #include "ui/RadioPage.h"
+#include "ui/widgets/PushToTalkButton.h"
 #include "voice/AudioDevices.h"
 #include "voice/MicrophoneInput.h"
 #include "voice/VoiceEngine.h"
@@ -14,9 +15,11 @@
 #include "voice/VoiceSender.h"
 
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -150,25 +153,89 @@ private slots:
         QVERIFY2(after >= 180 && after <= 480, qPrintable(QString::number(after)));
     }
 
+    // However the key is held, a microphone that fails ends transmit before
+    // its box takes the keyboard, and reception goes on.
+    void pushToTalkWithoutMicrophone_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("space") << "space";
+        QTest::newRow("F8 elsewhere in the window") << "F8";
+    }
+
     void pushToTalkWithoutMicrophone()
     {
         if (audio_devices::input_count() > 0)
             QSKIP("this machine has a recording device; the sound server test covers push-to-talk");
+        QFETCH(QString, how);
         StationFolder folder;
         MainWindow form(folder.environment());
         form.show();
         form.pages()->setCurrentWidget(form.radioPage());
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        PushToTalkButton *key = form.radioPage()->pushToTalk;
         ModalScript script;
-        script.message("Please check audio source (microphone) !");
-        QTest::mousePress(form.radioPage()->pushToTalk, Qt::LeftButton);
+        bool offTheAirFirst = false;
+        script.message("Please check audio source (microphone) !", [&] {
+            offTheAirFirst = !key->isHeld() && !form.radioPage()->transmitIndicator->isVisible();
+        });
+        if (how == QLatin1String("mouse")) {
+            QTest::mousePress(key, Qt::LeftButton);
+        } else if (how == QLatin1String("space")) {
+            key->setFocus();
+            QTest::keyPress(key, Qt::Key_Space);
+        } else {
+            form.radioPage()->upButton->setFocus();
+            QTest::keyPress(form.radioPage()->upButton, Qt::Key_F8);
+        }
         QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
-        QVERIFY(form.radioPage()->transmitIndicator->isVisible());
+        QVERIFY(offTheAirFirst);
+        QVERIFY(!key->isHeld());
         QVERIFY(form.voice().receiver().isActive()); // reception goes on
         QVERIFY(!form.voice().microphone().isActive());
-        QTest::mouseRelease(form.radioPage()->pushToTalk, Qt::RightButton); // any button counts
-        QVERIFY(!form.radioPage()->transmitIndicator->isVisible());
-        QVERIFY(form.voice().receiver().isActive());
+    }
+
+    // A hold ends when the release cannot come: the window loses the
+    // keyboard, or the key held by Space or the mouse loses the focus.
+    void pushToTalkEndsWhenTheKeyIsLost_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("lost");
+        QTest::newRow("F8, window deactivated") << "F8" << "window";
+        QTest::newRow("space, window deactivated") << "space" << "window";
+        QTest::newRow("space, focus moved") << "space" << "focus";
+        QTest::newRow("mouse, window hidden") << "mouse" << "hidden";
+    }
+
+    void pushToTalkEndsWhenTheKeyIsLost()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, lost);
+        QWidget window;
+        auto *key = new PushToTalkButton(&window);
+        auto *other = new QPushButton(QStringLiteral("other"), &window);
+        other->move(0, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy released(key, &PushToTalkButton::talkReleased);
+        key->setFocus();
+        if (how == QLatin1String("F8"))
+            QTest::keyPress(other, Qt::Key_F8);
+        else if (how == QLatin1String("space"))
+            QTest::keyPress(key, Qt::Key_Space);
+        else
+            QTest::mousePress(key, Qt::LeftButton);
+        QVERIFY(key->isHeld());
+        if (lost == QLatin1String("window")) {
+            QEvent deactivate(QEvent::WindowDeactivate);
+            QApplication::sendEvent(&window, &deactivate);
+        } else if (lost == QLatin1String("focus")) {
+            other->setFocus();
+        } else {
+            window.hide();
+        }
+        QVERIFY(!key->isHeld());
+        QCOMPARE(released.size(), 1);
     }
 };
 

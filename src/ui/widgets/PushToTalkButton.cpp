@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -32,6 +33,8 @@ void PushToTalkButton::hold(bool held)
     if (held == m_held || (held && !isEnabled()))
         return;
     m_held = held;
+    if (!held)
+        m_heldByF8 = false;
     setDown(held);
     setAccessibleDescription(held ? Talking : QString());
     QAccessible::State changed;
@@ -97,15 +100,37 @@ void PushToTalkButton::changeEvent(QEvent *event)
     QAbstractButton::changeEvent(event);
 }
 
+void PushToTalkButton::focusOutEvent(QFocusEvent *event)
+{
+    // Space or the mouse held here ends with the focus; F8 is held anywhere in the window.
+    if (!m_heldByF8)
+        hold(false);
+    QAbstractButton::focusOutEvent(event);
+}
+
+void PushToTalkButton::hideEvent(QHideEvent *event)
+{
+    hold(false);
+    QAbstractButton::hideEvent(event);
+}
+
 bool PushToTalkButton::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window lost the keyboard: whatever held the key, the release will
+    // not come here.
+    if (watched == window() && (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Hide)) {
+        hold(false);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     auto *target = qobject_cast<QWidget *>(watched);
     if (key->key() != Qt::Key_F8 || !target || target->window() != window() || !isVisibleTo(window()))
         return false;
-    if (!key->isAutoRepeat())
-        hold(event->type() == QEvent::KeyPress);
+    if (!key->isAutoRepeat()) {
+        m_heldByF8 = event->type() == QEvent::KeyPress;
+        hold(m_heldByF8);
+    }
     return true;
 }

@@ -6,7 +6,9 @@
 // Space while it has the focus, or with F8 anywhere in its window. It
 // shows the radio's key picture, tells assistive tools that it is pressed
 // and "talking" while held, and raises talkPressed/talkReleased once per
-// hold, whichever way it was held.
+// hold, whichever way it was held. A hold ends when its window loses the
+// keyboard (another window, a dialog) or the key loses the focus: a key
+// release that goes elsewhere must not leave the radio transmitting.
 class PushToTalkButton : public QAbstractButton
 {
     Q_OBJECT
@@ -15,6 +17,8 @@ public:
     ~PushToTalkButton() override;
 
     bool isHeld() const { return m_held; }
+    // Lets go as if the key were released (the microphone failed).
+    void release() { hold(false); }
     QSize sizeHint() const override { return {110, 110}; }
 
 signals:
@@ -28,10 +32,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void hold(bool held);
 
     bool m_held = false;
+    bool m_heldByF8 = false; // held from anywhere in the window, not by the focus
 };
