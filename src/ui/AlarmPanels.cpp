@@ -44,6 +44,11 @@ AlarmPanels::AlarmPanels(AlarmState &alarms, QWidget *parent, int left, int top)
         f.alarm = s.alarm;
         const AlarmClass alarm = AlarmClass(i + int(AlarmClass::Distress));
         connect(f.timer, &QTimer::timeout, this, [this, alarm] { tick(alarm); });
+        // The alarm stops; the call stays in the log to be handled.
+        connect(f.panel, &AlarmPanel::clicked, &alarms, [&alarms, alarm] {
+            if (alarms.isRaised(alarm))
+                alarms.clear(alarm);
+        });
     }
     connect(&alarms, &AlarmState::changed, this, &AlarmPanels::follow);
 }

@@ -12,7 +12,8 @@ class QWidget;
 
 // The four alarm panels right of the page tabs. While an alarm class is
 // raised its panel flips between the resting and the alarm colour on every
-// tick of its timer (300 ms).
+// tick of its timer (300 ms). Clicking a panel stops its alarm (the call
+// stays unhandled in the log).
 class AlarmPanels : public QObject
 {
     Q_OBJECT

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -74,6 +75,15 @@ MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
 
     connect(m_station.get(), &Station::alarmCall, this, &MainWindow::announceAlarm);
     connect(&m_station->alarms(), &AlarmState::changed, this, &MainWindow::soundAlarms);
+    // Esc is the alarm key: every alarm sounding stops; the calls stay unhandled.
+    auto *stopAlarms = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    stopAlarms->setObjectName(QStringLiteral("stopAlarmsShortcut"));
+    connect(stopAlarms, &QShortcut::activated, this, [this] {
+        for (const AlarmClass alarm :
+             {AlarmClass::Distress, AlarmClass::Routine, AlarmClass::Request, AlarmClass::Report})
+            if (m_station->alarms().isRaised(alarm))
+                m_station->alarms().clear(alarm);
+    });
     watchTransport();
     connect(m_station.get(), &Station::transportChanged, this, &MainWindow::watchTransport);
     // Where network-mode calls leave, when it is not the usual broadcast

@@ -149,6 +149,36 @@ private slots:
                 && !form.alarmPanels()->isFlashing(AlarmClass::Report));
     }
 
+    // The alarm key: clicking the flashing panel, or Esc in the window, stops
+    // that alarm; the call stays unhandled in the log, and the DISTRESS ACK
+    // dialog's way stays open.
+    void alarmStopsByItsPanelOrEsc_data()
+    {
+        QTest::addColumn<bool>("byEsc");
+        QTest::newRow("panel clicked") << false;
+        QTest::newRow("Esc") << true;
+    }
+
+    void alarmStopsByItsPanelOrEsc()
+    {
+        QFETCH(bool, byEsc);
+        StationFolder folder;
+        MainWindow form(folder.environment());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.station().receive(distressAlert(Other));
+        QVERIFY(form.alarmPanels()->isFlashing(AlarmClass::Distress));
+        if (byEsc)
+            QTest::keyClick(form.messagePage()->grid(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(form.alarmPanels()->panel(AlarmClass::Distress), Qt::LeftButton);
+        QVERIFY(!form.alarmPanels()->isFlashing(AlarmClass::Distress));
+        QVERIFY(!form.station().alarms().isRaised(AlarmClass::Distress));
+        QVERIFY(!form.station().log().entry(0).handled);
+        form.messagePage()->grid()->selectRow(0);
+        QVERIFY(child<QPushButton>(form, "spb_distAck")->isEnabled());
+    }
+
     void chosenRowFollowsWhenTheOldestRowsLeave()
     {
         StationFolder folder;

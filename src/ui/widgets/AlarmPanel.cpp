@@ -3,6 +3,7 @@
 #include "ui/look/StationFont.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 AlarmPanel::AlarmPanel(const QString &caption, const QString &captionName, QWidget *parent)
@@ -50,4 +51,10 @@ void AlarmPanel::paintEvent(QPaintEvent *)
 void AlarmPanel::resizeEvent(QResizeEvent *)
 {
     m_caption->setGeometry(rect());
+}
+
+void AlarmPanel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit clicked();
 }

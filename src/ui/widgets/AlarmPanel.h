@@ -20,7 +20,12 @@ public:
     void setAlarmText(const QString &text);
     QString alarmText() const { return accessibleDescription(); }
 
+signals:
+    // Clicked: the trainee stops the alarm, as with a DSC unit's alarm key.
+    void clicked();
+
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
