@@ -105,6 +105,7 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     m_recordingLabel->setTextFormat(Qt::PlainText);
     m_eventLabel = new QLabel(this);
     m_eventLabel->setTextFormat(Qt::PlainText);
+    m_eventLabel->setObjectName(QStringLiteral("eventLabel"));
     statusBar()->addWidget(m_modeLabel);
     statusBar()->addWidget(m_recordingLabel);
     statusBar()->addWidget(m_eventLabel, 1);
@@ -141,6 +142,10 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     connect(m_monitor, &ClassroomMonitor::spurtEnded, this,
             [this](const RecordedSpurt &spurt) { m_activity->spurtEnded(spurt.channel); });
     connect(m_monitor, &ClassroomMonitor::voiceLevel, m_activity, &ChannelActivityModel::level);
+    connect(m_roster, &RosterModel::sharedMmsi, this, [this](const QString &mmsi, const QStringList &addresses) {
+        say(tr("Two stations send as MMSI %1: %2. Give each its own in Setup.")
+                .arg(mmsi, addresses.join(QStringLiteral(", "))));
+    });
     connect(m_roster, &RosterModel::namesChanged, this, [this] {
         m_settings.names = m_roster->names();
         m_settings.save(settingsPath());

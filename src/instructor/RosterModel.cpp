@@ -1,5 +1,6 @@
 #include "RosterModel.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <algorithm>
 #include <vector>
@@ -22,7 +23,15 @@ void RosterModel::add(const RecordedCall &call)
     }
     Entry &e = m_rows[row];
     e.heard = ++m_calls;
-    e.address = call.source;
+    if (!call.source.isEmpty() && !e.addresses.contains(call.source)) {
+        if (e.addresses.size() >= MaxAddresses)
+            e.addresses.removeFirst();
+        e.addresses << call.source;
+        // The console's own stations speak for many MMSIs from one address;
+        // a station that appears at a second address is another PC.
+        if (e.addresses.size() > 1 && !call.simulated)
+            emit sharedMmsi(call.from, e.addresses);
+    }
     e.lastCall =
         QStringLiteral("%1 %2").arg(QDateTime::fromMSecsSinceEpoch(call.atMs).toString(QStringLiteral("HH:mm:ss")),
                                     call.kind.isEmpty() ? call.information : call.kind);
@@ -76,16 +85,25 @@ int RosterModel::columnCount(const QModelIndex &parent) const
 
 QVariant RosterModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid())
         return {};
     const Entry &e = m_rows.at(index.row());
+    if (e.addresses.size() > 1 && index.column() == Address) {
+        if (role == Qt::ToolTipRole)
+            return tr("Stations at %1 send as one MMSI: give each its own in Setup.")
+                .arg(e.addresses.join(QStringLiteral(", ")));
+        if (role == Qt::BackgroundRole)
+            return QColor(250, 200, 200);
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
     switch (Column(index.column())) {
     case Mmsi:
         return e.mmsi;
     case Name:
         return m_names.value(e.mmsi);
     case Address:
-        return e.address;
+        return e.addresses.join(QStringLiteral(", "));
     case LastCall:
         return e.lastCall;
     case CallsSent:

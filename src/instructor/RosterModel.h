@@ -10,7 +10,8 @@
 // the instructor gave it (editable), address, last call, calls sent and the
 // channel it last proposed. A station is found by its MMSI at once; past
 // MaxStations (a flood of made-up MMSIs) the stations heard longest ago
-// make room, a block at a time.
+// make room, a block at a time. Two PCs that send as one MMSI (stations
+// left on the default) are shown with both addresses, and said once each.
 class RosterModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -18,6 +19,7 @@ public:
     enum Column { Mmsi, Name, Address, LastCall, CallsSent, LastChannel, Columns };
     static constexpr int MaxStations = 5000;
     static constexpr int DropBlock = 1000;
+    static constexpr int MaxAddresses = 8;
 
     explicit RosterModel(QObject *parent = nullptr);
 
@@ -35,13 +37,17 @@ public:
 
 signals:
     void namesChanged();
+    // A call of mmsi came from another address than its earlier ones: two
+    // stations share the MMSI.
+    void sharedMmsi(const QString &mmsi, const QStringList &addresses);
 
 private:
     void makeRoom();
 
     struct Entry
     {
-        QString mmsi, address, lastCall, lastChannel;
+        QString mmsi, lastCall, lastChannel;
+        QStringList addresses; // every one it was heard from, the latest last
         int sent = 0;
         quint64 heard = 0; // order of the last call, for making room
     };

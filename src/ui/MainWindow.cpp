@@ -18,6 +18,7 @@
 #include "dialogs/AudioDeviceDialog.h"
 #include "dialogs/ClassroomServerDialog.h"
 #include "dialogs/SetupDialog.h"
+#include "dialogs/StationMmsiDialog.h"
 #include "look/Pictures.h"
 #include "look/StationFont.h"
 #include "look/WindowPosition.h"
@@ -34,6 +35,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QSysInfo>
 #include <QTabWidget>
 
 MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
@@ -109,10 +111,24 @@ MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
     // Messages about the settings file and the channel table, in that order.
     for (const QString &notice : m_station->configure())
         modal::show_message(notice);
+    if (m_station->isFirstStart())
+        askForTheMmsi();
     showSettings();
     m_windowSettings = std::make_unique<IniFile>(m_station->settingsPath(), settings_keys::Window);
     // Lives for the whole run; the first showing loads the saved choice into it.
     m_audioDialog = new AudioDeviceDialog(this);
+}
+
+void MainWindow::askForTheMmsi()
+{
+    StationMmsiDialog dialog(StationSettings::suggestedMmsi(QSysInfo::machineUniqueId()), this);
+    if (modal::exec_dialog(dialog) != QDialog::Accepted || dialog.mmsi().size() != 9)
+        return;
+    modal::guarded([&] {
+        IniFile(m_station->settingsPath()).writeString(settings_keys::Radio, settings_keys::Mmsi, dialog.mmsi());
+        for (const QString &notice : m_station->reloadSettings())
+            modal::show_message(notice);
+    });
 }
 
 MainWindow::~MainWindow()

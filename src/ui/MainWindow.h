@@ -61,6 +61,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // An installed station's first start: the trainee gives its MMSI, or skips.
+    void askForTheMmsi();
     void announceAlarm(AlarmClass alarm, int row);
     void buildMenu();
     void buildStatusBar();

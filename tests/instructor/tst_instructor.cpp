@@ -444,6 +444,28 @@ private slots:
         QCOMPARE(traffic.stationFilter->count(), TrafficPage::MaxListedStations + 1); // and "All stations"
     }
 
+    // Stations left on one MMSI: the console says so once a second PC
+    // appears, and the Stations page shows both addresses.
+    void twoPcsSendingAsOneMmsiAreSaid()
+    {
+        StationFolder folder;
+        InstructorWindow window(folder.environment());
+        const OutgoingCall call = call_builder::individual_call(
+            QStringLiteral("274111001"), QStringLiteral("002275300"), call_builder::IndividualKind::Test);
+        const QByteArray datagram =
+            datagram_text(call.writer, call.call, QStringLiteral("274111001"), KeyOrder::Standard).toLatin1();
+        QSignalSpy shared(window.roster(), &RosterModel::sharedMmsi);
+        for (const char *address : {"10.0.0.2", "10.0.0.2", "10.0.0.3", "10.0.0.3"})
+            window.monitor().hear(datagram, QLatin1String(address));
+        QCOMPARE(shared.size(), 1);
+        QVERIFY(window.findChild<QLabel *>("eventLabel")
+                    ->text()
+                    .contains(QLatin1String("Two stations send as MMSI 274111001: 10.0.0.2, 10.0.0.3")));
+        const QModelIndex address = window.roster()->index(0, RosterModel::Address);
+        QCOMPARE(address.data().toString(), QStringLiteral("10.0.0.2, 10.0.0.3"));
+        QVERIFY(!address.data(Qt::ToolTipRole).toString().isEmpty());
+    }
+
     void filtersNamesAndProblems()
     {
         StationFolder folder;

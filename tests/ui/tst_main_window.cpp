@@ -15,18 +15,22 @@
 #include "ui/StationColours.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/SetupDialog.h"
+#include "ui/dialogs/StationMmsiDialog.h"
 #include "ui/widgets/AlarmPanel.h"
 #include "ui/widgets/MessageGrid.h"
 #include "voice/VoiceEngine.h"
 #include "voice/VoiceReceiver.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QSysInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -214,6 +218,58 @@ private slots:
                 QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
         QCOMPARE(form.width(), int(MainWindow::ClientWidth));
         QVERIFY(form.isEnabled());
+    }
+
+    // An installed station's first start asks for the station's MMSI, with
+    // this PC's own as the suggestion; it can be skipped. Later starts do not ask.
+    void installedFirstStartAsksForTheMmsi_data()
+    {
+        QTest::addColumn<bool>("given");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("given") << true << "211000777";
+        QTest::newRow("skipped") << false << "274111001";
+    }
+
+    void installedFirstStartAsksForTheMmsi()
+    {
+        QFETCH(bool, given);
+        QFETCH(QString, kept);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("bin") && QDir(root.path()).mkpath("share/quillet"));
+        QFile::copy(QStringLiteral(QUILLET_SOURCE_DIR "/resources/channels.ini"),
+                    root.filePath("share/quillet/channels.ini"));
+        const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME"),
+                   hadData = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME"), data = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", root.filePath("data").toUtf8());
+        StationEnvironment installed;
+        installed.setProgramFolder(root.filePath("bin/"));
+        installed.setStartFolder(root.filePath("bin/"));
+        QVERIFY(installed.isInstalled());
+        {
+            ModalScript script;
+            QString suggested;
+            script.dialog<StationMmsiDialog>([&](StationMmsiDialog &d) {
+                suggested = d.mmsiEdit()->text();
+                d.mmsiEdit()->setText(QStringLiteral("211000777"));
+                return given ? QDialog::Accepted : QDialog::Rejected;
+            });
+            MainWindow form(installed);
+            QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+            QCOMPARE(suggested, StationSettings::suggestedMmsi(QSysInfo::machineUniqueId()));
+            QVERIFY(suggested.size() == 9 && suggested.startsWith(QLatin1String("274")));
+            QCOMPARE(form.station().settings().stationMmsi.str(), kept);
+        }
+        QCOMPARE(IniFile(root.filePath("config/quillet/quillet.ini")).readString("radio", "mmsi", QString()), kept);
+        {
+            ModalScript none; // the file is there: nothing asked
+            MainWindow again(installed);
+            QVERIFY2(none.problems().isEmpty(), qPrintable(none.problems()));
+            QCOMPARE(again.station().settings().stationMmsi.str(), kept);
+        }
+        hadConfig ? qputenv("XDG_CONFIG_HOME", config) : qunsetenv("XDG_CONFIG_HOME");
+        hadData ? qputenv("XDG_DATA_HOME", data) : qunsetenv("XDG_DATA_HOME");
     }
 
     void droppedCallsAreShown()

@@ -1,6 +1,7 @@
 #include "StationSettings.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 
 #include "IniFile.h"
 #include "SettingsKeys.h"
@@ -101,4 +102,14 @@ QString StationSettings::modeStatus() const
         return QCoreApplication::translate("StationSettings", "SERVER MODE");
     return mode == 0 ? QCoreApplication::translate("StationSettings", "LOCAL MODE")
                      : QCoreApplication::translate("StationSettings", "NETWORK MODE");
+}
+
+QString StationSettings::suggestedMmsi(const QByteArray &machineId)
+{
+    // The default's country (274) and six digits of the machine's id.
+    const QByteArray digest = QCryptographicHash::hash(machineId, QCryptographicHash::Sha256);
+    quint32 n = 0;
+    for (int i = 0; i < 4; ++i)
+        n = (n << 8) | quint8(digest[i]);
+    return QStringLiteral("274%1").arg(n % 1000000, 6, 10, QLatin1Char('0'));
 }

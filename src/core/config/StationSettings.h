@@ -36,6 +36,11 @@ struct StationSettings
     // A classroom server in place of broadcast, when it names one.
     ClassroomServer classroom;
 
+    // A ship station's MMSI for a first start, the same on every start of
+    // one PC and different from PC to PC (from its machine id), so that a
+    // classroom of new stations does not start as one.
+    static QString suggestedMmsi(const QByteArray &machineId);
+
     // Reads the file; notices gets what the user must be told.
     static StationSettings load(const IniFile &ini, QStringList *notices);
 

@@ -78,6 +78,7 @@ QStringList Station::configure()
     // An installed station's first start for this user: the settings file
     // is made with the station's defaults, silently.
     const bool firstStart = m_environment.isInstalled() && !QFileInfo::exists(settingsPath());
+    m_firstStart = firstStart;
     m_environment.prepareUserFolders();
     if (firstStart) {
         try {

@@ -50,6 +50,9 @@ public:
     QStringList configureWith(const StationSettings &settings);
     // Reads the settings file again (after the setup dialog).
     QStringList reloadSettings();
+    // The last configure() made this user's settings file: an installed
+    // station's first start (the window asks for the MMSI).
+    bool isFirstStart() const { return m_firstStart; }
 
     StationEnvironment &environment() { return m_environment; }
     const StationSettings &settings() const { return m_settings; }
@@ -117,6 +120,7 @@ private:
 
     StationEnvironment m_environment;
     StationSettings m_settings;
+    bool m_firstStart = false;
     ChannelTable m_channels;
     ChannelSelector m_selector;
     MessageLog m_log;
