@@ -1,5 +1,6 @@
 #include "Assessment.h"
 
+#include "CallKind.h"
 #include "ExpectationTracker.h"
 #include "core/text/CsvField.h"
 #include "core/text/ReadableText.h"
@@ -58,8 +59,9 @@ QList<Assessment::Item> faults_of(const QString &station, const Exercise &exam, 
             continue;
         }
         for (const RecordedCall &c : calls) {
+            // A station's cancellation of its own false alert is no acknowledgement.
             if (kind == QLatin1String("distress_ack_by_ship") && c.from == station
-                && c.kind == QLatin1String("distress_ack"))
+                && c.kind == QLatin1String("distress_ack") && !call_kind::is_cancellation(c.kind, c.from, c.to))
                 fault(f, c.atMs, Assessment::tr("sent a distress acknowledgement by DSC"));
             else if (kind == QLatin1String("routine_channel_not_working") && c.from == station
                      && c.kind == QLatin1String("routine") && working.value(c.to).size() > 0

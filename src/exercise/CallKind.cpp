@@ -55,4 +55,24 @@ QString of(const DscCall &call)
     return QString();
 }
 
+QStringList procedures()
+{
+    return {"distress_own", "distress_cancel"};
+}
+
+bool is_cancellation(const QString &callKind, const QString &from, const QString &to)
+{
+    return callKind == QLatin1String("distress_ack") && !from.isEmpty() && from == to;
+}
+
+bool fits(const QString &taskKind, const QString &callKind, const QString &from, const QString &to)
+{
+    const bool cancellation = is_cancellation(callKind, from, to);
+    if (taskKind == QLatin1String("distress_own"))
+        return callKind == QLatin1String("distress");
+    if (taskKind == QLatin1String("distress_cancel"))
+        return cancellation;
+    return taskKind == callKind && !cancellation;
+}
+
 } // namespace call_kind

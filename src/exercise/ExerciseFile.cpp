@@ -457,11 +457,13 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             e.text = r.string(t, "text", false, e.place, what);
             e.kind = r.string(t, "kind", true, e.place, what);
             const bool voice = task && e.kind == QLatin1String("voice");
-            if (!e.kind.isEmpty() && !voice && !call_kind::is_known(e.kind))
-                r.problem(*t.get("kind"), ExerciseFile::tr("\"kind\" must be one of: %1")
-                                              .arg((call_kind::calls() + call_kind::acknowledgements()
-                                                    + (task ? QStringList{"voice"} : QStringList()))
-                                                       .join(QStringLiteral(", "))));
+            if (!e.kind.isEmpty() && !voice && !call_kind::is_known(e.kind)
+                && !call_kind::procedures().contains(e.kind))
+                r.problem(*t.get("kind"),
+                          ExerciseFile::tr("\"kind\" must be one of: %1")
+                              .arg((call_kind::calls() + call_kind::acknowledgements() + call_kind::procedures()
+                                    + (task ? QStringList{"voice"} : QStringList()))
+                                       .join(QStringLiteral(", "))));
             e.after = r.string(t, "after", false, e.place, what);
             if (!e.after.isEmpty() && !x.inject(e.after))
                 r.problem(*t.get("after"), ExerciseFile::tr("\"after\" names no [[inject]] id: \"%1\"").arg(e.after));

@@ -1,5 +1,7 @@
 #include "ExpectationTracker.h"
 
+#include "CallKind.h"
+
 #include "core/log/NatureOfDistress.h"
 #include "core/text/ReadableText.h"
 
@@ -52,7 +54,8 @@ QList<ExpectationResult> ExpectationTracker::heard(const RecordedCall &c)
     for (int i = 0; i < m_expectations.size(); ++i) {
         const Expectation &x = m_expectations[i];
         qint64 from = 0, until = 0;
-        if (!window(x, &from, &until) || c.kind != x.kind || c.atMs < from || c.atMs > until)
+        if (!window(x, &from, &until) || !call_kind::fits(x.kind, c.kind, c.from, c.to) || c.atMs < from
+            || c.atMs > until)
             continue;
         if (!x.to.isEmpty() && c.to != x.to)
             continue;

@@ -7,6 +7,7 @@
 #include "dialogs/RoutineCallDialog.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace call_composer {
 
@@ -88,6 +89,38 @@ void distress_alert(Station &station, QWidget *owner)
         call = call_builder::distress_alert(station.settings().distressedMmsi, dialog.natureCode(), station.drawFix());
     }
     station.send(call);
+}
+
+void own_distress_alert(Station &station, QWidget *owner)
+{
+    QString nature;
+    {
+        DistressAlertDialog dialog(owner, DistressAlertDialog::From::OwnVessel);
+        if (modal::exec_dialog(dialog) != QDialog::Accepted)
+            return;
+        nature = dialog.natureCode();
+    }
+    station.sendOwnDistress(nature);
+}
+
+void cancel_own_distress(Station &station, QWidget *owner)
+{
+    const QString own = station.settings().stationMmsi.str();
+    const QMessageBox::StandardButton answer = modal::message(
+        owner, QMessageBox::Question,
+        QCoreApplication::translate("CallComposer",
+                                    "Cancel the distress alert of %1? Every station is told by DSC that it was false.")
+            .arg(own),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    station.cancelOwnDistress();
+    // The cancellation is said on 16 as well, by the procedure.
+    modal::message(owner, QMessageBox::Information,
+                   QCoreApplication::translate("CallComposer",
+                                               "Now say on channel 16: \"All stations, all stations, all stations, "
+                                               "this is %1, MMSI %1. Cancel my distress alert of %2 UTC. Over.\"")
+                       .arg(own, QDateTime::currentDateTimeUtc().toString(QStringLiteral("HH:mm"))));
 }
 
 } // namespace call_composer

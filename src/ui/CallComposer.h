@@ -16,5 +16,9 @@ void all_ships_call(Station &station, QWidget *owner, call_builder::AllShipsKind
 void individual_call(Station &station, QWidget *owner, call_builder::IndividualKind kind);
 void position_report(Station &station, QWidget *owner);
 void distress_alert(Station &station, QWidget *owner);
+// The station's own vessel in distress, and the cancellation of a false
+// alert (confirmed first; then the trainee is told what to say on 16).
+void own_distress_alert(Station &station, QWidget *owner);
+void cancel_own_distress(Station &station, QWidget *owner);
 
 } // namespace call_composer

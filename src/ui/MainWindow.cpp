@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AlarmPanels.h"
+#include "CallComposer.h"
 #include "ManualWindow.h"
 #include "MessageLibraryPanel.h"
 #include "MessagePage.h"
@@ -169,6 +170,19 @@ void MainWindow::buildMenu()
     setup->addAction(tr("&Audio"), this, &MainWindow::editAudioDevices)->setObjectName(QStringLiteral("Audio1"));
     setup->addAction(tr("&Classroom server…"), this, &MainWindow::editClassroomServer)
         ->setObjectName(QStringLiteral("ClassroomServer1"));
+
+    // The own vessel's alert and its cancellation, beside the DISTRESS key
+    // that plays a ship nearby.
+    QMenu *distress = menuBar()->addMenu(tr("&Distress"));
+    distress->setObjectName(QStringLiteral("Distress1"));
+    distress
+        ->addAction(tr("&Own vessel in distress…"), this,
+                    [this] { modal::guarded([this] { call_composer::own_distress_alert(*m_station, this); }); })
+        ->setObjectName(QStringLiteral("OwnDistress1"));
+    distress
+        ->addAction(tr("&Cancel own distress alert…"), this,
+                    [this] { modal::guarded([this] { call_composer::cancel_own_distress(*m_station, this); }); })
+        ->setObjectName(QStringLiteral("CancelDistress1"));
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help1"));

@@ -555,6 +555,43 @@ private slots:
                 && pages[2].contains(QLatin1String("67 %")));
     }
 
+    // A trainee's own distress alert and its cancellation are tasks of their
+    // own; the cancellation (a distress acknowledgement of one's own MMSI) is
+    // neither an acknowledgement of another's distress nor its fault.
+    void ownDistressAndItsCancellationAreJudged()
+    {
+        const QByteArray exam = Head
+                                + "[[trainee]]\nname = \"Ann\"\nmmsi = \"274111001\"\n"
+                                  "[[task]]\nid = \"own\"\nkind = \"distress_own\"\nwithin = \"5m\"\n"
+                                  "[[task]]\nid = \"cancel\"\nkind = \"distress_cancel\"\nwithin = \"5m\"\n"
+                                  "[[task]]\nid = \"ack\"\nkind = \"distress_ack\"\nwithin = \"5m\"\n"
+                                  "[[fault]]\nkind = \"distress_ack_by_ship\"\n";
+        const ExerciseFile file = ExerciseFile::parse(QString::fromUtf8(exam), QStringLiteral("/nowhere/exam.toml"));
+        QVERIFY2(file.ok(), qPrintable(file.problemText()));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("exam.quillet"));
+        {
+            SessionRecord record;
+            record.create(path, QStringLiteral("t"), 1);
+            record.addExam(file.exercise());
+            const qint64 t0 = record.meta(QStringLiteral("started_ms")).toLongLong();
+            for (const auto &[kind, to, atS] :
+                 {std::tuple{"distress", "", 10}, std::tuple{"distress_ack", "274111001", 40}}) {
+                RecordedCall c;
+                c.atMs = t0 + atS * 1000;
+                c.from = QStringLiteral("274111001");
+                c.to = QLatin1String(to);
+                c.kind = QLatin1String(kind);
+                record.addCall(c);
+            }
+            record.close();
+        }
+        QStringList results;
+        for (const Assessment::Item &i : Assessment::load(path).trainees().at(0).items)
+            results << i.id + u' ' + i.result;
+        QCOMPARE(results, (QStringList{"own met", "cancel met", "ack missed"}));
+    }
+
     // Variants per trainee: neighbours on the roster get different ones, the
     // same seed draws the same again, and each trainee's individual call
     // goes to their station with their variant, while the distress alert

@@ -16,6 +16,7 @@
 #include "ui/widgets/MessageGrid.h"
 #include "ui/widgets/RadioGroup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -345,6 +346,55 @@ private slots:
         QVERIFY(sent[0].startsWith("TXMMSI=269070001")); // the distress alert
         QCOMPARE(sent[1], safety);
         QCOMPARE(second.drain(), QStringList{alternate_order(safety)});
+    }
+
+    // The own vessel's alert from the Distress menu, under the station's own
+    // MMSI, and its cancellation: a distress acknowledgement of its own MMSI
+    // with the alert's nature, position and time, once the trainee confirms;
+    // then what to say on 16. Declined, nothing goes out.
+    void ownDistressAndItsCancellation_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("kept") << false;
+    }
+
+    void ownDistressAndItsCancellation()
+    {
+        QFETCH(bool, confirmed);
+        StationFolder folder(StationIni);
+        fixEnvironment(folder.environment());
+        MainWindow form(folder.environment());
+        PeerListener first(9000), second(8091), otherSecond(9001);
+        ModalScript script;
+        script.dialog<DistressAlertDialog>([](DistressAlertDialog &d) {
+            d.natureGroup->item(2)->click(); // flooding
+            d.transmitButton->click();
+            return d.result();
+        });
+        script.message("Cancel the distress alert of 274111001? Every station is told by DSC that it was false.",
+                       confirmed ? QMessageBox::Yes : QMessageBox::No);
+        if (confirmed)
+            script.messageStartingWith("Now say on channel 16: \"All stations, all stations, all stations, this is "
+                                       "274111001, MMSI 274111001. Cancel my distress alert of ");
+        form.findChild<QAction *>("OwnDistress1")->trigger();
+        form.findChild<QAction *>("CancelDistress1")->trigger();
+        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        const QStringList sent = first.drain();
+        QCOMPARE(sent.size(), confirmed ? 2 : 1);
+        QVERIFY2(sent[0].startsWith(dots("TXMMSI=274111001,RXMMSI=xxxxxxxxx,FORMAT=DISTRESS····")),
+                 qPrintable(sent[0]));
+        QVERIFY(sent[0].contains(QLatin1String("DANGER=03")));
+        if (!confirmed)
+            return;
+        QVERIFY2(sent[1].startsWith(dots("TXMMSI=274111001,RXMMSI=274111001,FORMAT=ALLSHIPS····,CATEGORY=DISTRESS····,"
+                                         "INFO1=DIST·ACK····")),
+                 qPrintable(sent[1]));
+        auto alertPart = [](const QString &datagram) {
+            const qsizetype from = datagram.indexOf(QLatin1String("DANGER="));
+            return datagram.mid(from, datagram.indexOf(QLatin1String(",CH=")) - from);
+        };
+        QCOMPARE(alertPart(sent[1]), alertPart(sent[0]));
     }
 
     void positionTimeIsUtc_data()

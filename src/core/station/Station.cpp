@@ -4,6 +4,7 @@
 
 #include "core/config/IniFile.h"
 #include "core/config/SettingsKeys.h"
+#include "core/dsc/CallBuilder.h"
 #include "core/dsc/DatagramParser.h"
 #include "core/log/AckBuilder.h"
 #include "core/log/LogRules.h"
@@ -123,6 +124,23 @@ void Station::startReceiving()
 void Station::send(const OutgoingCall &call)
 {
     sendAs(call, m_settings.stationMmsi.str());
+}
+
+void Station::sendOwnDistress(const QString &nature)
+{
+    const OutgoingCall alert = call_builder::distress_alert(m_settings.stationMmsi.str(), nature, drawFix());
+    send(alert);
+    m_ownDistress = alert.call;
+}
+
+void Station::cancelOwnDistress()
+{
+    const DscCall alert =
+        m_ownDistress
+            ? *m_ownDistress
+            : call_builder::distress_alert(m_settings.stationMmsi.str(), QStringLiteral("01"), drawFix()).call;
+    send(ack_builder::distress_ack(alert, m_settings.stationMmsi.str()));
+    m_ownDistress.reset();
 }
 
 void Station::sendAs(const OutgoingCall &call, const QString &stationMmsi)

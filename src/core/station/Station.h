@@ -77,6 +77,15 @@ public:
     void send(const OutgoingCall &call);
     // As another station: a simulated one speaking for a vessel an exam varies.
     void sendAs(const OutgoingCall &call, const QString &stationMmsi);
+    // The station's own vessel in distress: an alert under its own MMSI,
+    // kept so that it can be cancelled. Throws as send().
+    void sendOwnDistress(const QString &nature);
+    // Cancels a false alert as a DSC unit does: a distress acknowledgement
+    // of the station's own MMSI, with the alert's nature and position (the
+    // last one sent; else undesignated, here and now). Throws as send().
+    void cancelOwnDistress();
+    // The own alert last sent, for the cancellation; none yet.
+    const std::optional<DscCall> &ownDistress() const { return m_ownDistress; }
     // One datagram as received: logged as the log's new bottom row, its
     // alarm raised.
     void receive(const QByteArray &datagram);
@@ -121,6 +130,7 @@ private:
     StationEnvironment m_environment;
     StationSettings m_settings;
     bool m_firstStart = false;
+    std::optional<DscCall> m_ownDistress;
     ChannelTable m_channels;
     ChannelSelector m_selector;
     MessageLog m_log;

@@ -7,9 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-DistressAlertDialog::DistressAlertDialog(QWidget *owner) : FixedDialog(owner, QSize(402, 317))
+DistressAlertDialog::DistressAlertDialog(QWidget *owner, From from) : FixedDialog(owner, QSize(402, 317))
 {
-    setObjectName(QStringLiteral("frmDistressSend"));
+    const bool own = from == From::OwnVessel;
+    setObjectName(own ? QStringLiteral("frmOwnDistressSend") : QStringLiteral("frmDistressSend"));
     warningFrame = new QGroupBox(tr(" WARNING "), this);
     warningFrame->setObjectName(QStringLiteral("GroupBox1"));
     warningFrame->setGeometry(8, 8, 386, 74);
@@ -20,8 +21,14 @@ DistressAlertDialog::DistressAlertDialog(QWidget *owner) : FixedDialog(owner, QS
         l->setGeometry(12, top, 366, 20);
         return l;
     };
-    warningLine1 = label("Label1", tr("This function will simulate a DSC DISTRESS ALARM"), 22);
-    warningLine2 = label("Label2", tr("trasmitted from a distressed ship in your sea region."), 44);
+    warningLine1 = label("Label1",
+                         own ? tr("This sends a DSC DISTRESS ALERT of your own vessel.")
+                             : tr("This function will simulate a DSC DISTRESS ALARM"),
+                         22);
+    warningLine2 = label("Label2",
+                         own ? tr("A false alert: cancel it at once (Distress menu).")
+                             : tr("trasmitted from a distressed ship in your sea region."),
+                         44);
 
     natureGroup = new RadioGroup(tr(" Nature of distress "),
                                  {tr("Undesignated"), tr("Fire / Explosion"), tr("Flooding"), tr("Collision"),

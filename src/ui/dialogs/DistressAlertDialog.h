@@ -7,13 +7,14 @@ class QLabel;
 class QPushButton;
 class RadioGroup;
 
-// Simulates a distress alert from a distressed ship nearby: a warning and
-// the nature of distress.
+// Simulates a distress alert from a distressed ship nearby, or (own
+// vessel) the station's own alert: a warning and the nature of distress.
 class DistressAlertDialog : public FixedDialog
 {
     Q_OBJECT
 public:
-    explicit DistressAlertDialog(QWidget *owner);
+    enum class From { ShipNearby, OwnVessel };
+    explicit DistressAlertDialog(QWidget *owner, From from = From::ShipNearby);
 
     QGroupBox *warningFrame = nullptr;
     QLabel *warningLine1 = nullptr, *warningLine2 = nullptr;
