@@ -377,6 +377,14 @@
         <translation>Möchten Sie einen
 <byte value="xd"/>DSC %1 ALERT an ALLSHIPS senden?</translation>
     </message>
+    <message>
+        <source>Cancel the distress alert of %1? Every station is told by DSC that it was false.</source>
+        <translation>Den Notalarm von %1 aufheben? Alle Stationen erfahren per DSC, dass er falsch war.</translation>
+    </message>
+    <message>
+        <source>Now say on channel 16: &quot;All stations, all stations, all stations, this is %1, MMSI %1. Cancel my distress alert of %2 UTC. Over.&quot;</source>
+        <translation>Sagen Sie jetzt auf Kanal 16: &quot;All stations, all stations, all stations, this is %1, MMSI %1. Cancel my distress alert of %2 UTC. Over.&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ChannelActivityModel</name>
@@ -1007,6 +1015,14 @@
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>This sends a DSC DISTRESS ALERT of your own vessel.</source>
+        <translation>Dies sendet einen DSC-NOTALARM Ihres eigenen Schiffes.</translation>
+    </message>
+    <message>
+        <source>A false alert: cancel it at once (Distress menu).</source>
+        <translation>Ein Fehlalarm: sofort aufheben (Menü Notfall).</translation>
     </message>
 </context>
 <context>
@@ -1650,6 +1666,10 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
         <source>The exercise does not run as written: inject %1 was not sent.</source>
         <translation>Die Übung läuft nicht wie geschrieben: Einspielung %1 wurde nicht gesendet.</translation>
     </message>
+    <message>
+        <source>Two stations send as MMSI %1: %2. Give each its own in Setup.</source>
+        <translation>Zwei Stationen senden als MMSI %1: %2. Geben Sie jeder in den Einstellungen eine eigene.</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -1779,6 +1799,18 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     <message>
         <source>No gateway: calls go to %1</source>
         <translation>Kein Gateway: Rufe gehen an %1</translation>
+    </message>
+    <message>
+        <source>&amp;Distress</source>
+        <translation>&amp;Notfall</translation>
+    </message>
+    <message>
+        <source>&amp;Own vessel in distress…</source>
+        <translation>&amp;Eigenes Schiff in Not…</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel own distress alert…</source>
+        <translation>Eigenen Notalarm &amp;aufheben…</translation>
     </message>
 </context>
 <context>
@@ -2134,6 +2166,10 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
         <source>Channel last proposed</source>
         <translation>Zuletzt vorgeschlagener Kanal</translation>
     </message>
+    <message>
+        <source>Stations at %1 send as one MMSI: give each its own in Setup.</source>
+        <translation>Die Stationen unter %1 senden mit einer MMSI: geben Sie jeder in den Einstellungen eine eigene.</translation>
+    </message>
 </context>
 <context>
     <name>RoutineAckDialog</name>
@@ -2430,6 +2466,33 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     <message>
         <source>data_port %1 in %2 is outside 1 to 65535: nothing was sent.</source>
         <translation>data_port %1 in %2 liegt nicht zwischen 1 und 65535: Es wurde nichts gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>StationMmsiDialog</name>
+    <message>
+        <source>DSC Quillet: this station&apos;s MMSI</source>
+        <translation>DSC Quillet: die MMSI dieser Station</translation>
+    </message>
+    <message>
+        <source>Every station of a classroom needs an MMSI of its own. Your instructor may give you one; the one below is this PC&apos;s own.</source>
+        <translation>Jede Station eines Kursraums braucht eine eigene MMSI. Ihr Ausbilder kann Ihnen eine geben; die unten ist die dieses PCs.</translation>
+    </message>
+    <message>
+        <source>Station &amp;MMSI (nine digits):</source>
+        <translation>&amp;MMSI der Station (neun Ziffern):</translation>
+    </message>
+    <message>
+        <source>&amp;Use this MMSI</source>
+        <translation>Diese MMSI &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>Ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <source>Keep 274111001; Setup changes it later</source>
+        <translation>Behält 274111001; die Einstellungen ändern sie später</translation>
     </message>
 </context>
 <context>

@@ -377,6 +377,14 @@
         <translation>¿Desea enviar un
 <byte value="xd"/>DSC %1 ALERT a ALLSHIPS?</translation>
     </message>
+    <message>
+        <source>Cancel the distress alert of %1? Every station is told by DSC that it was false.</source>
+        <translation>¿Cancelar la alerta de socorro de %1? Se avisa por DSC a todas las estaciones de que era falsa.</translation>
+    </message>
+    <message>
+        <source>Now say on channel 16: &quot;All stations, all stations, all stations, this is %1, MMSI %1. Cancel my distress alert of %2 UTC. Over.&quot;</source>
+        <translation>Ahora diga en el canal 16: &quot;All stations, all stations, all stations, this is %1, MMSI %1. Cancel my distress alert of %2 UTC. Over.&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ChannelActivityModel</name>
@@ -1007,6 +1015,14 @@
     <message>
         <source>Quit</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>This sends a DSC DISTRESS ALERT of your own vessel.</source>
+        <translation>Esto envía una ALERTA DE SOCORRO DSC de su propio buque.</translation>
+    </message>
+    <message>
+        <source>A false alert: cancel it at once (Distress menu).</source>
+        <translation>Una alerta falsa: cancélela enseguida (menú Socorro).</translation>
     </message>
 </context>
 <context>
@@ -1650,6 +1666,10 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
         <source>The exercise does not run as written: inject %1 was not sent.</source>
         <translation>El ejercicio no se desarrolla como está escrito: el evento %1 no se envió.</translation>
     </message>
+    <message>
+        <source>Two stations send as MMSI %1: %2. Give each its own in Setup.</source>
+        <translation>Dos estaciones transmiten como MMSI %1: %2. Dé a cada una el suyo en Configuración.</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -1779,6 +1799,18 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
     <message>
         <source>No gateway: calls go to %1</source>
         <translation>Sin pasarela: llamadas a %1</translation>
+    </message>
+    <message>
+        <source>&amp;Distress</source>
+        <translation>&amp;Socorro</translation>
+    </message>
+    <message>
+        <source>&amp;Own vessel in distress…</source>
+        <translation>&amp;Buque propio en peligro…</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel own distress alert…</source>
+        <translation>&amp;Cancelar la alerta de socorro propia…</translation>
     </message>
 </context>
 <context>
@@ -2134,6 +2166,10 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
         <source>Channel last proposed</source>
         <translation>Último canal propuesto</translation>
     </message>
+    <message>
+        <source>Stations at %1 send as one MMSI: give each its own in Setup.</source>
+        <translation>Las estaciones en %1 transmiten con un mismo MMSI: dé a cada una el suyo en Configuración.</translation>
+    </message>
 </context>
 <context>
     <name>RoutineAckDialog</name>
@@ -2430,6 +2466,33 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
     <message>
         <source>data_port %1 in %2 is outside 1 to 65535: nothing was sent.</source>
         <translation>data_port %1 en %2 está fuera de 1 a 65535: no se envió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>StationMmsiDialog</name>
+    <message>
+        <source>DSC Quillet: this station&apos;s MMSI</source>
+        <translation>DSC Quillet: el MMSI de esta estación</translation>
+    </message>
+    <message>
+        <source>Every station of a classroom needs an MMSI of its own. Your instructor may give you one; the one below is this PC&apos;s own.</source>
+        <translation>Cada estación de un aula necesita su propio MMSI. Su instructor puede darle uno; el de abajo es propio de este PC.</translation>
+    </message>
+    <message>
+        <source>Station &amp;MMSI (nine digits):</source>
+        <translation>&amp;MMSI de la estación (nueve cifras):</translation>
+    </message>
+    <message>
+        <source>&amp;Use this MMSI</source>
+        <translation>&amp;Usar este MMSI</translation>
+    </message>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>&amp;Omitir</translation>
+    </message>
+    <message>
+        <source>Keep 274111001; Setup changes it later</source>
+        <translation>Mantiene 274111001; Configuración lo cambia después</translation>
     </message>
 </context>
 <context>

@@ -377,6 +377,14 @@
         <translation>Voulez-vous envoyer un
 <byte value="xd"/>DSC %1 ALERT à ALLSHIPS ?</translation>
     </message>
+    <message>
+        <source>Cancel the distress alert of %1? Every station is told by DSC that it was false.</source>
+        <translation>Annuler l’alerte de détresse de %1 ? Toutes les stations apprennent par ASN qu’elle était fausse.</translation>
+    </message>
+    <message>
+        <source>Now say on channel 16: &quot;All stations, all stations, all stations, this is %1, MMSI %1. Cancel my distress alert of %2 UTC. Over.&quot;</source>
+        <translation>Dites maintenant sur le canal 16 : &quot;All stations, all stations, all stations, this is %1, MMSI %1. Cancel my distress alert of %2 UTC. Over.&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ChannelActivityModel</name>
@@ -1007,6 +1015,14 @@
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>This sends a DSC DISTRESS ALERT of your own vessel.</source>
+        <translation>Ceci envoie une ALERTE DE DÉTRESSE ASN de votre propre navire.</translation>
+    </message>
+    <message>
+        <source>A false alert: cancel it at once (Distress menu).</source>
+        <translation>Une fausse alerte : annulez-la aussitôt (menu Détresse).</translation>
     </message>
 </context>
 <context>
@@ -1650,6 +1666,10 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
         <source>The exercise does not run as written: inject %1 was not sent.</source>
         <translation>L’exercice ne se déroule pas comme prévu : l’injection %1 n’a pas été envoyée.</translation>
     </message>
+    <message>
+        <source>Two stations send as MMSI %1: %2. Give each its own in Setup.</source>
+        <translation>Deux stations émettent sous le MMSI %1 : %2. Donnez à chacune le sien dans Configuration.</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -1779,6 +1799,18 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     <message>
         <source>No gateway: calls go to %1</source>
         <translation>Pas de passerelle : appels vers %1</translation>
+    </message>
+    <message>
+        <source>&amp;Distress</source>
+        <translation>&amp;Détresse</translation>
+    </message>
+    <message>
+        <source>&amp;Own vessel in distress…</source>
+        <translation>&amp;Propre navire en détresse…</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel own distress alert…</source>
+        <translation>&amp;Annuler sa propre alerte de détresse…</translation>
     </message>
 </context>
 <context>
@@ -2134,6 +2166,10 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
         <source>Channel last proposed</source>
         <translation>Dernier canal proposé</translation>
     </message>
+    <message>
+        <source>Stations at %1 send as one MMSI: give each its own in Setup.</source>
+        <translation>Les stations à %1 émettent sous un même MMSI : donnez à chacune le sien dans Configuration.</translation>
+    </message>
 </context>
 <context>
     <name>RoutineAckDialog</name>
@@ -2430,6 +2466,33 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     <message>
         <source>data_port %1 in %2 is outside 1 to 65535: nothing was sent.</source>
         <translation>data_port %1 dans %2 est hors de 1 à 65535 : rien n’a été envoyé.</translation>
+    </message>
+</context>
+<context>
+    <name>StationMmsiDialog</name>
+    <message>
+        <source>DSC Quillet: this station&apos;s MMSI</source>
+        <translation>DSC Quillet : le MMSI de cette station</translation>
+    </message>
+    <message>
+        <source>Every station of a classroom needs an MMSI of its own. Your instructor may give you one; the one below is this PC&apos;s own.</source>
+        <translation>Chaque station d&apos;une classe a besoin de son propre MMSI. Votre instructeur peut vous en donner un ; celui ci-dessous est propre à ce PC.</translation>
+    </message>
+    <message>
+        <source>Station &amp;MMSI (nine digits):</source>
+        <translation>&amp;MMSI de la station (neuf chiffres) :</translation>
+    </message>
+    <message>
+        <source>&amp;Use this MMSI</source>
+        <translation>&amp;Utiliser ce MMSI</translation>
+    </message>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>&amp;Passer</translation>
+    </message>
+    <message>
+        <source>Keep 274111001; Setup changes it later</source>
+        <translation>Garde 274111001 ; Configuration le change plus tard</translation>
     </message>
 </context>
 <context>

@@ -377,6 +377,14 @@
         <translation>Vuoi inviare un
 <byte value="xd"/>DSC %1 ALERT a ALLSHIPS?</translation>
     </message>
+    <message>
+        <source>Cancel the distress alert of %1? Every station is told by DSC that it was false.</source>
+        <translation>Annullare l’allarme di pericolo di %1? Ogni stazione viene informata via DSC che era falso.</translation>
+    </message>
+    <message>
+        <source>Now say on channel 16: &quot;All stations, all stations, all stations, this is %1, MMSI %1. Cancel my distress alert of %2 UTC. Over.&quot;</source>
+        <translation>Ora dite sul canale 16: &quot;All stations, all stations, all stations, this is %1, MMSI %1. Cancel my distress alert of %2 UTC. Over.&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ChannelActivityModel</name>
@@ -1007,6 +1015,14 @@
     <message>
         <source>Quit</source>
         <translation>Esci</translation>
+    </message>
+    <message>
+        <source>This sends a DSC DISTRESS ALERT of your own vessel.</source>
+        <translation>Questo invia un ALLARME DI PERICOLO DSC della vostra nave.</translation>
+    </message>
+    <message>
+        <source>A false alert: cancel it at once (Distress menu).</source>
+        <translation>Un allarme falso va annullato subito (menu Pericolo).</translation>
     </message>
 </context>
 <context>
@@ -1650,6 +1666,10 @@ It is held by %1: close that program and start the console again.</source>
         <source>The exercise does not run as written: inject %1 was not sent.</source>
         <translation>L’esercitazione non si svolge come scritta: l’evento %1 non è stato inviato.</translation>
     </message>
+    <message>
+        <source>Two stations send as MMSI %1: %2. Give each its own in Setup.</source>
+        <translation>Due stazioni trasmettono come MMSI %1: %2. Assegnate a ciascuna il proprio in Impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -1779,6 +1799,18 @@ It is held by %1: close that program and start the console again.</source>
     <message>
         <source>No gateway: calls go to %1</source>
         <translation>Nessun gateway: chiamate verso %1</translation>
+    </message>
+    <message>
+        <source>&amp;Distress</source>
+        <translation>&amp;Pericolo</translation>
+    </message>
+    <message>
+        <source>&amp;Own vessel in distress…</source>
+        <translation>&amp;Propria nave in pericolo…</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel own distress alert…</source>
+        <translation>&amp;Annulla il proprio allarme di pericolo…</translation>
     </message>
 </context>
 <context>
@@ -2134,6 +2166,10 @@ It is held by %1: close that program and start the console again.</source>
         <source>Channel last proposed</source>
         <translation>Ultimo canale proposto</translation>
     </message>
+    <message>
+        <source>Stations at %1 send as one MMSI: give each its own in Setup.</source>
+        <translation>Le stazioni a %1 trasmettono con lo stesso MMSI: assegnate a ciascuna il proprio in Impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>RoutineAckDialog</name>
@@ -2430,6 +2466,33 @@ It is held by %1: close that program and start the console again.</source>
     <message>
         <source>data_port %1 in %2 is outside 1 to 65535: nothing was sent.</source>
         <translation>data_port %1 in %2 è fuori dall’intervallo 1–65535: non è stato inviato nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>StationMmsiDialog</name>
+    <message>
+        <source>DSC Quillet: this station&apos;s MMSI</source>
+        <translation>DSC Quillet: l&apos;MMSI di questa stazione</translation>
+    </message>
+    <message>
+        <source>Every station of a classroom needs an MMSI of its own. Your instructor may give you one; the one below is this PC&apos;s own.</source>
+        <translation>Ogni stazione di una classe ha bisogno di un proprio MMSI. L&apos;istruttore può darvene uno; quello qui sotto è proprio di questo PC.</translation>
+    </message>
+    <message>
+        <source>Station &amp;MMSI (nine digits):</source>
+        <translation>&amp;MMSI della stazione (nove cifre):</translation>
+    </message>
+    <message>
+        <source>&amp;Use this MMSI</source>
+        <translation>&amp;Usa questo MMSI</translation>
+    </message>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>&amp;Salta</translation>
+    </message>
+    <message>
+        <source>Keep 274111001; Setup changes it later</source>
+        <translation>Mantiene 274111001; Impostazioni lo cambia in seguito</translation>
     </message>
 </context>
 <context>

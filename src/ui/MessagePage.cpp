@@ -98,6 +98,7 @@ MessagePage::MessagePage(Station &station, QWidget *parent) : QWidget(parent), m
         // The row the buttons offered an answer to has left the log.
         if (m_selectedRow < 0) {
             m_selectedRow = -1;
+            m_chosen = false;
             for (QPushButton *b : m_ackButtons)
                 b->setEnabled(false);
         }
@@ -106,7 +107,13 @@ MessagePage::MessagePage(Station &station, QWidget *parent) : QWidget(parent), m
 
 void MessagePage::callLogged(int row)
 {
-    // A new call makes the offered acknowledgements stale; a position report's stays.
+    // The row the trainee chose stays chosen, its answers offered.
+    if (m_chosen) {
+        m_grid->keepCurrentRowForNewRows();
+        return;
+    }
+    // Else the log shows the newest call; the answers offered before are stale,
+    // a position report's excepted.
     for (AckKind kind : {AckKind::Distress, AckKind::Routine, AckKind::PosRequest, AckKind::Polling, AckKind::Test})
         ackButton(kind)->setEnabled(false);
     m_grid->setCurrentGridRow(row + 1);
@@ -114,6 +121,9 @@ void MessagePage::callLogged(int row)
 
 void MessagePage::clickCell(int gridRow, int)
 {
+    m_chosen = gridRow >= 1;
+    if (m_chosen)
+        m_grid->setCurrentGridRow(gridRow);
     // The header row fits nothing.
     const std::array<bool, 6> fits = gridRow >= 1 ? m_station.acknowledgementsFor(gridRow - 1) : std::array<bool, 6>{};
     for (size_t i = 0; i < fits.size(); ++i) {

@@ -36,4 +36,6 @@ private:
     Station &m_station;
     std::array<QPushButton *, 6> m_ackButtons{};
     int m_selectedRow = -1;
+    // The trainee chose a row: new calls leave it and its acknowledgements.
+    bool m_chosen = false;
 };

@@ -91,19 +91,28 @@ private slots:
         QVERIFY(!form.alarmPanels()->isFlashing(AlarmClass::Request)); // the polling call was for another station
     }
 
-    void newCallDisablesAllButThePositionReportAck()
+    // Until the trainee chooses, the log shows the newest call and the
+    // answers offered before go (a position report's stays); a row the
+    // trainee chose stays chosen, with its answers, whatever comes after.
+    void newCallLeavesTheTraineesChoice()
     {
         StationFolder folder;
         MainWindow form(folder.environment());
         form.station().receive(call(Other, Own, "INDIVIDUAL", "SAFETY", "POS REPORT"));
-        form.messagePage()->clickCell(1, 2);
         for (QPushButton *b : ackButtons(form))
             b->setEnabled(true);
-        QCOMPARE(form.messagePage()->selectedRow(), 0);
-        form.station().receive(call(Other, Own, "INDIVIDUAL", "SAFETY", "TEST CALL"));
+        form.station().receive(call(Other, Own, "INDIVIDUAL", "SAFETY", "POLLING"));
         for (QPushButton *b : ackButtons(form))
             QCOMPARE(b->isEnabled(), b == child<QPushButton>(form, "spb_posRepAck"));
+        QCOMPARE(form.messagePage()->grid()->currentGridRow(), 2);
+
+        form.messagePage()->clickCell(1, 2); // the trainee chooses the position report
         QCOMPARE(form.messagePage()->selectedRow(), 0);
+        for (int i = 0; i < 3; ++i)
+            form.station().receive(call(Other, Own, "INDIVIDUAL", "SAFETY", "TEST CALL"));
+        QCOMPARE(form.messagePage()->grid()->currentGridRow(), 1);
+        QCOMPARE(form.messagePage()->selectedRow(), 0);
+        QVERIFY(child<QPushButton>(form, "spb_posRepAck")->isEnabled());
     }
 
     void markupArrivesAsText()
@@ -201,7 +210,7 @@ private slots:
         QCOMPARE(log_texts(station.log().entry(form.messagePage()->selectedRow()))[size_t(LogColumn::Information)],
                  QString("POS REPORT"));
         QVERIFY(child<QPushButton>(form, "spb_posRepAck")->isEnabled());
-        QCOMPARE(grid->currentGridRow(), station.log().lastLoggedRow() + 1); // the newest call, as always
+        QCOMPARE(grid->currentGridRow(), form.messagePage()->selectedRow() + 1); // the trainee's row stays current
 
         // Once the chosen row itself has left, nothing is offered for it.
         for (int i = 0; i < MessageLog::DropRows; ++i)

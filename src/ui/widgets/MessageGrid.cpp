@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 MessageGrid::MessageGrid(const MessageLog &log, QWidget *parent)
     : QTableView(parent), m_model(new MessageGridModel(log, this))
@@ -32,6 +33,11 @@ MessageGrid::MessageGrid(const MessageLog &log, QWidget *parent)
         const int count = last - first + 1;
         m_currentRow = m_currentRow - count >= 1 ? m_currentRow - count : -1;
         m_hoveredRow = -1;
+    });
+    // Whether the view showed the bottom when rows came, for following it.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
+        if (!m_scrollPending)
+            m_atBottom = verticalScrollBar()->value() >= verticalScrollBar()->maximum();
     });
     setItemDelegate(new GridMarkerDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -93,6 +99,20 @@ void MessageGrid::setCurrentGridRow(int row)
         m_syncPending = true;
         QMetaObject::invokeMethod(this, &MessageGrid::syncCurrentIndex, Qt::QueuedConnection);
     }
+}
+
+void MessageGrid::keepCurrentRowForNewRows()
+{
+    if (!m_atBottom || m_scrollPending)
+        return;
+    m_scrollPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_scrollPending = false;
+            scrollToBottom();
+        },
+        Qt::QueuedConnection);
 }
 
 void MessageGrid::syncCurrentIndex()

@@ -35,6 +35,9 @@ public:
     // Grid row numbers: 0 is the header row, data rows start at 1.
     void setCurrentGridRow(int row);
     int currentGridRow() const { return m_currentRow; }
+    // New rows came while the current row is the trainee's choice: it stays;
+    // the view follows the bottom only if it was showing it.
+    void keepCurrentRowForNewRows();
     int hoveredGridRow() const { return m_hoveredRow; }
 
 signals:
@@ -56,4 +59,6 @@ private:
     int m_currentRow = -1;
     bool m_syncPending = false;
     bool m_syncing = false;
+    bool m_atBottom = true;       // before the last rows came
+    bool m_scrollPending = false; // to the bottom, once per turn of the event loop
 };
