@@ -34,8 +34,10 @@ struct SimulatedStationProfile
     // Channels it accepts for working: empty means the channel table's
     // public correspondence and port operations channels.
     QStringList workingChannels;
-    // Spoken on the working channel after an able acknowledgement.
+    // Spoken on the working channel after an able acknowledgement, once the
+    // other station had time to go there (its "Go to channel" question).
     QString spokenReply;
+    int replyAfterMs = 6000;
     FilePlace place;
 };
 

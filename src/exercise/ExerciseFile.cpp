@@ -354,9 +354,9 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             SimulatedStationProfile s;
             s.place = place_of(t);
             const QString what = QStringLiteral("[[station]]");
-            r.onlyKeys(
-                t, what,
-                {"name", "mmsi", "position", "answers", "delay", "distress_delay", "working_channels", "spoken_reply"});
+            r.onlyKeys(t, what,
+                       {"name", "mmsi", "position", "answers", "delay", "distress_delay", "working_channels",
+                        "spoken_reply", "reply_after"});
             s.name = r.string(t, "name", true, s.place, what);
             s.mmsi = r.string(t, "mmsi", true, s.place, what);
             r.mmsi(t, "mmsi", s.mmsi);
@@ -381,6 +381,7 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             for (const QString &c : s.workingChannels)
                 r.channel(t, "working_channels", c);
             s.spokenReply = r.wav(t, "spoken_reply", r.string(t, "spoken_reply", false, s.place, what));
+            s.replyAfterMs = int(r.duration(t, "reply_after", false, s.place, what, s.replyAfterMs));
             x.stations.append(s);
         }
     }

@@ -101,7 +101,7 @@ void SimulatedStation::answer(const DscCall &heard, const CoastStationAnswer &a)
     emit said(tr("%1 sent %2 to %3").arg(m_profile.name, what, to));
     if (a.kind == AckKind::Routine && a.able && !m_profile.spokenReply.isEmpty()) {
         // The other station needs a moment to change channel.
-        QTimer::singleShot(m_immediate ? 0 : int(2500 / m_speed), this, [this, channel = a.channel] {
+        QTimer::singleShot(m_immediate ? 0 : int(m_profile.replyAfterMs / m_speed), this, [this, channel = a.channel] {
             QString error;
             if (speak(m_profile.spokenReply, channel, &error))
                 emit said(tr("%1 speaks on channel %2").arg(m_profile.name, channel));

@@ -77,6 +77,8 @@ MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
             [this](const QString &status) { setStatusText(3, status); });
 
     connect(m_station.get(), &Station::alarmCall, this, &MainWindow::announceAlarm);
+    // Asked once the call is handled, not inside its handling.
+    connect(m_station.get(), &Station::callLogged, this, &MainWindow::offerWorkingChannel, Qt::QueuedConnection);
     connect(&m_station->alarms(), &AlarmState::changed, this, &MainWindow::soundAlarms);
     // Esc is the alarm key: every alarm sounding stops; the calls stay unhandled.
     auto *stopAlarms = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -130,6 +132,33 @@ void MainWindow::askForTheMmsi()
         for (const QString &notice : m_station->reloadSettings())
             modal::show_message(notice);
     });
+}
+
+void MainWindow::offerWorkingChannel(int row)
+{
+    if (m_offeringChannel || row < 0 || row >= m_station->log().rowCount())
+        return;
+    const LogTexts logged = log_texts(m_station->log().entry(row));
+    auto text = [&logged](LogColumn c) { return logged[size_t(c)].trimmed(); };
+    const QString own = m_station->settings().stationMmsi.str();
+    const bool ours = (text(LogColumn::To) == own) != (text(LogColumn::From) == own);
+    const QString channel = text(LogColumn::Channel);
+    if (!ours || text(LogColumn::Information) != QLatin1String("ABLE") || channel.isEmpty())
+        return;
+    int target = -1;
+    for (int r = 1; r <= ChannelTable::Rows; ++r)
+        if (m_station->channels().row(r).channel.str().trimmed() == channel)
+            target = r;
+    if (target < 0 || target == m_station->channelSelector().row())
+        return;
+    m_offeringChannel = true;
+    // The radio's own words, as its display shows them: English in every language.
+    const QMessageBox::StandardButton answer =
+        modal::message(this, QMessageBox::Question, QStringLiteral("Go to channel %1?").arg(channel),
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    m_offeringChannel = false;
+    if (answer == QMessageBox::Yes)
+        m_station->channelSelector().select(target);
 }
 
 MainWindow::~MainWindow()

@@ -63,6 +63,9 @@ protected:
 private:
     // An installed station's first start: the trainee gives its MMSI, or skips.
     void askForTheMmsi();
+    // After an able acknowledgement to or from this station, as a DSC unit
+    // does: "Go to channel 84?", Enter accepts.
+    void offerWorkingChannel(int row);
     void announceAlarm(AlarmClass alarm, int row);
     void buildMenu();
     void buildStatusBar();
@@ -81,6 +84,7 @@ private:
     QWidget *m_background = nullptr;
     QTabWidget *m_pages = nullptr;
     MessagePage *m_messagePage = nullptr;
+    bool m_offeringChannel = false; // its question is open
     RadioPage *m_radioPage = nullptr;
     AlarmPanels *m_alarmPanels = nullptr;
     AudioDeviceDialog *m_audioDialog = nullptr;

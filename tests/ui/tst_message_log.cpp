@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -186,6 +187,38 @@ private slots:
         QVERIFY(!form.station().log().entry(0).handled);
         form.messagePage()->grid()->selectRow(0);
         QVERIFY(child<QPushButton>(form, "spb_distAck")->isEnabled());
+    }
+
+    // An able acknowledgement to or from this station offers its working
+    // channel, as a DSC unit does (Enter accepts); others' do not.
+    void ableAcknowledgementOffersTheWorkingChannel_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("answer"); // 0: nothing asked
+        QTest::addColumn<QString>("tuned");
+        QTest::newRow("to us, accepted") << Other << Own << int(QMessageBox::Yes) << "84";
+        QTest::newRow("to us, declined") << Other << Own << int(QMessageBox::No) << "16";
+        QTest::newRow("ours, accepted") << Own << Other << int(QMessageBox::Yes) << "84";
+        QTest::newRow("between others") << Other << Third << 0 << "16";
+    }
+
+    void ableAcknowledgementOffersTheWorkingChannel()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, answer);
+        QFETCH(QString, tuned);
+        StationFolder folder;
+        MainWindow form(folder.environment());
+        ModalScript script;
+        if (answer)
+            script.message("Go to channel 84?", answer);
+        form.station().receive(call(from, to, "INDIVIDUAL", "ROUTINE", "ABLE", "84"));
+        QCoreApplication::processEvents();
+        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        const Station &station = form.station();
+        QCOMPARE(station.channels().row(form.station().channelSelector().row()).channel.str().trimmed(), tuned);
     }
 
     void chosenRowFollowsWhenTheOldestRowsLeave()
