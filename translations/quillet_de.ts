@@ -1812,6 +1812,10 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
         <source>&amp;Cancel own distress alert…</source>
         <translation>Eigenen Notalarm &amp;aufheben…</translation>
     </message>
+    <message>
+        <source>channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -2408,6 +2412,18 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Latitude, degrees</source>
+        <translation>Breite, Grad</translation>
+    </message>
+    <message>
+        <source>Longitude, degrees</source>
+        <translation>Länge, Grad</translation>
+    </message>
+    <message>
+        <source>UTC difference, hours</source>
+        <translation>UTC-Abweichung, Stunden</translation>
     </message>
 </context>
 <context>

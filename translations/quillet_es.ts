@@ -1812,6 +1812,10 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
         <source>&amp;Cancel own distress alert…</source>
         <translation>&amp;Cancelar la alerta de socorro propia…</translation>
     </message>
+    <message>
+        <source>channel %1</source>
+        <translation>canal %1</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -2408,6 +2412,18 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Latitude, degrees</source>
+        <translation>Latitud, grados</translation>
+    </message>
+    <message>
+        <source>Longitude, degrees</source>
+        <translation>Longitud, grados</translation>
+    </message>
+    <message>
+        <source>UTC difference, hours</source>
+        <translation>Diferencia UTC, horas</translation>
     </message>
 </context>
 <context>

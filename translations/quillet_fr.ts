@@ -1812,6 +1812,10 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
         <source>&amp;Cancel own distress alert…</source>
         <translation>&amp;Annuler sa propre alerte de détresse…</translation>
     </message>
+    <message>
+        <source>channel %1</source>
+        <translation>canal %1</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -2408,6 +2412,18 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Latitude, degrees</source>
+        <translation>Latitude, degrés</translation>
+    </message>
+    <message>
+        <source>Longitude, degrees</source>
+        <translation>Longitude, degrés</translation>
+    </message>
+    <message>
+        <source>UTC difference, hours</source>
+        <translation>Écart UTC, heures</translation>
     </message>
 </context>
 <context>

@@ -1812,6 +1812,10 @@ It is held by %1: close that program and start the console again.</source>
         <source>&amp;Cancel own distress alert…</source>
         <translation>&amp;Annulla il proprio allarme di pericolo…</translation>
     </message>
+    <message>
+        <source>channel %1</source>
+        <translation>canale %1</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -2408,6 +2412,18 @@ It is held by %1: close that program and start the console again.</source>
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Latitude, degrees</source>
+        <translation>Latitudine, gradi</translation>
+    </message>
+    <message>
+        <source>Longitude, degrees</source>
+        <translation>Longitudine, gradi</translation>
+    </message>
+    <message>
+        <source>UTC difference, hours</source>
+        <translation>Differenza UTC, ore</translation>
     </message>
 </context>
 <context>

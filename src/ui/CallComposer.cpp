@@ -18,6 +18,7 @@ void routine_call(Station &station, QWidget *owner)
     OutgoingCall call;
     {
         RoutineCallDialog dialog(owner);
+        dialog.nameCall(QStringLiteral("ROUTINE CALL"));
         if (modal::exec_dialog(dialog) != QDialog::Accepted)
             return;
         call = call_builder::routine_call(station.settings().stationMmsi, dialog.destination(), dialog.channelCode());
@@ -30,6 +31,7 @@ void group_call(Station &station, QWidget *owner)
     OutgoingCall call;
     {
         RoutineCallDialog dialog(owner);
+        dialog.nameCall(QStringLiteral("GROUP CALL"));
         if (modal::exec_dialog(dialog) != QDialog::Accepted)
             return;
         const QString group = dialog.destination();
@@ -58,6 +60,9 @@ void individual_call(Station &station, QWidget *owner, IndividualKind kind)
     OutgoingCall call;
     {
         DestinationMmsiDialog dialog(owner);
+        dialog.nameCall(kind == IndividualKind::PositionRequest ? QStringLiteral("POS REQUEST")
+                        : kind == IndividualKind::Polling       ? QStringLiteral("POLLING")
+                                                                : QStringLiteral("TEST CALL"));
         if (modal::exec_dialog(dialog) != QDialog::Accepted)
             return;
         call = call_builder::individual_call(station.settings().stationMmsi, dialog.destination(), kind);
@@ -70,6 +75,7 @@ void position_report(Station &station, QWidget *owner)
     OutgoingCall call;
     {
         DestinationMmsiDialog dialog(owner);
+        dialog.nameCall(QStringLiteral("POS REPORT"));
         // The fix and its time are those of the moment the dialog opens.
         const PositionFix fix = station.drawFix();
         if (modal::exec_dialog(dialog) != QDialog::Accepted)
@@ -84,6 +90,7 @@ void distress_alert(Station &station, QWidget *owner)
     OutgoingCall call;
     {
         DistressAlertDialog dialog(owner);
+        dialog.nameCall(QStringLiteral("DISTRESS ALERT"));
         if (modal::exec_dialog(dialog) != QDialog::Accepted)
             return;
         call = call_builder::distress_alert(station.settings().distressedMmsi, dialog.natureCode(), station.drawFix());
@@ -96,6 +103,7 @@ void own_distress_alert(Station &station, QWidget *owner)
     QString nature;
     {
         DistressAlertDialog dialog(owner, DistressAlertDialog::From::OwnVessel);
+        dialog.nameCall(QStringLiteral("OWN DISTRESS ALERT"));
         if (modal::exec_dialog(dialog) != QDialog::Accepted)
             return;
         nature = dialog.natureCode();

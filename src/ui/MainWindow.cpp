@@ -25,6 +25,7 @@
 #include "look/WindowPosition.h"
 #include "voice/VoiceEngine.h"
 #include "widgets/MessageGrid.h"
+#include "widgets/SpokenAlert.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -80,6 +81,22 @@ MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
     // Asked once the call is handled, not inside its handling.
     connect(m_station.get(), &Station::callLogged, this, &MainWindow::offerWorkingChannel, Qt::QueuedConnection);
     connect(&m_station->alarms(), &AlarmState::changed, this, &MainWindow::soundAlarms);
+    // The alert line goes when no alarm is left.
+    connect(&m_station->alarms(), &AlarmState::changed, this, [this] {
+        const AlarmState &alarms = m_station->alarms();
+        if (!alarms.isRaised(AlarmClass::Distress) && !alarms.isRaised(AlarmClass::Routine)
+            && !alarms.isRaised(AlarmClass::Request) && !alarms.isRaised(AlarmClass::Report))
+            m_alarmAlert->clear();
+    });
+    // A channel change is said ("channel 72"), for a while.
+    auto *newsTimer = new QTimer(this);
+    newsTimer->setSingleShot(true);
+    newsTimer->setInterval(4000);
+    connect(newsTimer, &QTimer::timeout, m_channelNews, &SpokenAlert::clear);
+    connect(&m_station->channelSelector(), &ChannelSelector::tuned, this, [this, newsTimer](int row) {
+        m_channelNews->say(tr("channel %1").arg(m_station->channels().row(row).channel.str().trimmed()));
+        newsTimer->start();
+    });
     // Esc is the alarm key: every alarm sounding stops; the calls stay unhandled.
     auto *stopAlarms = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     stopAlarms->setObjectName(QStringLiteral("stopAlarmsShortcut"));
@@ -183,6 +200,7 @@ void MainWindow::announceAlarm(AlarmClass alarm, int row)
     if (!about.isEmpty())
         text += QStringLiteral(", ") + about;
     m_alarmPanels->announce(alarm, text);
+    m_alarmAlert->say(text);
 }
 
 void MainWindow::buildMenu()
@@ -238,6 +256,13 @@ void MainWindow::buildStatusBar()
             m_statusPanels[i]->setMinimumWidth(widths[i]);
         bar->addWidget(m_statusPanels[i], i < 3 ? 0 : 1);
     }
+    m_alarmAlert = new SpokenAlert(QAccessible::AlertMessage, bar);
+    m_alarmAlert->setObjectName(QStringLiteral("alarmAlert"));
+    m_alarmAlert->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+    bar->addPermanentWidget(m_alarmAlert);
+    m_channelNews = new SpokenAlert(QAccessible::Notification, bar);
+    m_channelNews->setObjectName(QStringLiteral("channelNews"));
+    bar->addPermanentWidget(m_channelNews);
     m_serverState = new QLabel(bar);
     m_serverState->setObjectName(QStringLiteral("ServerState"));
     m_serverState->setTextFormat(Qt::PlainText);

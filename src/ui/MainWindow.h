@@ -13,6 +13,7 @@ class AlarmPanels;
 class AudioDeviceDialog;
 class IniFile;
 class MessagePage;
+class SpokenAlert;
 class QAction;
 class QLabel;
 class QTabWidget;
@@ -85,6 +86,9 @@ private:
     QTabWidget *m_pages = nullptr;
     MessagePage *m_messagePage = nullptr;
     bool m_offeringChannel = false; // its question is open
+    // What a screen reader says at once: the alarm raised, the channel tuned.
+    SpokenAlert *m_alarmAlert = nullptr;
+    SpokenAlert *m_channelNews = nullptr;
     RadioPage *m_radioPage = nullptr;
     AlarmPanels *m_alarmPanels = nullptr;
     AudioDeviceDialog *m_audioDialog = nullptr;

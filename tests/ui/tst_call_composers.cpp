@@ -13,6 +13,7 @@
 #include "ui/dialogs/DestinationMmsiDialog.h"
 #include "ui/dialogs/DistressAlertDialog.h"
 #include "ui/dialogs/RoutineCallDialog.h"
+#include "ui/widgets/FixedDialog.h"
 #include "ui/widgets/MessageGrid.h"
 #include "ui/widgets/RadioGroup.h"
 
@@ -300,7 +301,7 @@ private slots:
         ModalScript script;
         script.dialog<DestinationMmsiDialog>([](DestinationMmsiDialog &d) {
             [&] {
-                QCOMPARE(d.windowTitle(), QString("DSC Quillet"));
+                QCOMPARE(d.windowTitle(), QString("DSC Quillet — TEST CALL"));
                 QCOMPARE(d.size(), QSize(263, 149));
                 QTest::keyClicks(d.mmsiEdit, "26907a000");
                 QCOMPARE(d.mmsiEdit->text(), QString("26907000")); // digits only
@@ -346,6 +347,61 @@ private slots:
         QVERIFY(sent[0].startsWith("TXMMSI=269070001")); // the distress alert
         QCOMPARE(sent[1], safety);
         QCOMPARE(second.drain(), QStringList{alternate_order(safety)});
+    }
+
+    // A screen reader says which call a dialog makes: its title names it.
+    // The routine call's keys go in the order the call is made.
+    void callDialogsNameTheirCall_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("routine") << "spb_routine"
+                                 << "DSC Quillet — ROUTINE CALL";
+        QTest::newRow("group") << "spb_group"
+                               << "DSC Quillet — GROUP CALL";
+        QTest::newRow("distress") << "spb_distress"
+                                  << "DSC Quillet — DISTRESS ALERT";
+        QTest::newRow("position request") << "spb_posreq"
+                                          << "DSC Quillet — POS REQUEST";
+        QTest::newRow("position report") << "spb_posrep"
+                                         << "DSC Quillet — POS REPORT";
+        QTest::newRow("polling") << "spbpoll"
+                                 << "DSC Quillet — POLLING";
+        QTest::newRow("test") << "spb_test"
+                              << "DSC Quillet — TEST CALL";
+    }
+
+    void callDialogsNameTheirCall()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        StationFolder folder(StationIni);
+        MainWindow form(folder.environment());
+        ModalScript script;
+        QString shown;
+        QStringList tabs;
+        script.dialog<FixedDialog>([&](FixedDialog &d) {
+            shown = d.windowTitle();
+            if (auto *routine = qobject_cast<RoutineCallDialog *>(&d)) {
+                QApplication::setActiveWindow(&d);
+                routine->mmsiEdit->setFocus();
+                QTest::keyClicks(routine->mmsiEdit, "269070001"); // Transmit takes the focus once it can send
+                for (int i = 0; i < 2; ++i) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QWidget *w = QApplication::focusWidget();
+                    tabs << (w == routine->transmitButton ? QStringLiteral("transmit")
+                             : w && w->parentWidget() == routine->channelGroup
+                                 ? QStringLiteral("channel")
+                                 : (w ? w->objectName() : QStringLiteral("none")));
+                }
+            }
+            return int(QDialog::Rejected);
+        });
+        form.findChild<QPushButton *>(button)->click();
+        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        QCOMPARE(shown, title);
+        if (button == "spb_routine" || button == "spb_group")
+            QCOMPARE(tabs, (QStringList{"channel", "transmit"}));
     }
 
     // The own vessel's alert from the Distress menu, under the station's own

@@ -185,7 +185,7 @@ private slots:
         QVERIFY(!form.alarmPanels()->isFlashing(AlarmClass::Distress));
         QVERIFY(!form.station().alarms().isRaised(AlarmClass::Distress));
         QVERIFY(!form.station().log().entry(0).handled);
-        form.messagePage()->grid()->selectRow(0);
+        form.messagePage()->clickCell(1, 1);
         QVERIFY(child<QPushButton>(form, "spb_distAck")->isEnabled());
     }
 

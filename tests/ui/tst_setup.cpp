@@ -165,6 +165,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QList<QWidget *> chain = keyboard_walk::tabChain(&dialog);
         QVERIFY(chain.contains(dialog.alarmSoundBox) && chain.contains(dialog.languageBox));
+        // The position and the UTC difference are set by the keys as well.
+        for (QScrollBar *bar : {dialog.latitudeBar, dialog.longitudeBar, dialog.utcBar}) {
+            QVERIFY2(chain.contains(bar), qPrintable(bar->objectName()));
+            bar->setFocus();
+            const int before = bar->value();
+            QTest::keyClick(bar, Qt::Key_Right);
+            QCOMPARE(bar->value(), before + 1);
+        }
         const QStringList faults = keyboard_walk::faults(&dialog);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }

@@ -3,6 +3,10 @@
 #include "core/dsc/DscProtocol.h"
 #include "ui/widgets/RadioGroup.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
 RoutineCallDialog::RoutineCallDialog(QWidget *owner)
     : DestinationDialog(owner, QSize(256, 312), NoTitleButtons, tr("Input destination MMSI "), QRect(8, 8, 240, 74),
                         278)
@@ -15,6 +19,13 @@ RoutineCallDialog::RoutineCallDialog(QWidget *owner)
     channelGroup->setObjectName(QStringLiteral("RadioGroup1"));
     channelGroup->setGeometry(8, 92, 240, 170);
     channelGroup->setItemIndex(0);
+    // Tab goes in the order the call is made: the MMSI, the channel, Transmit.
+    QWidget *previous = mmsiEdit;
+    for (int i = 0; i < channelGroup->count(); ++i) {
+        QWidget::setTabOrder(previous, channelGroup->item(i));
+        previous = channelGroup->item(i);
+    }
+    QWidget::setTabOrder(previous, transmitButton);
 }
 
 QString RoutineCallDialog::channelCode() const

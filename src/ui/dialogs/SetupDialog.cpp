@@ -179,7 +179,13 @@ SetupDialog::SetupDialog(const QString &settingsPath, QWidget *parent) : QDialog
     logo->setGeometry(ClientWidth / 2 - 17, 302, 34, 34);
     logo->setPixmap(pictures::program_icon(34));
 
+    // The keys move them too: they take the focus, named for a screen reader.
+    latitudeBar->setAccessibleName(tr("Latitude, degrees"));
+    longitudeBar->setAccessibleName(tr("Longitude, degrees"));
+    utcBar->setAccessibleName(tr("UTC difference, hours"));
     for (QScrollBar *sb : {latitudeBar, longitudeBar, utcBar}) {
+        sb->setFocusPolicy(Qt::StrongFocus);
+        sb->setInvertedControls(false); // the right arrow goes up, as the numbers do
         QLabel *label = sb == latitudeBar ? latitudeValue : sb == longitudeBar ? longitudeValue : utcValue;
         // SB_LatitudeChange, SB_longitudeChange, SB_UTC_DIFFChange
         connect(sb, &QScrollBar::valueChanged, label, [label](int v) { label->setText(QString::number(v)); });

@@ -16,6 +16,11 @@ FixedDialog::FixedDialog(QWidget *owner, const QSize &clientSize, TitleButtons b
     setFont(station_font_px(11));
 }
 
+void FixedDialog::nameCall(const QString &call)
+{
+    setWindowTitle(QStringLiteral("DSC Quillet — %1").arg(call));
+}
+
 void FixedDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

@@ -12,6 +12,11 @@ public:
 
     FixedDialog(QWidget *owner, const QSize &clientSize, TitleButtons buttons = NoTitleButtons);
 
+    // The caption names the call the dialog makes ("DSC Quillet — TEST
+    // CALL"), so that a screen reader says which one opened; the call's
+    // name is the radio's word, English in every language.
+    void nameCall(const QString &call);
+
 protected:
     void showEvent(QShowEvent *event) override;
     // The dialog's own show step, run each time it is shown.

@@ -3,8 +3,10 @@
 #include "GridMarkerDelegate.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <utility>
 
 MessageGrid::MessageGrid(const MessageLog &log, QWidget *parent)
     : QTableView(parent), m_model(new MessageGridModel(log, this))
@@ -12,7 +14,9 @@ MessageGrid::MessageGrid(const MessageLog &log, QWidget *parent)
     setModel(m_model);
     // Keyboard moves of the current row.
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
-        if (m_syncing || !current.isValid())
+        // The view's own moves (its first row taken as current when rows
+        // come) are nobody's choice.
+        if (m_syncing || !current.isValid() || !m_userMove)
             return;
         m_currentRow = current.row() + 1;
         viewport()->update();
@@ -23,8 +27,10 @@ MessageGrid::MessageGrid(const MessageLog &log, QWidget *parent)
         if (m_syncing || selected.isEmpty() || selected.indexes().isEmpty())
             return;
         const QModelIndex index = selected.indexes().first();
+        const bool before = std::exchange(m_userMove, true);
         if (index.row() + 1 != m_currentRow)
             selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        m_userMove = before;
     });
     // Tab moves on to the buttons instead of from cell to cell.
     setTabKeyNavigation(false);
@@ -139,6 +145,13 @@ void MessageGrid::mousePressEvent(QMouseEvent *event)
     }
     if (before != currentGridRow())
         viewport()->update();
+}
+
+void MessageGrid::keyPressEvent(QKeyEvent *event)
+{
+    const bool before = std::exchange(m_userMove, true);
+    QTableView::keyPressEvent(event);
+    m_userMove = before;
 }
 
 void MessageGrid::mouseMoveEvent(QMouseEvent *event)

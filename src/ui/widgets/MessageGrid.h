@@ -47,6 +47,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
@@ -59,6 +60,7 @@ private:
     int m_currentRow = -1;
     bool m_syncPending = false;
     bool m_syncing = false;
+    bool m_userMove = false;      // a key or an assistive tool moves the current row now
     bool m_atBottom = true;       // before the last rows came
     bool m_scrollPending = false; // to the bottom, once per turn of the event loop
 };
