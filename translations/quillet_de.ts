@@ -638,10 +638,6 @@
         <translation>Hinweis: %1</translation>
     </message>
     <message>
-        <source>%1 calls, %2 talk spurts, trainee stations: %3</source>
-        <translation>%1 Anrufe, %2 Sprechphasen, Stationen der Teilnehmer: %3</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>keine</translation>
     </message>
@@ -708,10 +704,6 @@
     <message>
         <source>Debrief: %1</source>
         <translation>Nachbesprechung: %1</translation>
-    </message>
-    <message>
-        <source>Started %1; %2 calls, %3 talk spurts.</source>
-        <translation>Begonnen %1; %2 Anrufe, %3 Sprechphasen.</translation>
     </message>
     <message>
         <source>Expectations</source>
@@ -792,6 +784,28 @@
     <message>
         <source>%1 (instructor)</source>
         <translation>%1 (Ausbilder)</translation>
+    </message>
+    <message>
+        <source>%1, %2, trainee stations: %3</source>
+        <translation>%1, %2, Stationen der Teilnehmer: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s)</source>
+        <translation>
+            <numerusform>%Ln Anruf</numerusform>
+            <numerusform>%Ln Anrufe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s)</source>
+        <translation>
+            <numerusform>%Ln Sprechphase</numerusform>
+            <numerusform>%Ln Sprechphasen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started %1; %2, %3.</source>
+        <translation>Begonnen %1; %2, %3.</translation>
     </message>
 </context>
 <context>
@@ -889,8 +903,22 @@
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>%1 — %2 calls, %3 talk spurts — %4</source>
-        <translation>%1 — %2 Anrufe, %3 Sprechphasen — %4</translation>
+        <source>%1 — %2, %3 — %4</source>
+        <translation>%1 — %2, %3 — %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s)</source>
+        <translation>
+            <numerusform>%Ln Anruf</numerusform>
+            <numerusform>%Ln Anrufe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s)</source>
+        <translation>
+            <numerusform>%Ln Sprechphase</numerusform>
+            <numerusform>%Ln Sprechphasen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1567,10 +1595,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
         <translation>Übung %1 geprüft: keine Probleme</translation>
     </message>
     <message>
-        <source>exercise %1 has %2 problems</source>
-        <translation>Übung %1 hat %2 Probleme</translation>
-    </message>
-    <message>
         <source>the exercise cannot run: %1</source>
         <translation>die Übung kann nicht laufen: %1</translation>
     </message>
@@ -1670,6 +1694,13 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
         <source>Two stations send as MMSI %1: %2. Give each its own in Setup.</source>
         <translation>Zwei Stationen senden als MMSI %1: %2. Geben Sie jeder in den Einstellungen eine eigene.</translation>
     </message>
+    <message numerus="yes">
+        <source>exercise %1 has %Ln problem(s)</source>
+        <translation>
+            <numerusform>Übung %1 hat %Ln Problem</numerusform>
+            <numerusform>Übung %1 hat %Ln Probleme</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -1765,10 +1796,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
         <translation>&amp;Handbuch</translation>
     </message>
     <message>
-        <source>%1 calls were lost: they came faster than the station could log them.</source>
-        <translation>%1 Anrufe gingen verloren: Sie kamen schneller, als die Station sie aufzeichnen konnte.</translation>
-    </message>
-    <message>
         <source>Connected to %1</source>
         <translation>Verbunden mit %1</translation>
     </message>
@@ -1815,6 +1842,13 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     <message>
         <source>channel %1</source>
         <translation>Kanal %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s) lost: they came faster than the station could log them.</source>
+        <translation>
+            <numerusform>%Ln Anruf ging verloren: Er kam schneller, als die Station ihn aufzeichnen konnte.</numerusform>
+            <numerusform>%Ln Anrufe gingen verloren: Sie kamen schneller, als die Station sie aufzeichnen konnte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1936,7 +1970,7 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     <name>MessagePage</name>
     <message>
         <source>Received</source>
-        <translation>Empfangen</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>From</source>
@@ -2062,6 +2096,13 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     <message>
         <source>&amp;Given by:</source>
         <translation>&amp;Gegeben von:</translation>
+    </message>
+</context>
+<context>
+    <name>PortHolder</name>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (Prozess %2)</translation>
     </message>
 </context>
 <context>
@@ -2564,10 +2605,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
         <translation>Übungspartner: %1, MMSI %2, bei %3, auf %4 (Datenport %5). Strg+C beendet.</translation>
     </message>
     <message>
-        <source>exercise: %1 (%2 injects, %3 expectations) on %4, speed %5. Ctrl+C ends.</source>
-        <translation>Übung: %1 (%2 Einspielungen, %3 Erwartungen) auf %4, Tempo %5. Strg+C beendet.</translation>
-    </message>
-    <message>
         <source>recording to %1</source>
         <translation>Aufzeichnung nach %1</translation>
     </message>
@@ -2596,16 +2633,8 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <source>%1 talk spurts saved in %2</source>
-        <translation>%1 Sprechphasen in %2 gespeichert</translation>
-    </message>
-    <message>
         <source>check takes one exercise file</source>
         <translation>check braucht eine Übungsdatei</translation>
-    </message>
-    <message>
-        <source>%1: %2: %3 stations, %4 injects, %5 expectations, %6 s</source>
-        <translation>%1: %2: %3 Stationen, %4 Einspielungen, %5 Erwartungen, %6 s</translation>
     </message>
     <message>
         <source>override takes one session record</source>
@@ -2650,10 +2679,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     <message>
         <source>name a command</source>
         <translation>nennen Sie einen Befehl</translation>
-    </message>
-    <message>
-        <source>no command %1</source>
-        <translation>kein Befehl %1</translation>
     </message>
     <message>
         <source>--seed must be a whole number above 0</source>
@@ -2799,6 +2824,46 @@ Optionen:
   --by NAME        wer ihn gibt (Vorgabe: der Anmeldename)
 </translation>
     </message>
+    <message>
+        <source>exercise: %1 (%2, %3) on %4, speed %5. Ctrl+C ends.</source>
+        <translation>Übung: %1 (%2, %3) auf %4, Tempo %5. Strg+C beendet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln inject(s)</source>
+        <translation>
+            <numerusform>%Ln Einspielung</numerusform>
+            <numerusform>%Ln Einspielungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln expectation(s)</source>
+        <translation>
+            <numerusform>%Ln Erwartung</numerusform>
+            <numerusform>%Ln Erwartungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s) saved in %1</source>
+        <translation>
+            <numerusform>%Ln Sprechphase in %1 gespeichert</numerusform>
+            <numerusform>%Ln Sprechphasen in %1 gespeichert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2: %3, %4, %5, %6 s</source>
+        <translation>%1: %2: %3, %4, %5, %6 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln station(s)</source>
+        <translation>
+            <numerusform>%Ln Station</numerusform>
+            <numerusform>%Ln Stationen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>unbekannter Befehl: %1</translation>
+    </message>
 </context>
 <context>
     <name>TimelineView</name>
@@ -2811,12 +2876,33 @@ Optionen:
         <translation>Zeitleiste</translation>
     </message>
     <message>
-        <source>%1 stations, %2 calls, %3 talk spurts</source>
-        <translation>%1 Stationen, %2 Anrufe, %3 Sprechphasen</translation>
-    </message>
-    <message>
         <source>; talk spurt %1 of %2: %3 on channel %4 at %5, Enter plays it</source>
         <translation>; Sprechphase %1 von %2: %3 auf Kanal %4 um %5, Eingabe spielt sie ab</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln station(s)</source>
+        <translation>
+            <numerusform>%Ln Station</numerusform>
+            <numerusform>%Ln Stationen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s)</source>
+        <translation>
+            <numerusform>%Ln Anruf</numerusform>
+            <numerusform>%Ln Anrufe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s)</source>
+        <translation>
+            <numerusform>%Ln Sprechphase</numerusform>
+            <numerusform>%Ln Sprechphasen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

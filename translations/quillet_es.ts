@@ -638,10 +638,6 @@
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <source>%1 calls, %2 talk spurts, trainee stations: %3</source>
-        <translation>%1 llamadas, %2 intervenciones de voz, estaciones de alumnos: %3</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>ninguna</translation>
     </message>
@@ -708,10 +704,6 @@
     <message>
         <source>Debrief: %1</source>
         <translation>Análisis: %1</translation>
-    </message>
-    <message>
-        <source>Started %1; %2 calls, %3 talk spurts.</source>
-        <translation>Empezado %1; %2 llamadas, %3 intervenciones de voz.</translation>
     </message>
     <message>
         <source>Expectations</source>
@@ -792,6 +784,28 @@
     <message>
         <source>%1 (instructor)</source>
         <translation>%1 (instructor)</translation>
+    </message>
+    <message>
+        <source>%1, %2, trainee stations: %3</source>
+        <translation>%1, %2, estaciones de alumnos: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s)</source>
+        <translation>
+            <numerusform>%Ln llamada</numerusform>
+            <numerusform>%Ln llamadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s)</source>
+        <translation>
+            <numerusform>%Ln intervención de voz</numerusform>
+            <numerusform>%Ln intervenciones de voz</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started %1; %2, %3.</source>
+        <translation>Iniciado %1; %2, %3.</translation>
     </message>
 </context>
 <context>
@@ -889,8 +903,22 @@
         <translation>voz</translation>
     </message>
     <message>
-        <source>%1 — %2 calls, %3 talk spurts — %4</source>
-        <translation>%1 — %2 llamadas, %3 intervenciones de voz — %4</translation>
+        <source>%1 — %2, %3 — %4</source>
+        <translation>%1 — %2, %3 — %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s)</source>
+        <translation>
+            <numerusform>%Ln llamada</numerusform>
+            <numerusform>%Ln llamadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s)</source>
+        <translation>
+            <numerusform>%Ln intervención de voz</numerusform>
+            <numerusform>%Ln intervenciones de voz</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1567,10 +1595,6 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
         <translation>ejercicio %1 comprobado: sin problemas</translation>
     </message>
     <message>
-        <source>exercise %1 has %2 problems</source>
-        <translation>el ejercicio %1 tiene %2 problemas</translation>
-    </message>
-    <message>
         <source>the exercise cannot run: %1</source>
         <translation>el ejercicio no puede ejecutarse: %1</translation>
     </message>
@@ -1670,6 +1694,13 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
         <source>Two stations send as MMSI %1: %2. Give each its own in Setup.</source>
         <translation>Dos estaciones transmiten como MMSI %1: %2. Dé a cada una el suyo en Configuración.</translation>
     </message>
+    <message numerus="yes">
+        <source>exercise %1 has %Ln problem(s)</source>
+        <translation>
+            <numerusform>el ejercicio %1 tiene %Ln problema</numerusform>
+            <numerusform>el ejercicio %1 tiene %Ln problemas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -1765,10 +1796,6 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
         <translation>&amp;Manual</translation>
     </message>
     <message>
-        <source>%1 calls were lost: they came faster than the station could log them.</source>
-        <translation>Se perdieron %1 llamadas: llegaban más rápido de lo que la estación podía registrarlas.</translation>
-    </message>
-    <message>
         <source>Connected to %1</source>
         <translation>Conectado a %1</translation>
     </message>
@@ -1815,6 +1842,13 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
     <message>
         <source>channel %1</source>
         <translation>canal %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s) lost: they came faster than the station could log them.</source>
+        <translation>
+            <numerusform>Se perdió %Ln llamada: llegó más rápido de lo que la estación podía registrarla.</numerusform>
+            <numerusform>Se perdieron %Ln llamadas: llegaban más rápido de lo que la estación podía registrarlas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2062,6 +2096,13 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
     <message>
         <source>&amp;Given by:</source>
         <translation>&amp;Dado por:</translation>
+    </message>
+</context>
+<context>
+    <name>PortHolder</name>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (proceso %2)</translation>
     </message>
 </context>
 <context>
@@ -2564,10 +2605,6 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
         <translation>compañero de prácticas: %1, MMSI %2, en %3, en %4 (puerto de datos %5). Ctrl+C termina.</translation>
     </message>
     <message>
-        <source>exercise: %1 (%2 injects, %3 expectations) on %4, speed %5. Ctrl+C ends.</source>
-        <translation>ejercicio: %1 (%2 eventos, %3 objetivos) en %4, velocidad %5. Ctrl+C termina.</translation>
-    </message>
-    <message>
         <source>recording to %1</source>
         <translation>grabando en %1</translation>
     </message>
@@ -2596,16 +2633,8 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
         <translation>no se puede escribir %1</translation>
     </message>
     <message>
-        <source>%1 talk spurts saved in %2</source>
-        <translation>%1 intervenciones de voz guardadas en %2</translation>
-    </message>
-    <message>
         <source>check takes one exercise file</source>
         <translation>check necesita un archivo de ejercicio</translation>
-    </message>
-    <message>
-        <source>%1: %2: %3 stations, %4 injects, %5 expectations, %6 s</source>
-        <translation>%1: %2: %3 estaciones, %4 eventos, %5 objetivos, %6 s</translation>
     </message>
     <message>
         <source>override takes one session record</source>
@@ -2650,10 +2679,6 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
     <message>
         <source>name a command</source>
         <translation>indique un comando</translation>
-    </message>
-    <message>
-        <source>no command %1</source>
-        <translation>no existe el comando %1</translation>
     </message>
     <message>
         <source>--seed must be a whole number above 0</source>
@@ -2799,6 +2824,46 @@ Opciones:
   --by NAME        quién lo da (por omisión: el nombre de usuario)
 </translation>
     </message>
+    <message>
+        <source>exercise: %1 (%2, %3) on %4, speed %5. Ctrl+C ends.</source>
+        <translation>ejercicio: %1 (%2, %3) en %4, velocidad %5. Ctrl+C termina.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln inject(s)</source>
+        <translation>
+            <numerusform>%Ln evento</numerusform>
+            <numerusform>%Ln eventos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln expectation(s)</source>
+        <translation>
+            <numerusform>%Ln objetivo</numerusform>
+            <numerusform>%Ln objetivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s) saved in %1</source>
+        <translation>
+            <numerusform>%Ln intervención de voz guardada en %1</numerusform>
+            <numerusform>%Ln intervenciones de voz guardadas en %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2: %3, %4, %5, %6 s</source>
+        <translation>%1: %2: %3, %4, %5, %6 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln station(s)</source>
+        <translation>
+            <numerusform>%Ln estación</numerusform>
+            <numerusform>%Ln estaciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>orden desconocida: %1</translation>
+    </message>
 </context>
 <context>
     <name>TimelineView</name>
@@ -2811,12 +2876,33 @@ Opciones:
         <translation>Cronología</translation>
     </message>
     <message>
-        <source>%1 stations, %2 calls, %3 talk spurts</source>
-        <translation>%1 estaciones, %2 llamadas, %3 intervenciones de voz</translation>
-    </message>
-    <message>
         <source>; talk spurt %1 of %2: %3 on channel %4 at %5, Enter plays it</source>
         <translation>; intervención de voz %1 de %2: %3 en el canal %4 a las %5, Intro la reproduce</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln station(s)</source>
+        <translation>
+            <numerusform>%Ln estación</numerusform>
+            <numerusform>%Ln estaciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s)</source>
+        <translation>
+            <numerusform>%Ln llamada</numerusform>
+            <numerusform>%Ln llamadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s)</source>
+        <translation>
+            <numerusform>%Ln intervención de voz</numerusform>
+            <numerusform>%Ln intervenciones de voz</numerusform>
+        </translation>
     </message>
 </context>
 <context>

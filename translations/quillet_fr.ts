@@ -638,10 +638,6 @@
         <translation>Remarque : %1</translation>
     </message>
     <message>
-        <source>%1 calls, %2 talk spurts, trainee stations: %3</source>
-        <translation>%1 appels, %2 prises de parole, stations des stagiaires : %3</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>aucune</translation>
     </message>
@@ -708,10 +704,6 @@
     <message>
         <source>Debrief: %1</source>
         <translation>Débriefing : %1</translation>
-    </message>
-    <message>
-        <source>Started %1; %2 calls, %3 talk spurts.</source>
-        <translation>Commencé %1 ; %2 appels, %3 prises de parole.</translation>
     </message>
     <message>
         <source>Expectations</source>
@@ -792,6 +784,28 @@
     <message>
         <source>%1 (instructor)</source>
         <translation>%1 (instructeur)</translation>
+    </message>
+    <message>
+        <source>%1, %2, trainee stations: %3</source>
+        <translation>%1, %2, stations des stagiaires : %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s)</source>
+        <translation>
+            <numerusform>%Ln appel</numerusform>
+            <numerusform>%Ln appels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s)</source>
+        <translation>
+            <numerusform>%Ln prise de parole</numerusform>
+            <numerusform>%Ln prises de parole</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started %1; %2, %3.</source>
+        <translation>Commencé %1 ; %2, %3.</translation>
     </message>
 </context>
 <context>
@@ -889,8 +903,22 @@
         <translation>parole</translation>
     </message>
     <message>
-        <source>%1 — %2 calls, %3 talk spurts — %4</source>
-        <translation>%1 — %2 appels, %3 prises de parole — %4</translation>
+        <source>%1 — %2, %3 — %4</source>
+        <translation>%1 — %2, %3 — %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s)</source>
+        <translation>
+            <numerusform>%Ln appel</numerusform>
+            <numerusform>%Ln appels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s)</source>
+        <translation>
+            <numerusform>%Ln prise de parole</numerusform>
+            <numerusform>%Ln prises de parole</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1567,10 +1595,6 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
         <translation>exercice %1 vérifié : aucun problème</translation>
     </message>
     <message>
-        <source>exercise %1 has %2 problems</source>
-        <translation>l’exercice %1 a %2 problèmes</translation>
-    </message>
-    <message>
         <source>the exercise cannot run: %1</source>
         <translation>l’exercice ne peut pas être lancé : %1</translation>
     </message>
@@ -1670,6 +1694,13 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
         <source>Two stations send as MMSI %1: %2. Give each its own in Setup.</source>
         <translation>Deux stations émettent sous le MMSI %1 : %2. Donnez à chacune le sien dans Configuration.</translation>
     </message>
+    <message numerus="yes">
+        <source>exercise %1 has %Ln problem(s)</source>
+        <translation>
+            <numerusform>l’exercice %1 a %Ln problème</numerusform>
+            <numerusform>l’exercice %1 a %Ln problèmes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -1765,10 +1796,6 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
         <translation>&amp;Manuel</translation>
     </message>
     <message>
-        <source>%1 calls were lost: they came faster than the station could log them.</source>
-        <translation>%1 appels ont été perdus : ils arrivaient plus vite que la station ne pouvait les consigner.</translation>
-    </message>
-    <message>
         <source>Connected to %1</source>
         <translation>Connecté à %1</translation>
     </message>
@@ -1815,6 +1842,13 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     <message>
         <source>channel %1</source>
         <translation>canal %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s) lost: they came faster than the station could log them.</source>
+        <translation>
+            <numerusform>%Ln appel perdu : il arrivait plus vite que la station ne pouvait le consigner.</numerusform>
+            <numerusform>%Ln appels perdus : ils arrivaient plus vite que la station ne pouvait les consigner.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1968,7 +2002,7 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     </message>
     <message>
         <source>POS Time</source>
-        <translation>Heure POS</translation>
+        <translation>H. POS</translation>
     </message>
     <message>
         <source>Message log</source>
@@ -2062,6 +2096,13 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     <message>
         <source>&amp;Given by:</source>
         <translation>&amp;Donné par :</translation>
+    </message>
+</context>
+<context>
+    <name>PortHolder</name>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (processus %2)</translation>
     </message>
 </context>
 <context>
@@ -2564,10 +2605,6 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
         <translation>partenaire d’entraînement : %1, MMSI %2, à %3, sur %4 (port de données %5). Ctrl+C termine.</translation>
     </message>
     <message>
-        <source>exercise: %1 (%2 injects, %3 expectations) on %4, speed %5. Ctrl+C ends.</source>
-        <translation>exercice : %1 (%2 événements, %3 objectifs) sur %4, vitesse %5. Ctrl+C termine.</translation>
-    </message>
-    <message>
         <source>recording to %1</source>
         <translation>enregistrement dans %1</translation>
     </message>
@@ -2596,16 +2633,8 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
         <translation>impossible d’écrire %1</translation>
     </message>
     <message>
-        <source>%1 talk spurts saved in %2</source>
-        <translation>%1 prises de parole enregistrées dans %2</translation>
-    </message>
-    <message>
         <source>check takes one exercise file</source>
         <translation>check prend un fichier d’exercice</translation>
-    </message>
-    <message>
-        <source>%1: %2: %3 stations, %4 injects, %5 expectations, %6 s</source>
-        <translation>%1 : %2 : %3 stations, %4 événements, %5 objectifs, %6 s</translation>
     </message>
     <message>
         <source>override takes one session record</source>
@@ -2650,10 +2679,6 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     <message>
         <source>name a command</source>
         <translation>indiquez une commande</translation>
-    </message>
-    <message>
-        <source>no command %1</source>
-        <translation>pas de commande %1</translation>
     </message>
     <message>
         <source>--seed must be a whole number above 0</source>
@@ -2799,6 +2824,46 @@ Options :
   --by NAME        qui le donne (par défaut : le nom de connexion)
 </translation>
     </message>
+    <message>
+        <source>exercise: %1 (%2, %3) on %4, speed %5. Ctrl+C ends.</source>
+        <translation>exercice : %1 (%2, %3) sur %4, vitesse %5. Ctrl+C termine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln inject(s)</source>
+        <translation>
+            <numerusform>%Ln événement</numerusform>
+            <numerusform>%Ln événements</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln expectation(s)</source>
+        <translation>
+            <numerusform>%Ln objectif</numerusform>
+            <numerusform>%Ln objectifs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s) saved in %1</source>
+        <translation>
+            <numerusform>%Ln prise de parole enregistrée dans %1</numerusform>
+            <numerusform>%Ln prises de parole enregistrées dans %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2: %3, %4, %5, %6 s</source>
+        <translation>%1 : %2 : %3, %4, %5, %6 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln station(s)</source>
+        <translation>
+            <numerusform>%Ln station</numerusform>
+            <numerusform>%Ln stations</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>commande inconnue : %1</translation>
+    </message>
 </context>
 <context>
     <name>TimelineView</name>
@@ -2811,12 +2876,33 @@ Options :
         <translation>Chronologie</translation>
     </message>
     <message>
-        <source>%1 stations, %2 calls, %3 talk spurts</source>
-        <translation>%1 stations, %2 appels, %3 prises de parole</translation>
-    </message>
-    <message>
         <source>; talk spurt %1 of %2: %3 on channel %4 at %5, Enter plays it</source>
         <translation> ; prise de parole %1 sur %2 : %3 sur le canal %4 à %5, Entrée la fait entendre</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln station(s)</source>
+        <translation>
+            <numerusform>%Ln station</numerusform>
+            <numerusform>%Ln stations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s)</source>
+        <translation>
+            <numerusform>%Ln appel</numerusform>
+            <numerusform>%Ln appels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s)</source>
+        <translation>
+            <numerusform>%Ln prise de parole</numerusform>
+            <numerusform>%Ln prises de parole</numerusform>
+        </translation>
     </message>
 </context>
 <context>

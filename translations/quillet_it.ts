@@ -638,10 +638,6 @@
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <source>%1 calls, %2 talk spurts, trainee stations: %3</source>
-        <translation>%1 chiamate, %2 interventi vocali, stazioni degli allievi: %3</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>nessuna</translation>
     </message>
@@ -708,10 +704,6 @@
     <message>
         <source>Debrief: %1</source>
         <translation>Debriefing: %1</translation>
-    </message>
-    <message>
-        <source>Started %1; %2 calls, %3 talk spurts.</source>
-        <translation>Iniziato %1; %2 chiamate, %3 interventi vocali.</translation>
     </message>
     <message>
         <source>Expectations</source>
@@ -792,6 +784,28 @@
     <message>
         <source>%1 (instructor)</source>
         <translation>%1 (istruttore)</translation>
+    </message>
+    <message>
+        <source>%1, %2, trainee stations: %3</source>
+        <translation>%1, %2, stazioni degli allievi: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s)</source>
+        <translation>
+            <numerusform>%Ln chiamata</numerusform>
+            <numerusform>%Ln chiamate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s)</source>
+        <translation>
+            <numerusform>%Ln intervento vocale</numerusform>
+            <numerusform>%Ln interventi vocali</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started %1; %2, %3.</source>
+        <translation>Iniziato %1; %2, %3.</translation>
     </message>
 </context>
 <context>
@@ -889,8 +903,22 @@
         <translation>voce</translation>
     </message>
     <message>
-        <source>%1 — %2 calls, %3 talk spurts — %4</source>
-        <translation>%1 — %2 chiamate, %3 interventi vocali — %4</translation>
+        <source>%1 — %2, %3 — %4</source>
+        <translation>%1 — %2, %3 — %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s)</source>
+        <translation>
+            <numerusform>%Ln chiamata</numerusform>
+            <numerusform>%Ln chiamate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s)</source>
+        <translation>
+            <numerusform>%Ln intervento vocale</numerusform>
+            <numerusform>%Ln interventi vocali</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1567,10 +1595,6 @@ It is held by %1: close that program and start the console again.</source>
         <translation>esercitazione %1 verificata: nessun problema</translation>
     </message>
     <message>
-        <source>exercise %1 has %2 problems</source>
-        <translation>l’esercitazione %1 ha %2 problemi</translation>
-    </message>
-    <message>
         <source>the exercise cannot run: %1</source>
         <translation>l’esercitazione non può essere avviata: %1</translation>
     </message>
@@ -1670,6 +1694,13 @@ It is held by %1: close that program and start the console again.</source>
         <source>Two stations send as MMSI %1: %2. Give each its own in Setup.</source>
         <translation>Due stazioni trasmettono come MMSI %1: %2. Assegnate a ciascuna il proprio in Impostazioni.</translation>
     </message>
+    <message numerus="yes">
+        <source>exercise %1 has %Ln problem(s)</source>
+        <translation>
+            <numerusform>l’esercitazione %1 ha %Ln problema</numerusform>
+            <numerusform>l’esercitazione %1 ha %Ln problemi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -1765,10 +1796,6 @@ It is held by %1: close that program and start the console again.</source>
         <translation>&amp;Manuale</translation>
     </message>
     <message>
-        <source>%1 calls were lost: they came faster than the station could log them.</source>
-        <translation>%1 chiamate sono andate perse: arrivavano più in fretta di quanto la stazione potesse registrarle.</translation>
-    </message>
-    <message>
         <source>Connected to %1</source>
         <translation>Connesso a %1</translation>
     </message>
@@ -1815,6 +1842,13 @@ It is held by %1: close that program and start the console again.</source>
     <message>
         <source>channel %1</source>
         <translation>canale %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s) lost: they came faster than the station could log them.</source>
+        <translation>
+            <numerusform>%Ln chiamata persa: è arrivata più in fretta di quanto la stazione potesse registrarla.</numerusform>
+            <numerusform>%Ln chiamate perse: arrivavano più in fretta di quanto la stazione potesse registrarle.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2062,6 +2096,13 @@ It is held by %1: close that program and start the console again.</source>
     <message>
         <source>&amp;Given by:</source>
         <translation>&amp;Dato da:</translation>
+    </message>
+</context>
+<context>
+    <name>PortHolder</name>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (processo %2)</translation>
     </message>
 </context>
 <context>
@@ -2564,10 +2605,6 @@ It is held by %1: close that program and start the console again.</source>
         <translation>partner di esercitazione: %1, MMSI %2, a %3, su %4 (porta dati %5). Ctrl+C termina.</translation>
     </message>
     <message>
-        <source>exercise: %1 (%2 injects, %3 expectations) on %4, speed %5. Ctrl+C ends.</source>
-        <translation>esercitazione: %1 (%2 eventi, %3 obiettivi) su %4, velocità %5. Ctrl+C termina.</translation>
-    </message>
-    <message>
         <source>recording to %1</source>
         <translation>registrazione in %1</translation>
     </message>
@@ -2596,16 +2633,8 @@ It is held by %1: close that program and start the console again.</source>
         <translation>impossibile scrivere %1</translation>
     </message>
     <message>
-        <source>%1 talk spurts saved in %2</source>
-        <translation>%1 interventi vocali salvati in %2</translation>
-    </message>
-    <message>
         <source>check takes one exercise file</source>
         <translation>check richiede un file di esercitazione</translation>
-    </message>
-    <message>
-        <source>%1: %2: %3 stations, %4 injects, %5 expectations, %6 s</source>
-        <translation>%1: %2: %3 stazioni, %4 eventi, %5 obiettivi, %6 s</translation>
     </message>
     <message>
         <source>override takes one session record</source>
@@ -2650,10 +2679,6 @@ It is held by %1: close that program and start the console again.</source>
     <message>
         <source>name a command</source>
         <translation>indicate un comando</translation>
-    </message>
-    <message>
-        <source>no command %1</source>
-        <translation>nessun comando %1</translation>
     </message>
     <message>
         <source>--seed must be a whole number above 0</source>
@@ -2799,6 +2824,46 @@ Opzioni:
   --by NAME        chi lo dà (predefinito: il nome di accesso)
 </translation>
     </message>
+    <message>
+        <source>exercise: %1 (%2, %3) on %4, speed %5. Ctrl+C ends.</source>
+        <translation>esercitazione: %1 (%2, %3) su %4, velocità %5. Ctrl+C termina.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln inject(s)</source>
+        <translation>
+            <numerusform>%Ln evento</numerusform>
+            <numerusform>%Ln eventi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln expectation(s)</source>
+        <translation>
+            <numerusform>%Ln obiettivo</numerusform>
+            <numerusform>%Ln obiettivi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s) saved in %1</source>
+        <translation>
+            <numerusform>%Ln intervento vocale salvato in %1</numerusform>
+            <numerusform>%Ln interventi vocali salvati in %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2: %3, %4, %5, %6 s</source>
+        <translation>%1: %2: %3, %4, %5, %6 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln station(s)</source>
+        <translation>
+            <numerusform>%Ln stazione</numerusform>
+            <numerusform>%Ln stazioni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>comando sconosciuto: %1</translation>
+    </message>
 </context>
 <context>
     <name>TimelineView</name>
@@ -2811,12 +2876,33 @@ Opzioni:
         <translation>Cronologia</translation>
     </message>
     <message>
-        <source>%1 stations, %2 calls, %3 talk spurts</source>
-        <translation>%1 stazioni, %2 chiamate, %3 interventi vocali</translation>
-    </message>
-    <message>
         <source>; talk spurt %1 of %2: %3 on channel %4 at %5, Enter plays it</source>
         <translation>; intervento vocale %1 di %2: %3 sul canale %4 alle %5, Invio lo riproduce</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln station(s)</source>
+        <translation>
+            <numerusform>%Ln stazione</numerusform>
+            <numerusform>%Ln stazioni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln call(s)</source>
+        <translation>
+            <numerusform>%Ln chiamata</numerusform>
+            <numerusform>%Ln chiamate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln talk spurt(s)</source>
+        <translation>
+            <numerusform>%Ln intervento vocale</numerusform>
+            <numerusform>%Ln interventi vocali</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -206,9 +206,10 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
               << "\n";
     } else {
         out() << stamp() << "  "
-              << Terminal::tr("exercise: %1 (%2 injects, %3 expectations) on %4, speed %5. Ctrl+C ends.")
-                     .arg(exercise.title, QLocale().toString(exercise.injects.size()),
-                          QLocale().toString(exercise.expectations.size()), where, QLocale().toString(options.speed))
+              << Terminal::tr("exercise: %1 (%2, %3) on %4, speed %5. Ctrl+C ends.")
+                     .arg(exercise.title, Terminal::tr("%Ln inject(s)", nullptr, int(exercise.injects.size())),
+                          Terminal::tr("%Ln expectation(s)", nullptr, int(exercise.expectations.size())), where,
+                          QLocale().toString(options.speed))
               << "\n";
     }
     if (!options.recordPath.isEmpty())
@@ -273,7 +274,7 @@ bool saveSpurts(const QString &recordPath, const QString &folder, bool force)
         }
         ++saved;
     }
-    out() << Terminal::tr("%1 talk spurts saved in %2").arg(QLocale().toString(saved), folder) << "\n";
+    out() << Terminal::tr("%Ln talk spurt(s) saved in %1", nullptr, saved).arg(folder) << "\n";
     return true;
 }
 
@@ -348,9 +349,11 @@ int main(int argc, char *argv[])
             return 1;
         }
         const Exercise &x = file.exercise();
-        out() << Terminal::tr("%1: %2: %3 stations, %4 injects, %5 expectations, %6 s")
-                     .arg(args[1], x.title, QLocale().toString(x.stations.size()), QLocale().toString(x.injects.size()),
-                          QLocale().toString(x.expectations.size()), QLocale().toString(x.durationMs / 1000))
+        out() << Terminal::tr("%1: %2: %3, %4, %5, %6 s")
+                     .arg(args[1], x.title, Terminal::tr("%Ln station(s)", nullptr, int(x.stations.size())),
+                          Terminal::tr("%Ln inject(s)", nullptr, int(x.injects.size())),
+                          Terminal::tr("%Ln expectation(s)", nullptr, int(x.expectations.size())),
+                          QLocale().toString(x.durationMs / 1000))
               << "\n";
         return 0;
     }
@@ -462,7 +465,7 @@ int main(int argc, char *argv[])
 
     if (command != QLatin1String("partner") && command != QLatin1String("run"))
         return usageError(command.isEmpty() ? Terminal::tr("name a command")
-                                            : Terminal::tr("no command %1").arg(command));
+                                            : Terminal::tr("unknown command: %1").arg(command));
 
     RunOptions options;
     options.network.mode = parser.isSet(network) ? 1 : 0;

@@ -152,8 +152,9 @@ QString Debrief::text() const
         out << tr("Note: %1").arg(m_notice);
     if (!m_notSent.isEmpty())
         out << validityText();
-    out << tr("%1 calls, %2 talk spurts, trainee stations: %3")
-               .arg(QLocale().toString(m_calls.size()), QLocale().toString(m_spurts.size()),
+    out << tr("%1, %2, trainee stations: %3")
+               .arg(tr("%Ln call(s)", nullptr, int(m_calls.size())),
+                    tr("%Ln talk spurt(s)", nullptr, int(m_spurts.size())),
                     m_trainees.isEmpty() ? tr("none") : m_trainees.join(QStringLiteral(", ")));
     // The two words padded alike, so the texts line up in a terminal.
     const QString met = tr("MET"), missed = tr("MISSED");
@@ -303,9 +304,9 @@ QString Debrief::html() const
         }
     }
     const QString title = html_text(tr("Debrief: %1").arg(m_title));
-    QString summary =
-        tr("Started %1; %2 calls, %3 talk spurts.")
-            .arg(started_text(m_started), QLocale().toString(m_calls.size()), QLocale().toString(m_spurts.size()));
+    QString summary = tr("Started %1; %2, %3.")
+                          .arg(started_text(m_started), tr("%Ln call(s)", nullptr, int(m_calls.size())),
+                               tr("%Ln talk spurt(s)", nullptr, int(m_spurts.size())));
     if (!m_notice.isEmpty())
         summary += u' ' + tr("Note: %1").arg(m_notice);
     const QString invalid = m_notSent.isEmpty()

@@ -173,9 +173,9 @@ void DebriefPage::followItemSelection()
 void DebriefPage::showDebrief(const Debrief &debrief, const QString &path, const QHash<QString, QString> &names)
 {
     m_timeline->setNames(names);
-    m_titleLabel->setText(tr("%1 — %2 calls, %3 talk spurts — %4")
-                              .arg(debrief.title(), QLocale().toString(debrief.calls().size()),
-                                   QLocale().toString(debrief.spurts().size()), path));
+    m_titleLabel->setText(tr("%1 — %2, %3 — %4")
+                              .arg(debrief.title(), tr("%Ln call(s)", nullptr, int(debrief.calls().size())),
+                                   tr("%Ln talk spurt(s)", nullptr, int(debrief.spurts().size())), path));
     m_timeline->show(debrief);
     m_warning->setText(debrief.validityText());
     m_warning->setVisible(!debrief.validityText().isEmpty());

@@ -292,7 +292,7 @@ bool InstructorWindow::openExercise(const QString &path)
                             : m_exerciseOk ? ExercisePage::RunState::Ready
                                            : ExercisePage::RunState::NothingToRun);
     say(m_exerciseOk ? tr("exercise %1 checked: no problems").arg(path)
-                     : tr("exercise %1 has %2 problems").arg(path).arg(problems.size()));
+                     : tr("exercise %1 has %Ln problem(s)", nullptr, int(problems.size())).arg(path));
     return m_exerciseOk;
 }
 

@@ -133,9 +133,10 @@ void TimelineView::setNames(const QHash<QString, QString> &names)
 void TimelineView::choose(int spurt)
 {
     m_chosen = spurt;
-    QString text = tr("%1 stations, %2 calls, %3 talk spurts")
-                       .arg(QLocale().toString(m_lanes.size()), QLocale().toString(m_calls.size()),
-                            QLocale().toString(m_spurts.size()));
+    QString text =
+        tr("%1, %2, %3")
+            .arg(tr("%Ln station(s)", nullptr, int(m_lanes.size())), tr("%Ln call(s)", nullptr, int(m_calls.size())),
+                 tr("%Ln talk spurt(s)", nullptr, int(m_spurts.size())));
     if (spurt >= 0 && spurt < m_spurts.size()) {
         const RecordedSpurt &s = m_spurts.at(spurt);
         const int lane = laneOf(s.talker.isEmpty() ? unknown_talker() : s.talker);

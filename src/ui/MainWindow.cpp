@@ -274,7 +274,8 @@ void MainWindow::buildStatusBar()
 void MainWindow::watchTransport()
 {
     connect(&m_station->transport(), &DscTransport::datagramsDropped, this, [this](quint64 total) {
-        statusBar()->setToolTip(tr("%1 calls were lost: they came faster than the station could log them.").arg(total));
+        statusBar()->setToolTip(
+            tr("%Ln call(s) lost: they came faster than the station could log them.", nullptr, int(total)));
     });
     m_serverFaultSaid = false;
     if (MqttConnection *server = m_station->classroomConnection()) {

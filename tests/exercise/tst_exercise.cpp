@@ -216,17 +216,19 @@ private slots:
         const QByteArray good = Head + Coast;
         const QByteArray unknownKey = Head + "colour = \"red\"\n";
         const QByteArray german("de_DE.UTF-8"), none("C.UTF-8");
-        QTest::newRow("English, a sound file") << none << QByteArray() << good << QStringLiteral(": t: 1 stations");
-        QTest::newRow("German, a sound file") << german << QByteArray() << good << QStringLiteral(": t: 1 Stationen");
+        QTest::newRow("English, a sound file")
+            << none << QByteArray() << good << QStringLiteral(": t: 1 station, 0 injects");
+        QTest::newRow("German, a sound file")
+            << german << QByteArray() << good << QStringLiteral(": t: 1 Station, 0 Einspielungen");
         QTest::newRow("English, a key too many")
             << none << QByteArray() << unknownKey << QStringLiteral("unknown key \"colour\" in [exercise]");
         QTest::newRow("Italian, a key too many") << QByteArray("it_IT.UTF-8") << QByteArray() << unknownKey
                                                  << QStringLiteral("chiave sconosciuta \"colour\" in [exercise]");
         // The language chosen in Setup wins over the desktop's.
         QTest::newRow("Italian chosen on a German desktop")
-            << german << QByteArray("[radio]\nlanguage=it\n") << good << QStringLiteral(": t: 1 stazioni");
+            << german << QByteArray("[radio]\nlanguage=it\n") << good << QStringLiteral(": t: 1 stazione, 0 eventi");
         QTest::newRow("English chosen on a German desktop")
-            << german << QByteArray("[radio]\nlanguage=en\n") << good << QStringLiteral(": t: 1 stations");
+            << german << QByteArray("[radio]\nlanguage=en\n") << good << QStringLiteral(": t: 1 station, 0 injects");
     }
 
     void theTerminalSpeaksTheUsersLanguage()
@@ -587,7 +589,8 @@ private slots:
             record.close();
         }
         QStringList results;
-        for (const Assessment::Item &i : Assessment::load(path).trainees().at(0).items)
+        const Assessment scored = Assessment::load(path);
+        for (const Assessment::Item &i : scored.trainees().at(0).items)
             results << i.id + u' ' + i.result;
         QCOMPARE(results, (QStringList{"own met", "cancel met", "ack missed"}));
     }

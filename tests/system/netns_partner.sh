@@ -49,7 +49,7 @@ level=$(echo "$measure" | sed 's/.*level=\([0-9]*\).*/\1/')
 "$exercise" report "$work/p.quillet" > "$work/report.txt" || status=1
 cat "$work/report.txt"
 # The distress alert goes out under the simulated distressed ship's MMSI.
-expect "^10 calls, 1 talk spurts, trainee stations: 274111001, 269070001" "$work/report.txt"
+expect "^10 calls, 1 talk spurt, trainee stations: 274111001, 269070001" "$work/report.txt"
 # A report file is written over only when asked; the log's "-" is an empty cell.
 "$exercise" report "$work/p.quillet" --csv "$work/r.csv" > /dev/null || status=1
 grep -q "'-" "$work/r.csv" && { echo "FAIL: the CSV carries '- for empty values"; status=1; }

@@ -2,6 +2,7 @@
 #include "ModalScript.h"
 #include "Peer.h"
 #include "StationFixture.h"
+#include "TranslatedTexts.h"
 #include "Widgets.h"
 #include "core/config/IniFile.h"
 #include "core/dsc/DscProtocol.h"
@@ -276,9 +277,13 @@ private slots:
     {
         writeIni("");
         MainWindow form(environment());
+        translated_texts::InLanguage english("en"); // the plural forms
+        QVERIFY(english.loaded());
+        emit form.station().transport().datagramsDropped(1);
+        QCOMPARE(form.statusBar()->toolTip(), QString("1 call lost: it came faster than the station could log it."));
         emit form.station().transport().datagramsDropped(12);
         QCOMPARE(form.statusBar()->toolTip(),
-                 QString("12 calls were lost: they came faster than the station could log them."));
+                 QString("12 calls lost: they came faster than the station could log them."));
     }
 
     void showRadioPicksTheRadioPage()

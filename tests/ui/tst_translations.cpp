@@ -12,6 +12,7 @@
 #include "core/station/Station.h"
 #include "ui/MainWindow.h"
 #include "ui/ManualWindow.h"
+#include "ui/MessagePage.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/AudioDeviceDialog.h"
 #include "ui/dialogs/ClassroomServerDialog.h"
@@ -24,8 +25,10 @@
 #include "ui/dialogs/RoutineCallDialog.h"
 #include "ui/dialogs/SetupDialog.h"
 #include "ui/widgets/MaskEdit.h"
+#include "ui/widgets/MessageGrid.h"
 #include "ui/widgets/RadioGroup.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -98,6 +101,30 @@ private slots:
             for (auto it = english.cbegin(); it != english.cend(); ++it)
                 if (it.key().contains(QRegularExpression(QLatin1String(radio))) && !it.key().contains("accessible"))
                     QCOMPARE(translated.value(it.key()), it.value());
+    }
+
+    // The log's headings fit their columns in every language, as the
+    // English ones do (the columns keep the station's widths).
+    void logHeadingsFitTheirColumns_data() { everyTextIsInTheLanguage_data(); }
+
+    void logHeadingsFitTheirColumns()
+    {
+        QFETCH(QString, language);
+        InLanguage in(language);
+        QVERIFY(in.loaded());
+        StationFolder folder;
+        MainWindow form(folder.environment());
+        MessageGrid *grid = form.messagePage()->grid();
+        const QFontMetrics bold(grid->horizontalHeader()->font());
+        for (int c = 0; c < MessageGridModel::ColumnCount; ++c) {
+            const QString heading = grid->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (grid->colWidth(c) > 0 && !heading.isEmpty())
+                QVERIFY2(bold.horizontalAdvance(heading) + 8 <= grid->colWidth(c),
+                         qPrintable(QStringLiteral("%1: %2 px in %3")
+                                        .arg(heading)
+                                        .arg(bold.horizontalAdvance(heading))
+                                        .arg(grid->colWidth(c))));
+        }
     }
 
     // The same routine call from the Italian station and the English one.

@@ -52,9 +52,16 @@ QString install(QCoreApplication &app, const QString &chosen, const QStringList 
             if ((found = own->load(QStringLiteral("quillet_") + code, folder)))
                 break;
     if (!found) {
-        delete own;
         // In English the programs read exactly as they always have: numbers
-        // and dates too, whatever the desktop's region.
+        // and dates too, whatever the desktop's region. Its translation holds
+        // only the plural forms ("1 station", "2 stations").
+        for (const QString &folder : folders)
+            if (own->load(QStringLiteral("quillet_en"), folder)) {
+                QCoreApplication::installTranslator(own);
+                own = nullptr;
+                break;
+            }
+        delete own;
         QLocale::setDefault(QLocale::c());
         return QStringLiteral("en");
     }

@@ -1,5 +1,6 @@
 #include "PortHolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ void socketInodes(const QString &table, quint16 port, QSet<QByteArray> &inodes)
 
 QString PortHolder::text() const
 {
-    return QStringLiteral("%1 (process %2)").arg(program).arg(pid);
+    return QCoreApplication::translate("PortHolder", "%1 (process %2)").arg(program).arg(pid);
 }
 
 PortHolder PortHolder::ofUdpPort(quint16 port)
