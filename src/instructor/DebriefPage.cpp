@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -87,15 +88,32 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     layout->addLayout(row);
     layout->addWidget(m_warning);
     layout->addWidget(new QLabel(tr("Timeline: click a talk spurt to hear it."), this));
-    layout->addWidget(scroll, 2);
-    layout->addWidget(m_results, 1);
-    layout->addWidget(m_scores, 1);
+    // The timeline above the tables; the expectations beside an exam's
+    // scores and the chosen trainee's items, so that each table shows a
+    // screenful of rows. The instructor moves the splitters.
+    auto *scoresSide = new QWidget(this);
+    auto *scoresLayout = new QVBoxLayout(scoresSide);
+    scoresLayout->setContentsMargins(0, 0, 0, 0);
+    scoresLayout->addWidget(m_scores, 1);
     auto *itemButtons = new QHBoxLayout;
     itemButtons->addWidget(m_overrideButton);
     itemButtons->addWidget(m_playButton);
     itemButtons->addStretch(1);
-    layout->addLayout(itemButtons);
-    layout->addWidget(m_items, 1);
+    scoresLayout->addLayout(itemButtons);
+    scoresLayout->addWidget(m_items, 2);
+    auto *tables = new QSplitter(Qt::Horizontal, this);
+    tables->setObjectName(QStringLiteral("debriefTables"));
+    tables->addWidget(m_results);
+    tables->addWidget(scoresSide);
+    tables->setChildrenCollapsible(false);
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("debriefSplit"));
+    split->addWidget(scroll);
+    split->addWidget(tables);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 2);
+    split->setChildrenCollapsible(false);
+    layout->addWidget(split, 1);
 
     // Tab goes on to the next control; the arrow keys move within a table.
     for (QTableWidget *table : {m_results, m_scores, m_items})

@@ -33,12 +33,14 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -173,7 +175,11 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     progress->start(250);
     buildMenus();
     qApp->installEventFilter(this);
-    resize(1100, 700);
+    // Its size, or the screen's room where that is less (a scaled desktop).
+    QSize size(1100, 700);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    resize(size);
 }
 
 InstructorWindow::~InstructorWindow()

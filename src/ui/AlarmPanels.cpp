@@ -59,6 +59,19 @@ const AlarmPanels::Flasher *AlarmPanels::flasher(AlarmClass alarm) const
     return i >= 0 && i < int(m_flashers.size()) ? &m_flashers[size_t(i)] : nullptr;
 }
 
+int AlarmPanels::width() const
+{
+    return m_flashers.back().panel->geometry().right() - m_flashers.front().panel->x() + 1;
+}
+
+void AlarmPanels::moveBy(int dx)
+{
+    if (dx == 0)
+        return;
+    for (const Flasher &f : m_flashers)
+        f.panel->move(f.panel->x() + dx, f.panel->y());
+}
+
 AlarmPanel *AlarmPanels::panel(AlarmClass alarm) const
 {
     const Flasher *f = flasher(alarm);

@@ -22,6 +22,9 @@ public:
     AlarmPanels(AlarmState &alarms, QWidget *parent, int left, int top);
 
     AlarmPanel *panel(AlarmClass alarm) const;
+    // The four panels side by side: their width, and moving them sideways.
+    int width() const;
+    void moveBy(int dx);
     QTimer *timer(AlarmClass alarm) const;
     bool isFlashing(AlarmClass alarm) const;
     // One flip of the panel's colour, as its timer does.

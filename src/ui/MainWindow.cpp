@@ -42,7 +42,7 @@
 
 MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                              | Qt::WindowCloseButtonHint),
+                              | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_station(std::make_unique<Station>(std::move(environment))), m_voice(std::make_unique<VoiceEngine>())
 {
     setObjectName(QStringLiteral("Form1"));
@@ -125,8 +125,11 @@ MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
         showServerState();
     });
 
-    // The client area is fixed; the menu bar sits above it.
-    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    // The client area opens at the station's size, its least; the menu bar
+    // sits above it. Larger, the log grows with it (resizeEvent).
+    setMinimumSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    resize(minimumSize());
+    m_designedPages = m_pages->size();
 
     // Messages about the settings file and the channel table, in that order.
     for (const QString &notice : m_station->configure())
@@ -149,6 +152,21 @@ void MainWindow::askForTheMmsi()
         for (const QString &notice : m_station->reloadSettings())
             modal::show_message(notice);
     });
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!m_designedPages.isValid())
+        return;
+    // What the window has beyond its least size goes to the pages (and the
+    // log); the alarm panels stay right of the page tabs.
+    const QSize least = minimumSize();
+    const int wider = std::max(0, width() - least.width()), taller = std::max(0, height() - least.height());
+    const int panelsLeft = m_pages->geometry().right() - m_alarmPanels->width();
+    m_pages->resize(m_designedPages.width() + wider, m_designedPages.height() + taller);
+    m_messagePage->grow(wider, taller);
+    m_alarmPanels->moveBy(m_pages->geometry().right() - m_alarmPanels->width() - panelsLeft);
 }
 
 void MainWindow::offerWorkingChannel(int row)

@@ -60,6 +60,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // An installed station's first start: the trainee gives its MMSI, or skips.
@@ -86,6 +87,7 @@ private:
     QTabWidget *m_pages = nullptr;
     MessagePage *m_messagePage = nullptr;
     bool m_offeringChannel = false; // its question is open
+    QSize m_designedPages;          // the pages at the window's least size
     // What a screen reader says at once: the alarm raised, the channel tuned.
     SpokenAlert *m_alarmAlert = nullptr;
     SpokenAlert *m_channelNews = nullptr;

@@ -30,7 +30,7 @@ MessageLibraryPanel::MessageLibraryPanel(VoiceEngine &engine, const QString &hom
     driveBox->setGeometry(10, 24, 240, 24);
     driveBox->setAccessibleName(tr("Drive"));
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady() && !volume.isReadOnly())
+        if (volume.isValid() && volume.isReady() && !volume.isReadOnly() && holdsFiles(volume))
             driveBox->addItem(volume.rootPath());
     folderModel = new QFileSystemModel(this);
     folderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -87,6 +87,23 @@ MessageLibraryPanel::MessageLibraryPanel(VoiceEngine &engine, const QString &hom
     connect(playerTimer, &QTimer::timeout, this, &MessageLibraryPanel::tick);
 }
 
+bool MessageLibraryPanel::holdsFiles(const QStorageInfo &volume)
+{
+    // The system's own mounts (namespaces, runtime folders, kernel views)
+    // hold no recordings; a stick under /media or /run/media does.
+    static const QStringList system{"/proc", "/sys", "/dev", "/run", "/boot", "/snap", "/var/lib"};
+    const QString root = volume.rootPath();
+    if (root.startsWith(QLatin1String("/run/media/")))
+        return true;
+    for (const QString &folder : system)
+        if (root == folder || root.startsWith(folder + u'/'))
+            return false;
+    static const QList<QByteArray> virtualKinds{"proc",     "sysfs",  "nsfs",       "cgroup",  "cgroup2",  "devpts",
+                                                "devtmpfs", "tmpfs",  "securityfs", "debugfs", "tracefs",  "bpf",
+                                                "autofs",   "mqueue", "hugetlbfs",  "pstore",  "configfs", "fusectl"};
+    return !virtualKinds.contains(volume.fileSystemType());
+}
+
 bool MessageLibraryPanel::showFolder(const QString &path, QString *error)
 {
     const QDir dir(path);
@@ -98,7 +115,11 @@ bool MessageLibraryPanel::showFolder(const QString &path, QString *error)
     const QString absolute = dir.absolutePath();
     // The folder list makes its folder the working directory.
     QDir::setCurrent(absolute);
-    folderTree->setRootIndex(folderModel->index(QFileInfo(absolute).path()));
+    // The folder among its neighbours; a copy run from its own folder shows
+    // the messages' folder alone, not the program's (its translations).
+    const QString parent = QFileInfo(absolute).path();
+    const bool besideTheProgram = QFileInfo::exists(parent + QStringLiteral("/channels.ini"));
+    folderTree->setRootIndex(folderModel->index(besideTheProgram ? absolute : parent));
     folderTree->setCurrentIndex(folderModel->index(absolute));
     if (!m_folder.isEmpty())
         watcher->removePath(m_folder);

@@ -6,6 +6,7 @@
 class QComboBox;
 class QFileSystemModel;
 class QFileSystemWatcher;
+class QStorageInfo;
 class QStringListModel;
 class QListView;
 class QPushButton;
@@ -65,6 +66,8 @@ signals:
     void playerStatus(const QString &status);
 
 private:
+    // A volume a trainee might keep recordings on: not the system's own mounts.
+    static bool holdsFiles(const QStorageInfo &volume);
     bool requireSelection(QString *path);
     void listFiles();
     void setBusy(bool busy);

@@ -75,12 +75,13 @@ MessagePage::MessagePage(Station &station, QWidget *parent) : QWidget(parent), m
         QRect geometry;
     };
     const AckButton acks[] = {
-        {AckKind::Distress, "spb_distAck", "DISTRESS ACK", QRect(7, 25, 90, 25)},
-        {AckKind::Routine, "spb_RoutineACK", "ROUTINE ACK", QRect(103, 25, 90, 25)},
-        {AckKind::Test, "spb_testAck", "TEST ACK", QRect(200, 25, 90, 25)},
-        {AckKind::Polling, "spb_pollAck", "POLLING ACK", QRect(297, 26, 90, 25)},
-        {AckKind::PosRequest, "spb_PosAck", "POS REQ ACK", QRect(7, 56, 90, 25)},
-        {AckKind::PosReport, "spb_posRepAck", "POS RPT ACK", QRect(103, 56, 90, 25)},
+        // Wide enough for their bold captions, on two even rows.
+        {AckKind::Distress, "spb_distAck", "DISTRESS ACK", QRect(5, 25, 98, 25)},
+        {AckKind::Routine, "spb_RoutineACK", "ROUTINE ACK", QRect(105, 25, 98, 25)},
+        {AckKind::Test, "spb_testAck", "TEST ACK", QRect(205, 25, 98, 25)},
+        {AckKind::Polling, "spb_pollAck", "POLLING ACK", QRect(305, 25, 98, 25)},
+        {AckKind::PosRequest, "spb_PosAck", "POS REQ ACK", QRect(5, 56, 98, 25)},
+        {AckKind::PosReport, "spb_posRepAck", "POS RPT ACK", QRect(105, 56, 98, 25)},
     };
     for (const AckButton &a : acks) {
         QPushButton *b = bold_button(ackFrame, a.name, QLatin1String(a.caption), a.geometry);
@@ -92,6 +93,8 @@ MessagePage::MessagePage(Station &station, QWidget *parent) : QWidget(parent), m
     connect(m_grid, &MessageGrid::clickCell, this, &MessagePage::clickCell);
     // The keys and a screen reader choose a row as a click does.
     connect(m_grid, &MessageGrid::currentRowMoved, this, [this](int row) { clickCell(row, 1); });
+    m_designedGrid = m_grid->geometry();
+    m_designedFramesTop = callFrame->y();
     connect(&station, &Station::callLogged, this, &MessagePage::callLogged);
     connect(&station.log(), &MessageLog::rowsRemoved, this, [this](int count) {
         m_selectedRow -= count;
@@ -103,6 +106,13 @@ MessagePage::MessagePage(Station &station, QWidget *parent) : QWidget(parent), m
                 b->setEnabled(false);
         }
     });
+}
+
+void MessagePage::grow(int wider, int taller)
+{
+    m_grid->resize(m_designedGrid.width() + wider, m_designedGrid.height() + taller);
+    for (QWidget *frame : {static_cast<QWidget *>(callFrame), static_cast<QWidget *>(ackFrame)})
+        frame->move(frame->x(), m_designedFramesTop + taller);
 }
 
 void MessagePage::callLogged(int row)

@@ -27,6 +27,10 @@ public:
     void clickCell(int gridRow, int column);
     void acknowledge(AckKind kind);
 
+    // The window is this much larger than its least size: the log takes it,
+    // the call and acknowledgement frames keep below it.
+    void grow(int wider, int taller);
+
 private:
     void callLogged(int row);
 
@@ -38,4 +42,7 @@ private:
     int m_selectedRow = -1;
     // The trainee chose a row: new calls leave it and its acknowledgements.
     bool m_chosen = false;
+    // The grid and the frames' top at the window's least size.
+    QRect m_designedGrid;
+    int m_designedFramesTop = 0;
 };

@@ -43,7 +43,13 @@ QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, con
                                     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
                                     const QString &title)
 {
-    const QString caption = title.isEmpty() ? QApplication::applicationDisplayName() : title;
+    // The program's name, not its command's: a program that gave no display
+    // name of its own (the station: its window manager would add it to the
+    // window's title) is DSC Quillet.
+    const bool named = QApplication::applicationDisplayName() != QCoreApplication::applicationName();
+    const QString caption = !title.isEmpty() ? title
+                            : named          ? QApplication::applicationDisplayName()
+                                             : QStringLiteral("DSC Quillet");
     qCDebug(lcUi) << "message:" << text;
     if (current()) {
         Request request;

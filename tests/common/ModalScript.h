@@ -51,6 +51,7 @@ public:
     }
 
     QStringList seenMessages;
+    QStringList seenTitles;
 
     // Empty when every expected step ran and nothing unexpected came.
     QString problems() const
@@ -73,8 +74,10 @@ private:
 
     int answer(const modal::Request &r)
     {
-        if (!r.dialog)
+        if (!r.dialog) {
             seenMessages << r.text;
+            seenTitles << r.title;
+        }
         const QString what =
             r.dialog ? QStringLiteral("dialog '%1'").arg(r.title) : QStringLiteral("message '%1'").arg(r.text);
         if (m_steps.empty()) {

@@ -38,6 +38,7 @@
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -299,9 +300,12 @@ private slots:
         QVERIFY(overrule->isEnabled() && !play->isEnabled());
         ModalScript script;
         QStringList dialogFaults;
-        script.dialog<OverrideDialog>([&dialogFaults](OverrideDialog &d) {
+        int noteWidth = 0;
+        script.dialog<OverrideDialog>([&dialogFaults, &noteWidth](OverrideDialog &d) {
             d.show();
             dialogFaults = keyboard_walk::faults(&d);
+            noteWidth = d.noteEdit()->width();
+            d.byEdit()->setText(QStringLiteral("R. Bianchi"));
             if (d.noteEdit()->text().isEmpty() && d.resultBox()->currentText() == QLatin1String("missed")) {
                 d.resultBox()->setCurrentText(QStringLiteral("met"));
                 d.noteEdit()->setText(QStringLiteral("called on 16 by voice instead"));
@@ -314,13 +318,24 @@ private slots:
         QCOMPARE(items->currentRow(), 0); // the same row, shown again
         QCOMPARE(items->item(0, 1)->text(), QStringLiteral("met (instructor)"));
         QCOMPARE(items->item(0, 2)->text(), QStringLiteral("2 / 2"));
-        QVERIFY(items->item(0, 4)->text().startsWith(QStringLiteral("(instructor) called on 16 by voice instead")));
+        QVERIFY(items->item(0, 4)->text().startsWith(
+            QStringLiteral("(instructor R. Bianchi) called on 16 by voice instead")));
+        // A sentence of a note fits the field.
+        QVERIFY2(noteWidth >= QFontMetrics(items->font())
+                                  .horizontalAdvance(
+                                      QStringLiteral("called on 16 by voice instead, as the coast station asked")),
+                 qPrintable(QString::number(noteWidth)));
         auto *scores = page->findChild<QTableWidget *>(QStringLiteral("scoreTable"));
         QCOMPARE(scores->item(0, 3)->text(), QStringLiteral("passed"));
         SessionRecord reread;
         reread.openToRead(path);
         QCOMPARE(reread.overrides().size(), 1);
         QCOMPARE(reread.overrides().first().result, QStringLiteral("met"));
+        QCOMPARE(reread.overrides().first().by, QStringLiteral("R. Bianchi"));
+        // At the console's opening size each table shows a screenful of rows.
+        for (QTableWidget *table : {page->findChild<QTableWidget *>(QStringLiteral("resultTable")), items})
+            QVERIFY2(table->viewport()->height() >= 8 * table->verticalHeader()->defaultSectionSize(),
+                     qPrintable(QStringLiteral("%1: %2 px").arg(table->objectName()).arg(table->viewport()->height())));
     }
 
     // Alone, on this PC: the same console without namespaces: a filter by

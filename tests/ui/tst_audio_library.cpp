@@ -17,6 +17,7 @@
 #include "voice/WavFileSource.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 namespace {
 
@@ -253,6 +255,24 @@ private slots:
             names << files->child(i)->text(QAccessible::Name);
         names.sort();
         QCOMPARE(names, QStringList({"mayday.wav", "pan_pan.wav", "radio_check.wav", "securite.wav"}));
+    }
+
+    // The folders shown are the messages', not the program's own beside them
+    // (its translations), and the drives are volumes, not the system's mounts.
+    void foldersAndDrivesAreTheTrainees()
+    {
+        StationFolder folder("[radio]\n", true);
+        QVERIFY(QDir(folder.path()).mkdir("translations"));
+        MainWindow form(folder.environment());
+        form.show();
+        MessageLibraryPanel *library = form.radioPage()->library();
+        QTreeView *tree = library->findChild<QTreeView *>("DirectorySel");
+        QCOMPARE(QDir(library->findChild<QFileSystemModel *>()->filePath(tree->rootIndex())).canonicalPath(),
+                 QDir(form.messageFolder()).canonicalPath());
+        QComboBox *drives = library->findChild<QComboBox *>("driveSel");
+        for (int i = 0; i < drives->count(); ++i)
+            for (const char *system : {"/proc", "/sys", "/dev", "/run/netns", "/run/user"})
+                QVERIFY2(!drives->itemText(i).startsWith(QLatin1String(system)), qPrintable(drives->itemText(i)));
     }
 
     void lastStatusPanelShowsItsWholeWord()

@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -271,6 +272,58 @@ private slots:
         }
         hadConfig ? qputenv("XDG_CONFIG_HOME", config) : qunsetenv("XDG_CONFIG_HOME");
         hadData ? qputenv("XDG_DATA_HOME", data) : qunsetenv("XDG_DATA_HOME");
+    }
+
+    // The station's boxes carry the program's name, not its command's.
+    void messageBoxesAreTitledDscQuillet()
+    {
+        ModalScript script;
+        script.message("x");
+        modal::show_message(QStringLiteral("x"));
+        QCOMPARE(script.seenTitles, QStringList{"DSC Quillet"});
+    }
+
+    // On a large screen the log grows with the window; at its least size the
+    // station keeps its layout. No caption of the call and acknowledgement
+    // buttons is cut, and the buttons of a row line up.
+    void logGrowsWithTheWindow()
+    {
+        writeIni("[radio]\nmmsi=274111001\n");
+        MainWindow form(environment());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        MessageGrid *grid = form.messagePage()->grid();
+        const QRect gridAtLeast = grid->geometry();
+        auto *callFrame = form.messagePage()->findChild<QGroupBox *>("AdvGroupBox1");
+        auto *ackFrame = form.messagePage()->findChild<QGroupBox *>("AdvGroupBox3");
+        const int framesAtLeast = callFrame->y();
+        auto panelsGap = [&form] {
+            return form.pages()->geometry().right() - form.alarmPanels()->panel(AlarmClass::Report)->geometry().right();
+        };
+        const int gap = panelsGap();
+        QCOMPARE(gridAtLeast, QRect(4, 4, 830, 318));
+        QCOMPARE(ackFrame->y(), framesAtLeast);
+        form.resize(form.width() + 300, form.height() + 200);
+        QTRY_COMPARE(grid->height(), gridAtLeast.height() + 200);
+        QCOMPARE(grid->width(), gridAtLeast.width() + 300);
+        QCOMPARE(callFrame->y(), framesAtLeast + 200);
+        QCOMPARE(ackFrame->y(), framesAtLeast + 200);
+        QCOMPARE(panelsGap(), gap); // right of the page tabs still
+        form.resize(form.minimumSize());
+        QTRY_COMPARE(grid->geometry(), gridAtLeast);
+
+        for (QGroupBox *frame : {callFrame, ackFrame}) {
+            QMap<int, QList<int>> rows; // a row's tops, by the row's place
+            for (QPushButton *b : frame->findChildren<QPushButton *>()) {
+                // The caption and the button's margins.
+                const int needed = b->fontMetrics().horizontalAdvance(b->text()) + 12;
+                QVERIFY2(needed <= b->width(),
+                         qPrintable(QStringLiteral("%1: %2 of %3 px").arg(b->text()).arg(needed).arg(b->width())));
+                rows[b->y() / 20].append(b->y());
+            }
+            for (const QList<int> &tops : rows)
+                QVERIFY(std::all_of(tops.begin(), tops.end(), [&](int y) { return y == tops.first(); }));
+        }
     }
 
     void droppedCallsAreShown()
