@@ -2864,6 +2864,22 @@ Optionen:
         <source>unknown command: %1</source>
         <translation>unbekannter Befehl: %1</translation>
     </message>
+    <message>
+        <source>task: %1 (%2)</source>
+        <translation>Aufgabe: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>met: %1 by %2 after %3</source>
+        <translation>erfüllt: %1 von %2 nach %3</translation>
+    </message>
+    <message>
+        <source>missed: %1%2: %3</source>
+        <translation>verfehlt: %1%2: %3</translation>
+    </message>
+    <message>
+        <source>result: %1 of %2 met</source>
+        <translation>Ergebnis: %1 von %2 erfüllt</translation>
+    </message>
 </context>
 <context>
     <name>TimelineView</name>

@@ -2864,6 +2864,22 @@ Opciones:
         <source>unknown command: %1</source>
         <translation>orden desconocida: %1</translation>
     </message>
+    <message>
+        <source>task: %1 (%2)</source>
+        <translation>tarea: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>met: %1 by %2 after %3</source>
+        <translation>cumplido: %1 por %2 tras %3</translation>
+    </message>
+    <message>
+        <source>missed: %1%2: %3</source>
+        <translation>no cumplido: %1%2: %3</translation>
+    </message>
+    <message>
+        <source>result: %1 of %2 met</source>
+        <translation>resultado: %1 de %2 cumplidos</translation>
+    </message>
 </context>
 <context>
     <name>TimelineView</name>

@@ -2864,6 +2864,22 @@ Options :
         <source>unknown command: %1</source>
         <translation>commande inconnue : %1</translation>
     </message>
+    <message>
+        <source>task: %1 (%2)</source>
+        <translation>tâche : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>met: %1 by %2 after %3</source>
+        <translation>atteint : %1 par %2 après %3</translation>
+    </message>
+    <message>
+        <source>missed: %1%2: %3</source>
+        <translation>manqué : %1%2 : %3</translation>
+    </message>
+    <message>
+        <source>result: %1 of %2 met</source>
+        <translation>résultat : %1 sur %2 atteints</translation>
+    </message>
 </context>
 <context>
     <name>TimelineView</name>

@@ -2864,6 +2864,22 @@ Opzioni:
         <source>unknown command: %1</source>
         <translation>comando sconosciuto: %1</translation>
     </message>
+    <message>
+        <source>task: %1 (%2)</source>
+        <translation>compito: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>met: %1 by %2 after %3</source>
+        <translation>raggiunto: %1 da %2 dopo %3</translation>
+    </message>
+    <message>
+        <source>missed: %1%2: %3</source>
+        <translation>mancato: %1%2: %3</translation>
+    </message>
+    <message>
+        <source>result: %1 of %2 met</source>
+        <translation>risultato: %1 di %2 raggiunti</translation>
+    </message>
 </context>
 <context>
     <name>TimelineView</name>

@@ -5,6 +5,7 @@
 #include "core/env/Translation.h"
 #include "core/net/PortHolder.h"
 #include "core/net/UdpServer.h"
+#include "core/text/ReadableText.h"
 #include "exercise/Assessment.h"
 #include "exercise/ClassroomSession.h"
 #include "exercise/Debrief.h"
@@ -214,6 +215,9 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
     }
     if (!options.recordPath.isEmpty())
         out() << stamp() << "  " << Terminal::tr("recording to %1").arg(options.recordPath) << "\n";
+    // What the trainee is to do, before it starts.
+    for (const Expectation &x : exercise.expectations)
+        out() << stamp() << "  " << Terminal::tr("task: %1 (%2)").arg(x.text, Assessment::criteriaText(x)) << "\n";
     out().flush();
 
     QTimer bar;
@@ -239,6 +243,22 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
     const int code = qApp->exec();
     if (terminal)
         out() << "\r\033[K";
+    // How it went, as the debrief will say it.
+    if (!partner && session.tracker()) {
+        int met = 0;
+        const QList<ExpectationResult> results = session.tracker()->results(session.traineesHeard());
+        for (const ExpectationResult &r : results) {
+            met += r.met ? 1 : 0;
+            out() << stamp() << "  "
+                  << (r.met ? Terminal::tr("met: %1 by %2 after %3")
+                                  .arg(r.expectation.text, r.station, readable_seconds(r.responseSeconds))
+                            : Terminal::tr("missed: %1%2: %3")
+                                  .arg(r.expectation.text, r.station.isEmpty() ? QString() : u' ' + r.station, r.why))
+                  << "\n";
+        }
+        if (!results.isEmpty())
+            out() << stamp() << "  " << Terminal::tr("result: %1 of %2 met").arg(met).arg(results.size()) << "\n";
+    }
     out() << stamp() << "  "
           << (options.recordPath.isEmpty()
                   ? Terminal::tr("finished")

@@ -15,6 +15,7 @@ ClassroomSession::ClassroomSession(const ClassroomLink::Settings &link, const QS
     connect(m_monitor, &ClassroomMonitor::spurtEnded, this, [this](const RecordedSpurt &spurt) {
         if (!isRunning() || !m_tracker || m_monitor->isSimulated(spurt.talker))
             return;
+        noteTrainee(spurt.talker);
         for (const ExpectationResult &met : m_tracker->talked(spurt))
             emit expectationMet(met);
     });
@@ -93,6 +94,7 @@ bool ClassroomSession::run(const Exercise &exercise, const ExerciseRunner::Optio
     connect(m_runner.get(), &ExerciseRunner::said, this, &ClassroomSession::said);
     // Judged by the times the record has, as the debrief will judge them.
     m_tracker.reset();
+    m_traineesHeard.clear();
     connect(m_runner.get(), &ExerciseRunner::began, this,
             [this, expectations = exercise.expectations, speed](qint64 atMs) {
                 m_tracker.emplace(expectations, atMs, speed);
@@ -124,6 +126,12 @@ bool ClassroomSession::run(const Exercise &exercise, const ExerciseRunner::Optio
     }
     m_runner->start();
     return true;
+}
+
+void ClassroomSession::noteTrainee(const QString &mmsi)
+{
+    if (!mmsi.isEmpty() && !m_traineesHeard.contains(mmsi))
+        m_traineesHeard << mmsi;
 }
 
 bool ClassroomSession::isRunning() const
@@ -201,6 +209,8 @@ void ClassroomSession::hear(const RecordedCall &call, const QByteArray &datagram
     // them (the played stations' calls too: they agree working channels).
     if (!isRunning() || !m_tracker)
         return;
+    if (!call.simulated)
+        noteTrainee(call.from);
     for (const ExpectationResult &met : m_tracker->heard(call))
         emit expectationMet(met);
 }

@@ -56,6 +56,9 @@ public:
     void stop();
     // The running (or last) exercise's expectations, judged as they come.
     const ExpectationTracker *tracker() const { return m_tracker ? &*m_tracker : nullptr; }
+    // The stations not played here that the running (or last) exercise heard,
+    // by call or by voice, in the order heard.
+    const QStringList &traineesHeard() const { return m_traineesHeard; }
 
     // The coast station answers calls to it by the partner's rules.
     void setPartner(bool on);
@@ -94,4 +97,6 @@ private:
     std::unique_ptr<ExerciseRunner> m_partner;
     std::optional<ExpectationTracker> m_tracker;
     bool m_listeningForRun = false; // listening only while the exercise runs
+    QStringList m_traineesHeard;
+    void noteTrainee(const QString &mmsi);
 };

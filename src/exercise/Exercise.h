@@ -47,9 +47,9 @@ struct Inject
 {
     QString id;
     qint64 atMs = 0;
-    QString from;                          // a simulated station's name
-    QString kind;                          // a call_kind name, or "voice"
-    QString to;                            // MMSI (individual calls and acknowledgements, group calls)
+    QString from; // a simulated station's name
+    QString kind; // a call_kind name, or "voice"
+    QString to;   // MMSI (individual calls and acknowledgements, group calls), or "trainee" (see traineeStation)
     QString nature = QStringLiteral("01"); // undesignated
     QString channel;                       // proposed (routine, group, routine_ack) or spoken on (voice)
     bool able = true;                      // routine_ack
@@ -67,6 +67,10 @@ struct Inject
     int repeatMax = 10;
     QStringList acknowledgedBy;
     FilePlace place;
+
+    // "to" for the trainee's station, whatever its MMSI: the roster's one
+    // trainee, or the station of this PC's user (a trainee alone).
+    static QString traineeStation() { return QStringLiteral("trainee"); }
 };
 
 // One alternative set of values for an inject ([[variant]]): an exam

@@ -410,7 +410,8 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
                           ExerciseFile::tr("\"kind\" must be \"voice\" or one of: %1")
                               .arg((call_kind::calls() + call_kind::acknowledgements()).join(QStringLiteral(", "))));
             i.to = r.string(t, "to", false, i.place, what);
-            r.mmsi(t, "to", i.to);
+            if (i.to != Inject::traineeStation())
+                r.mmsi(t, "to", i.to);
             const bool needsTo = i.kind != QLatin1String("voice") && i.kind != QLatin1String("distress")
                                  && !i.kind.startsWith(QLatin1String("all_ships"));
             if (needsTo && i.to.isEmpty() && call_kind::is_known(i.kind))

@@ -4,6 +4,9 @@
 #include "ClassroomMonitor.h"
 #include "ExerciseFile.h"
 #include "ExerciseLogging.h"
+#include "core/config/IniFile.h"
+#include "core/config/SettingsKeys.h"
+#include "core/config/StationSettings.h"
 #include "core/net/MqttConnection.h"
 
 #include <QDateTime>
@@ -195,6 +198,9 @@ bool ExerciseRunner::send(int index, const QString &note, bool repetition)
             copies << m_variants.applied(written, t.mmsi);
     else
         copies << m_variants.applied(written);
+    for (Inject &copy : copies)
+        if (copy.to == Inject::traineeStation())
+            copy.to = traineeMmsi();
     bool sentAny = false;
     for (const Inject &inject : std::as_const(copies))
         sentAny = sendCopy(index, inject, note, 1, repetition) || sentAny;
@@ -247,6 +253,16 @@ void ExerciseRunner::retry(qint64 now)
     for (const Retry &r : std::as_const(due))
         if (m_running)
             sendCopy(r.index, r.copy, r.note, r.tries);
+}
+
+QString ExerciseRunner::traineeMmsi() const
+{
+    if (m_exercise.trainees.size() == 1)
+        return m_exercise.trainees.first().mmsi;
+    // A trainee alone: the station of this PC's user, as it reads its settings.
+    QStringList notices;
+    return StationSettings::load(IniFile(m_environment.settingsFolder() + settings_keys::FileName), &notices)
+        .stationMmsi.str();
 }
 
 qint64 ExerciseRunner::repeatInterval(qint64 repeatMs)

@@ -82,6 +82,8 @@ private:
     bool send(int index, const QString &note, bool repetition = false);
     bool sendCopy(int index, const Inject &copy, const QString &note, int tries, bool repetition = false);
     void retry(qint64 now);
+    // The MMSI an inject "to" the trainee goes to.
+    QString traineeMmsi() const;
     // When a repeated alert goes again, in exercise ms after now.
     static qint64 repeatInterval(qint64 repeatMs);
     bool acknowledges(const RecordedCall &call, const Inject &alert) const;

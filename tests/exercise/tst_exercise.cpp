@@ -595,6 +595,31 @@ private slots:
         QCOMPARE(results, (QStringList{"own met", "cancel met", "ack missed"}));
     }
 
+    // The solo lesson as a trainee alone starts it: the tasks said first, the
+    // result last; its test call goes to this PC's station, whatever its MMSI.
+    void soloLessonSaysItsTasksAndItsResult()
+    {
+        StationFolder folder("[radio]\nmmsi=211000777\n");
+        QProcess run;
+        run.setWorkingDirectory(folder.path());
+        const QString program = folder.path() + QStringLiteral("/quillet-exercise");
+        QVERIFY(QFile::copy(QStringLiteral(QUILLET_EXERCISE_PROGRAM), program)); // a copy beside the station's settings
+        run.start(program, {"run", QStringLiteral(QUILLET_SOURCE_DIR "/exercises/solo-practice.toml"), "--speed", "100",
+                            "--immediate"});
+        QVERIFY(run.waitForFinished(60000));
+        const QString said = QString::fromUtf8(run.readAllStandardOutput());
+        QCOMPARE(run.exitCode(), 0);
+        for (const QString &line :
+             {QStringLiteral("task: Routine call to Quillet Radio proposing channel 84 (routine call to 002275300 on "
+                             "channel 84, within 10 min of the start)"),
+              QStringLiteral("Quillet Radio sent test to 211000777"),
+              QStringLiteral(
+                  "missed: Routine call to Quillet Radio proposing channel 84: no trainee station was heard"),
+              QStringLiteral("result: 0 of 3 met")})
+            QVERIFY2(said.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + said));
+        QVERIFY(said.indexOf(QLatin1String("task:")) < said.indexOf(QLatin1String("result:")));
+    }
+
     // Variants per trainee: neighbours on the roster get different ones, the
     // same seed draws the same again, and each trainee's individual call
     // goes to their station with their variant, while the distress alert
