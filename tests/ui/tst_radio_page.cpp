@@ -14,8 +14,8 @@
 #include "voice/VoiceReceiver.h"
 #include "voice/VoiceSender.h"
 
-#include <QElapsedTimer>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
@@ -176,9 +176,8 @@ private slots:
         PushToTalkButton *key = form.radioPage()->pushToTalk;
         ModalScript script;
         bool offTheAirFirst = false;
-        script.message("Please check audio source (microphone) !", [&] {
-            offTheAirFirst = !key->isHeld() && !form.radioPage()->transmitIndicator->isVisible();
-        });
+        script.message("Please check audio source (microphone) !",
+                       [&] { offTheAirFirst = !key->isHeld() && !form.radioPage()->transmitIndicator->isVisible(); });
         if (how == QLatin1String("mouse")) {
             QTest::mousePress(key, Qt::LeftButton);
         } else if (how == QLatin1String("space")) {
@@ -201,10 +200,14 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("lost");
-        QTest::newRow("F8, window deactivated") << "F8" << "window";
-        QTest::newRow("space, window deactivated") << "space" << "window";
-        QTest::newRow("space, focus moved") << "space" << "focus";
-        QTest::newRow("mouse, window hidden") << "mouse" << "hidden";
+        QTest::newRow("F8, window deactivated") << "F8"
+                                                << "window";
+        QTest::newRow("space, window deactivated") << "space"
+                                                   << "window";
+        QTest::newRow("space, focus moved") << "space"
+                                            << "focus";
+        QTest::newRow("mouse, window hidden") << "mouse"
+                                              << "hidden";
     }
 
     void pushToTalkEndsWhenTheKeyIsLost()
