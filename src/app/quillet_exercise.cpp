@@ -154,7 +154,9 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
         out() << (terminal ? "\r\033[K" : "") << stamp() << "  " << line << "\n";
         out().flush();
     });
-    QObject::connect(&session, &ClassroomSession::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // A QCoreApplication or, for a PDF, a QGuiApplication: qApp would cast it to the latter.
+    QObject::connect(&session, &ClassroomSession::finished, QCoreApplication::instance(), &QCoreApplication::quit,
+                     Qt::QueuedConnection);
 
     if (::pipe(signalPipe) == 0) {
         std::signal(SIGINT, onSignal);
@@ -240,7 +242,7 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
         });
         bar.start(250);
     }
-    const int code = qApp->exec();
+    const int code = QCoreApplication::exec();
     if (terminal)
         out() << "\r\033[K";
     // How it went, as the debrief will say it.
