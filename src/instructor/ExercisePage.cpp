@@ -87,9 +87,13 @@ ExercisePage::ExercisePage(QWidget *parent) : QWidget(parent)
     controls->addWidget(speedLabel);
     controls->addWidget(m_speedBox);
     controls->addStretch();
-    controls->addWidget(m_partnerBox);
+    // On a row of its own, so that the page fits a small or scaled screen.
+    auto *partnerRow = new QHBoxLayout;
+    partnerRow->addWidget(m_partnerBox);
+    partnerRow->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(controls);
+    layout->addLayout(partnerRow);
     layout->addWidget(m_fileLabel);
     layout->addWidget(m_warning);
     layout->addWidget(m_problems);

@@ -23,7 +23,7 @@ run() {
   ip netns exec "$NETNS_PREFIX-$n" "$probe" "$work/$n" --ready "$work/$n.ready" --timeout-ms 15000 \
     ${PROBE_FLAGS:-} "$@" > "$work/$n.out" 2> "$work/$n.err" &
   pids="${pids:-} $!"
-  read -r -t 10 _ < "$work/$n.ready" || { echo "station $n did not start"; cat "$work/$n.err"; exit 1; }
+  read -r -t 10 _ <> "$work/$n.ready" || { echo "station $n did not start"; cat "$work/$n.err"; exit 1; }
 }
 
 compare() { # name expected

@@ -21,7 +21,7 @@ export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
 mkfifo "$work/console.ready"
 QUILLET_CLASSROOM_FIFO=$work/console.ready ip netns exec qins-i "$test" > "$work/console.out" 2>&1 &
 console=$!
-read -r -t 20 _ < "$work/console.ready" || { echo "the console did not start"; cat "$work/console.out"; exit 1; }
+read -r -t 20 _ <> "$work/console.ready" || { echo "the console did not start"; cat "$work/console.out"; exit 1; }
 # Item 8 of the routine call's channels is 72.
 run b after:1200 routine:274111001:8 after:3500
 run a after:300 routine:211000002:8 after:800 ptt-down after:1500 ptt-up after:1000

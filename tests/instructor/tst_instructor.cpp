@@ -45,7 +45,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -277,6 +279,15 @@ private slots:
         // With an exam open, its new controls too are reached by Tab and named.
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // It opens within the screen, however small or scaled (the test's screen is 800 × 800).
+        const QRect room = window.screen()->availableGeometry();
+        QVERIFY2(window.width() <= room.width() && window.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 × %2 on %3 × %4")
+                                .arg(window.width())
+                                .arg(window.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+
         window.pages()->setCurrentWidget(page);
         const QStringList pageFaults = keyboard_walk::faults(&window);
         QVERIFY2(pageFaults.isEmpty(), qPrintable(pageFaults.join(u'\n')));
