@@ -248,7 +248,14 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
     // How it went, as the debrief will say it.
     if (!partner && session.tracker()) {
         int met = 0;
-        const QList<ExpectationResult> results = session.tracker()->results(session.traineesHeard());
+        // An exam's roster, else every station heard that the exercise does not play.
+        QStringList trainees = session.traineesHeard();
+        if (!exercise.trainees.isEmpty()) {
+            trainees.clear();
+            for (const RosterEntry &t : exercise.trainees)
+                trainees << t.mmsi;
+        }
+        const QList<ExpectationResult> results = session.tracker()->results(trainees);
         for (const ExpectationResult &r : results) {
             met += r.met ? 1 : 0;
             out() << stamp() << "  "

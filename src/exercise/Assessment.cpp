@@ -324,8 +324,9 @@ QString Assessment::html() const
     auto headings = [](const QList<std::pair<QString, int>> &columns) {
         QString row = QStringLiteral("<tr>");
         for (const auto &[name, width] : columns)
-            row +=
-                QStringLiteral("<th width=\"%1%\" align=\"left\" nowrap>%2</th>").arg(width).arg(name.toHtmlEscaped());
+            row += QStringLiteral("<th width=\"%1%\" align=\"left\" style=\"white-space: nowrap\">%2</th>")
+                       .arg(width)
+                       .arg(name.toHtmlEscaped());
         return row + QStringLiteral("</tr>");
     };
     auto percent = [](int points, int max) { return max > 0 ? int(std::lround(100.0 * points / max)) : 100; };
@@ -364,8 +365,8 @@ QString Assessment::html() const
                            {tr("Points"), 8},
                            {tr("Note"), 21}});
         for (const Item &i : t.items)
-            out += QStringLiteral(
-                       "<tr><td>%1</td><td>%2</td><td>%3</td><td nowrap>%4</td><td nowrap>%5</td><td>%6</td></tr>")
+            out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td style=\"white-space: nowrap\">%4</td><td "
+                                  "style=\"white-space: nowrap\">%5</td><td>%6</td></tr>")
                        .arg(esc(i.item), esc(i.criteria), esc(resultText(i)), responseText(i), pointsText(i),
                             esc(noteText(i)));
         out += QStringLiteral("</table><p><b>%1</b></p>")

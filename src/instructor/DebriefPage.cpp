@@ -106,6 +106,9 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     tables->addWidget(m_results);
     tables->addWidget(scoresSide);
     tables->setChildrenCollapsible(false);
+    tables->setStretchFactor(0, 1);
+    tables->setStretchFactor(1, 1);
+    tables->setSizes({1000, 1000}); // halves, whatever the tables' own wishes
     auto *split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("debriefSplit"));
     split->addWidget(scroll);

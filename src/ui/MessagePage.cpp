@@ -27,6 +27,9 @@ MessagePage::MessagePage(Station &station, QWidget *parent) : QWidget(parent), m
         m_grid->setColWidth(c, 70);
     for (int c = 6; c <= 9; ++c)
         m_grid->setColWidth(c, 85);
+    // The information words whole ("POS REQUEST"); the category's are short.
+    m_grid->setColWidth(5, 64);
+    m_grid->setColWidth(6, 91);
     m_grid->setColWidth(10, 60);
     m_grid->setColWidth(11, 50);
     m_grid->setColWidth(0, 30);

@@ -549,9 +549,10 @@ private slots:
              {QStringLiteral("Ben (MMSI 274111002)"), QStringLiteral("Genoa Nautical Institute"),
               QStringLiteral("Capt. Rosa Bianchi"), year, QStringLiteral("3 × real time"),
               QStringLiteral("agreed working"), QStringLiteral("within 15 min of the start"),
-              QStringLiteral("5.0 s in one"), QStringLiteral("acknowledgement"),
-              QStringLiteral("2 of 3 points (67 %), pass mark 70 %"), QStringLiteral("NOT VALID: INJECT MAYDAY FAILED"),
-              QStringLiteral("Candidate: Ben"), QStringLiteral("Examiner: Capt. Rosa Bianchi")})
+              QStringLiteral("5.0 s in one"), QStringLiteral("acknowledgement"), QStringLiteral("Response"),
+              QStringLiteral("Criteria and window"), QStringLiteral("2 of 3 points (67 %), pass mark 70 %"),
+              QStringLiteral("NOT VALID: INJECT MAYDAY FAILED"), QStringLiteral("Candidate: Ben"),
+              QStringLiteral("Examiner: Capt. Rosa Bianchi")})
             QVERIFY2(ben.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + ben));
         QVERIFY(pages[2].contains(QLatin1String("Class summary")) && pages[2].contains(QLatin1String("Signature"))
                 && pages[2].contains(QLatin1String("67 %")));

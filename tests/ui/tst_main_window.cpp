@@ -312,6 +312,13 @@ private slots:
         form.resize(form.minimumSize());
         QTRY_COMPARE(grid->geometry(), gridAtLeast);
 
+        // The log's words whole in their columns: an information word, a format.
+        const QFontMetrics cells(grid->font());
+        for (const auto &[column, words] :
+             {std::pair{6, QStringList{"POS REQUEST", "POLLING ACK", "POS RPT ACK", "F3E/G3E TP", "TEST CALL"}},
+              std::pair{4, QStringList{"INDIVIDUAL", "ALLSHIPS"}}, std::pair{5, QStringList{"DISTRESS", "URGENCY"}}})
+            for (const QString &word : words)
+                QVERIFY2(cells.horizontalAdvance(word) + 8 <= grid->colWidth(column), qPrintable(word));
         for (QGroupBox *frame : {callFrame, ackFrame}) {
             QMap<int, QList<int>> rows; // a row's tops, by the row's place
             for (QPushButton *b : frame->findChildren<QPushButton *>()) {
