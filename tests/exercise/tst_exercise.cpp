@@ -47,6 +47,50 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// An exam's record as a run would write it: calls and talk at seconds from
+// its start. The record is closed when it goes.
+class ExamRecordWriter
+{
+public:
+    ExamRecordWriter(const QString &path, const Exercise &exam, double speed)
+    {
+        m_record.create(path, exam.title, speed);
+        m_record.addExam(exam);
+        m_started = m_record.meta(QStringLiteral("started_ms")).toLongLong();
+    }
+    ~ExamRecordWriter() { m_record.close(); }
+    void call(const QString &from, const QString &to, const QString &kind, qint64 atS, const QString &channel = {},
+              bool simulated = false)
+    {
+        RecordedCall c;
+        c.atMs = m_started + atS * 1000;
+        c.from = from;
+        c.to = to;
+        c.kind = kind;
+        c.channel = channel;
+        c.information = kind == QLatin1String("routine_ack") ? QStringLiteral("ABLE") : QString();
+        c.simulated = simulated;
+        m_record.addCall(c);
+    }
+    void talk(const QString &talker, const QString &channel, qint64 atS, qint64 seconds)
+    {
+        RecordedSpurt s;
+        s.channel = channel;
+        s.startMs = m_started + atS * 1000;
+        s.endMs = s.startMs + seconds * 1000;
+        s.talker = talker;
+        m_record.addSpurt(s);
+    }
+    void event(const QString &kind, const QString &ref, qint64 atS)
+    {
+        m_record.addEvent({m_started + atS * 1000, kind, ref, QStringLiteral("x")});
+    }
+
+private:
+    SessionRecord m_record;
+    qint64 m_started = 0;
+};
+
 } // namespace
 
 class TestExercise : public QObject
@@ -457,40 +501,16 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("exam.quillet"));
         {
-            SessionRecord record;
-            record.create(path, QStringLiteral("SRC practical"), 3);
-            record.addExam(file.exercise());
-            const qint64 t0 = record.meta(QStringLiteral("started_ms")).toLongLong();
-            auto call = [&](const QString &from, const QString &to, const QString &kind, const QString &channel,
-                            qint64 atS, bool simulated) {
-                RecordedCall c;
-                c.atMs = t0 + atS * 1000;
-                c.from = from;
-                c.to = to;
-                c.kind = kind;
-                c.channel = channel;
-                c.information = kind == QLatin1String("routine_ack") ? QStringLiteral("ABLE") : QString();
-                c.simulated = simulated;
-                record.addCall(c);
-            };
-            auto talk = [&](const QString &talker, const QString &channel, qint64 atS, qint64 seconds) {
-                RecordedSpurt s;
-                s.channel = channel;
-                s.startMs = t0 + atS * 1000;
-                s.endMs = s.startMs + seconds * 1000;
-                s.talker = talker;
-                record.addSpurt(s);
-            };
+            ExamRecordWriter record(path, file.exercise(), 3);
             for (const auto &[trainee, channel, talked] :
                  {std::tuple{"274111001", "23", 6}, std::tuple{"274111002", "84", 4}}) {
-                call(trainee, "002275300", "routine", channel, 20, false);
-                call("002275300", trainee, "routine_ack", channel, 25, true);
-                talk(trainee, channel, 30, talked);
+                record.call(trainee, "002275300", "routine", 20, channel);
+                record.call("002275300", trainee, "routine_ack", 25, channel, true);
+                record.talk(trainee, channel, 30, talked);
             }
             // The alert was tried and never went out.
             for (const char *kind : {"inject failed", "inject failed", "inject given up"})
-                record.addEvent({t0 + 10000, QLatin1String(kind), QStringLiteral("mayday"), QStringLiteral("x")});
-            record.close();
+                record.event(QLatin1String(kind), QStringLiteral("mayday"), 10);
         }
 
         // The judgement itself.
@@ -574,20 +594,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("exam.quillet"));
         {
-            SessionRecord record;
-            record.create(path, QStringLiteral("t"), 1);
-            record.addExam(file.exercise());
-            const qint64 t0 = record.meta(QStringLiteral("started_ms")).toLongLong();
-            for (const auto &[kind, to, atS] :
-                 {std::tuple{"distress", "", 10}, std::tuple{"distress_ack", "274111001", 40}}) {
-                RecordedCall c;
-                c.atMs = t0 + atS * 1000;
-                c.from = QStringLiteral("274111001");
-                c.to = QLatin1String(to);
-                c.kind = QLatin1String(kind);
-                record.addCall(c);
-            }
-            record.close();
+            ExamRecordWriter record(path, file.exercise(), 1);
+            record.call("274111001", QString(), "distress", 10);
+            record.call("274111001", "274111001", "distress_ack", 40); // its own: the cancellation
         }
         QStringList results;
         const Assessment scored = Assessment::load(path);
