@@ -105,6 +105,23 @@ QTextStream &err()
     return s;
 }
 
+// Text from a file, a record or the network as a terminal may show it: a
+// control character (an escape sequence that would retitle the window or
+// clear the screen) is written out as \xHH instead. Lines and tabs stay.
+QString shown(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\t' || !(u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0)))
+            out += c;
+        else
+            out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
 int usageError(const QString &message)
 {
     err() << "quillet-exercise: " << message << "\n" << Terminal::tr(Usage);
@@ -151,7 +168,7 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
     auto stamp = [] { return QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")); };
     QObject::connect(&session, &ClassroomSession::said, [&](const QString &line) {
         // The progress bar is redrawn below each line.
-        out() << (terminal ? "\r\033[K" : "") << stamp() << "  " << line << "\n";
+        out() << (terminal ? "\r\033[K" : "") << stamp() << "  " << shown(line) << "\n";
         out().flush();
     });
     // A QCoreApplication or, for a PDF, a QGuiApplication: qApp would cast it to the latter.
@@ -177,7 +194,7 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
         runner.seed = options.seed;
         session.run(exercise, runner, options.recordPath);
     } catch (const RecordError &e) {
-        err() << "quillet-exercise: " << e.what() << "\n";
+        err() << "quillet-exercise: " << shown(QString::fromUtf8(e.what())) << "\n";
         return 1;
     } catch (const std::exception &e) {
         // The station's own words for a held port, which port it was, and
@@ -205,12 +222,12 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
                 .arg(coast.latitudeDegrees, coast.northSouth, coast.longitudeDegrees, coast.eastWest);
         out() << stamp() << "  "
               << Terminal::tr("practice partner: %1, MMSI %2, at %3, on %4 (data port %5). Ctrl+C ends.")
-                     .arg(coast.name, coast.mmsi, position, where, QString::number(options.network.dataPort))
+                     .arg(shown(coast.name), coast.mmsi, position, where, QString::number(options.network.dataPort))
               << "\n";
     } else {
         out() << stamp() << "  "
               << Terminal::tr("exercise: %1 (%2, %3) on %4, speed %5. Ctrl+C ends.")
-                     .arg(exercise.title, Terminal::tr("%Ln inject(s)", nullptr, int(exercise.injects.size())),
+                     .arg(shown(exercise.title), Terminal::tr("%Ln inject(s)", nullptr, int(exercise.injects.size())),
                           Terminal::tr("%Ln expectation(s)", nullptr, int(exercise.expectations.size())), where,
                           QLocale().toString(options.speed))
               << "\n";
@@ -219,7 +236,8 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
         out() << stamp() << "  " << Terminal::tr("recording to %1").arg(options.recordPath) << "\n";
     // What the trainee is to do, before it starts.
     for (const Expectation &x : exercise.expectations)
-        out() << stamp() << "  " << Terminal::tr("task: %1 (%2)").arg(x.text, Assessment::criteriaText(x)) << "\n";
+        out() << stamp() << "  " << shown(Terminal::tr("task: %1 (%2)").arg(x.text, Assessment::criteriaText(x)))
+              << "\n";
     out().flush();
 
     QTimer bar;
@@ -259,10 +277,11 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
         for (const ExpectationResult &r : results) {
             met += r.met ? 1 : 0;
             out() << stamp() << "  "
-                  << (r.met ? Terminal::tr("met: %1 by %2 after %3")
-                                  .arg(r.expectation.text, r.station, readable_seconds(r.responseSeconds))
-                            : Terminal::tr("missed: %1%2: %3")
-                                  .arg(r.expectation.text, r.station.isEmpty() ? QString() : u' ' + r.station, r.why))
+                  << shown(r.met ? Terminal::tr("met: %1 by %2 after %3")
+                                       .arg(r.expectation.text, r.station, readable_seconds(r.responseSeconds))
+                                 : Terminal::tr("missed: %1%2: %3")
+                                       .arg(r.expectation.text, r.station.isEmpty() ? QString() : u' ' + r.station,
+                                            r.why))
                   << "\n";
         }
         if (!results.isEmpty())
@@ -374,12 +393,12 @@ int main(int argc, char *argv[])
             return usageError(Terminal::tr("check takes one exercise file"));
         const ExerciseFile file = ExerciseFile::load(args[1]);
         if (!file.ok()) {
-            err() << file.problemText() << "\n";
+            err() << shown(file.problemText()) << "\n";
             return 1;
         }
         const Exercise &x = file.exercise();
         out() << Terminal::tr("%1: %2: %3, %4, %5, %6 s")
-                     .arg(args[1], x.title, Terminal::tr("%Ln station(s)", nullptr, int(x.stations.size())),
+                     .arg(args[1], shown(x.title), Terminal::tr("%Ln station(s)", nullptr, int(x.stations.size())),
                           Terminal::tr("%Ln inject(s)", nullptr, int(x.injects.size())),
                           Terminal::tr("%Ln expectation(s)", nullptr, int(x.expectations.size())),
                           QLocale().toString(x.durationMs / 1000))
@@ -428,7 +447,7 @@ int main(int argc, char *argv[])
                                        {parser.value(trainee), parser.value(item), r, given,
                                         parser.value(note).trimmed(), QDateTime::currentMSecsSinceEpoch(), giver});
         } catch (const std::exception &e) {
-            err() << "quillet-exercise: " << e.what() << "\n";
+            err() << "quillet-exercise: " << shown(QString::fromUtf8(e.what())) << "\n";
             return 1;
         }
         return 0;
@@ -484,9 +503,9 @@ int main(int argc, char *argv[])
             }
             if (parser.isSet(spurts) && !saveSpurts(args[1], parser.value(spurts), parser.isSet(force)))
                 return 1;
-            out() << debrief.text();
+            out() << shown(debrief.text());
         } catch (const std::exception &e) {
-            err() << "quillet-exercise: " << e.what() << "\n";
+            err() << "quillet-exercise: " << shown(QString::fromUtf8(e.what())) << "\n";
             return 1;
         }
         return 0;

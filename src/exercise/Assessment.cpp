@@ -6,12 +6,12 @@
 #include "core/text/ReadableText.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
 #include <QTextDocument>
 #include <cmath>
@@ -402,25 +402,35 @@ QString Assessment::html() const
 
 bool Assessment::writePdf(const QString &path, QString *error) const
 {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
-    writer.setTitle(m_title);
-    writer.setCreator(QStringLiteral("DSC Quillet"));
-    QTextDocument document;
-    // Laid out on the page's own width in points, in a type size a printed
-    // form uses, so the columns have room for their words.
-    QFont font = document.defaultFont();
-    font.setPointSizeF(9);
-    document.setDefaultFont(font);
-    // The document lays out in pixels of 96 to the inch; the page is in points.
-    document.setPageSize(writer.pageLayout().paintRectPoints().size() * (96.0 / 72.0));
-    document.setHtml(html());
-    document.print(&writer);
-    // QPdfWriter says nothing of a file it could not write: look.
-    if (QFileInfo(path).size() > 0)
+    // Written beside the target and put in its place only once whole: a
+    // folder that cannot be written or a disk that fills keeps the old file
+    // and says so, never a PDF cut short.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = tr("%1 could not be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+        writer.setTitle(m_title);
+        writer.setCreator(QStringLiteral("DSC Quillet"));
+        QTextDocument document;
+        // Laid out on the page's own width in points, in a type size a printed
+        // form uses, so the columns have room for their words.
+        QFont font = document.defaultFont();
+        font.setPointSizeF(9);
+        document.setDefaultFont(font);
+        // The document lays out in pixels of 96 to the inch; the page is in points.
+        document.setPageSize(writer.pageLayout().paintRectPoints().size() * (96.0 / 72.0));
+        document.setHtml(html());
+        document.print(&writer);
+    } // the writer ends the PDF here
+    if (file.commit())
         return true;
     if (error)
-        *error = tr("%1 could not be written").arg(path);
+        *error = tr("%1 could not be written: %2").arg(path, file.errorString());
     return false;
 }

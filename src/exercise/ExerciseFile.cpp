@@ -281,13 +281,22 @@ ExerciseFile ExerciseFile::load(const QString &path)
         out.m_exercise.path = path;
         return out;
     }
-    if (file.size() > MaxFileBytes) {
+    // Read to the limit and one byte more, whatever the file is: a pipe or
+    // a device tells no size, and a read may bring less than asked.
+    QByteArray bytes;
+    while (bytes.size() <= MaxFileBytes) {
+        const QByteArray chunk = file.read(MaxFileBytes + 1 - bytes.size());
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    if (bytes.size() > MaxFileBytes) {
         ExerciseFile out;
         out.m_problems.append({{0, 0}, ExerciseFile::tr("is larger than 4 MiB, the most an exercise file may be")});
         out.m_exercise.path = path;
         return out;
     }
-    return parse(QString::fromUtf8(file.read(MaxFileBytes)), path);
+    return parse(QString::fromUtf8(bytes), path);
 }
 
 QStringList Variant::fieldsFor(const QString &kind)

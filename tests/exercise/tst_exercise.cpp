@@ -225,12 +225,34 @@ private slots:
                                                     << 3 << "needs \"within\"";
     }
     // A file past the limit is refused whole, never read in part.
+    // Past 4 MiB a file is refused, whether it tells its size or not (a pipe:
+    // "cat big.toml | quillet-exercise check /dev/stdin").
+    void oversizedFileIsRefused_data()
+    {
+        QTest::addColumn<bool>("throughAPipe");
+        QTest::newRow("file") << false;
+        QTest::newRow("pipe") << true;
+    }
+
     void oversizedFileIsRefused()
     {
+        QFETCH(bool, throughAPipe);
+        const QByteArray big = Head + QByteArray(ExerciseFile::MaxFileBytes, '#') + "\nbad key\n";
+        if (throughAPipe) {
+            QProcess check;
+            check.start(QStringLiteral(QUILLET_EXERCISE_PROGRAM), {"check", "/dev/stdin"});
+            QVERIFY(check.waitForStarted());
+            check.write(big);
+            check.closeWriteChannel();
+            QVERIFY(check.waitForFinished(30000));
+            QCOMPARE(check.exitCode(), 1);
+            QVERIFY(check.readAllStandardError().contains("larger than 4 MiB"));
+            return;
+        }
         QTemporaryDir dir;
         QFile f(dir.filePath("big.toml"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(Head + QByteArray(ExerciseFile::MaxFileBytes, '#') + "\nbad key\n");
+        f.write(big);
         f.close();
         const ExerciseFile file = ExerciseFile::load(f.fileName());
         QVERIFY(!file.ok());
@@ -947,7 +969,7 @@ private slots:
         const QString path = dir.filePath("r.quillet");
         {
             SessionRecord record;
-            record.create(path, QStringLiteral("<b>%1</b>"), 1);
+            record.create(path, QStringLiteral("<b>%1</b>\x1b]0;owned\x07\x1b[2J"), 1);
             RecordedCall c;
             c.atMs = 1000;
             c.from = QStringLiteral("<script>%2");
@@ -969,6 +991,13 @@ private slots:
         QVERIFY2(csv.contains(QStringLiteral(",'\t=1+1,")), qPrintable(csv));
         QVERIFY2(csv.contains(QStringLiteral(",[31mred,")) && !csv.contains(QChar(0x1b)) && !csv.contains(QChar(1)),
                  qPrintable(csv));
+        // On a terminal the escapes are shown, not obeyed: no retitled window, no cleared screen.
+        QProcess report;
+        report.start(QStringLiteral(QUILLET_EXERCISE_PROGRAM), {"report", path});
+        QVERIFY(report.waitForFinished(30000));
+        const QByteArray said = report.readAllStandardOutput();
+        QVERIFY2(!said.contains('\x1b') && !said.contains('\x07'), said.constData());
+        QVERIFY2(said.contains("\\x1b]0;owned\\x07\\x1b[2J"), said.constData());
     }
 
     // A recorded talk spurt, as the console plays it: its frames decoded to a WAV.

@@ -2,6 +2,7 @@
 // recording, a record cut off and read from a read-only folder, a record
 // copied without its -wal file. The disks are mounted by with_small_disks.sh
 // in the test's own namespace.
+#include "ExamRecordFixture.h"
 #include "SampleCall.h"
 #include "core/dsc/DatagramWriter.h"
 #include "core/text/Ascii.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +93,53 @@ private slots:
         QCOMPARE(debrief.title(), QStringLiteral("full"));
         QVERIFY2(debrief.calls().size() > 100, qPrintable(QString::number(debrief.calls().size())));
         QVERIFY(debrief.calls().size() < sent);
+    }
+
+    // A PDF to sign that cannot be written whole is said so, and an older
+    // one stays as it was: on a folder that cannot be written, on a full disk.
+    void pdfThatCannotBeWrittenIsSaidSo_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("read-only folder") << "readonly";
+        QTest::newRow("full disk") << "full";
+    }
+
+    void pdfThatCannotBeWrittenIsSaidSo()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        const QString record = write_exam_record(dir.filePath("exam.quillet"));
+        // An older PDF where the new one goes, and (on the full disk) no room left.
+        const QString target = disk(qPrintable(folder)) + QStringLiteral("/exam.pdf");
+        const QByteArray old("%PDF- an older report");
+        if (folder == QLatin1String("readonly")) {
+            QFile earlier(disk("writable") + QStringLiteral("/exam.pdf"));
+            QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(old) == old.size());
+        } else {
+            // The disk as the recording test left it is full already.
+            for (const QString &name : QDir(disk("full")).entryList(QDir::Files))
+                QFile::remove(disk("full") + u'/' + name);
+            QFile earlier(target);
+            QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(old) == old.size() && earlier.flush());
+            earlier.close();
+            QFile filler(disk("full") + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        // As the examiner writes it, from the command line.
+        QProcess report;
+        report.start(QStringLiteral(QUILLET_EXERCISE_PROGRAM), {"report", record, "--pdf", target, "--force"});
+        QVERIFY(report.waitForFinished(60000));
+        const QString error = QString::fromUtf8(report.readAllStandardError());
+        QCOMPARE(report.exitCode(), 1);
+        QVERIFY2(error.contains(target + QStringLiteral(" could not be written")), qPrintable(error));
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+        QFile::remove(disk("full") + QStringLiteral("/filler"));
+        QFile::remove(disk("full") + QStringLiteral("/exam.pdf"));
     }
 
     void cutOffRecordIsReadFromAReadOnlyFolder()
