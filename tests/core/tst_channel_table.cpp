@@ -42,11 +42,12 @@ private slots:
         QTest::addColumn<QString>("where"); // cwd, program, nowhere
         QTest::addColumn<QByteArray>("resource");
         QTest::addColumn<QString>("row7"); // channel|mode|tx|rx
-        QTest::newRow("in the working directory")
-            << "cwd" << QByteArray("[channels]\n7=07\n207=SIM\n1007=70\n1107=71\n") << "07|SIM|71|70";
+        // A table in the working directory (a shared folder) is never read.
+        QTest::newRow("only in the working directory")
+            << "cwd" << QByteArray("[channels]\n7=07\n207=SIM\n1007=70\n1107=71\n") << "|  |7|7";
         QTest::newRow("beside the program") << "program" << QByteArray("[channels]\n7=07\n207=DUP\n") << "07|DUP|7|7";
         QTest::newRow("three characters, long mode, empty offsets")
-            << "cwd" << QByteArray("[channels]\n7=160\n207=SIMPLEX\n1007=\n1107=abc\n") << "16|SIMPL|7|7";
+            << "program" << QByteArray("[channels]\n7=160\n207=SIMPLEX\n1007=\n1107=abc\n") << "16|SIMPL|7|7";
         QTest::newRow("missing everywhere") << "nowhere" << QByteArray() << "|  |7|7";
     }
     void loader()
@@ -59,12 +60,15 @@ private slots:
             writeFile(cwd.filePath("channels.ini"), resource);
         if (where == "program")
             writeFile(program.filePath("channels.ini"), resource);
-        // The working directory at start comes first, then the program's folder.
+        // Where the station looks: its program's folder, not the working directory.
+        StationEnvironment environment;
+        environment.setProgramFolder(program.path());
+        environment.setStartFolder(cwd.path());
         QStringList notices;
-        const ChannelTable table = ChannelTable::load({cwd.path() + "/", program.path() + "/"}, &notices);
+        const ChannelTable table = ChannelTable::load(environment.channelTableFolders(), &notices);
         const QStringList missing{"Load channels.ini failed!\r\nNo such file or directory",
                                   "Please check installation path."};
-        QCOMPARE(notices, where == "nowhere" ? missing : QStringList());
+        QCOMPARE(notices, where == "program" ? QStringList() : missing);
         const QStringList e = row7.split('|');
         QCOMPARE(table.row(7).channel.str(), e[0]);
         QCOMPARE(table.row(7).mode.str(), e[1].trimmed());

@@ -63,9 +63,11 @@ QString StationEnvironment::settingsFolder() const
 
 QStringList StationEnvironment::channelTableFolders() const
 {
-    QStringList folders{m_startFolder, m_programFolder};
+    // Never the working directory: a station started in a shared folder
+    // would take whatever table lies there.
+    QStringList folders{m_programFolder};
     if (isInstalled())
-        folders += installedDataFolders(m_programFolder);
+        folders += QStringList{settingsFolder()} + installedDataFolders(m_programFolder);
     return folders;
 }
 

@@ -35,8 +35,9 @@ public:
     bool isInstalled() const;
     // quillet.ini's folder: beside the program, or $XDG_CONFIG_HOME/quillet.
     QString settingsFolder() const;
-    // Where the channel table is looked for, in order: the working directory
-    // at start, the program's folder, then the installed data folders.
+    // Where the channel table is looked for, in order: the program's folder,
+    // then, installed, the user's configuration folder and the installed
+    // data folders. Never the working directory.
     QStringList channelTableFolders() const;
     // The user's folder of recorded messages: "example" beside the program,
     // or $XDG_DATA_HOME/quillet/example.
