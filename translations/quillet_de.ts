@@ -142,10 +142,6 @@
         <translation>Außerdem gehört, nicht auf der Liste: %1</translation>
     </message>
     <message>
-        <source>%1 could not be written</source>
-        <translation>%1 konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>passed</source>
         <translation>bestanden</translation>
     </message>
@@ -288,6 +284,10 @@
     <message>
         <source>Percent</source>
         <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1218,18 @@
     <message>
         <source>variants per trainee need the roster ([[trainee]]) to address each trainee</source>
         <translation>Varianten je Teilnehmer brauchen die Liste ([[trainee]]), um jeden Teilnehmer anzusprechen</translation>
+    </message>
+    <message>
+        <source>MMSI %1 is the played station %2&apos;s, not a trainee&apos;s</source>
+        <translation>MMSI %1 gehört der gespielten Station %2, nicht einem Teilnehmer</translation>
+    </message>
+    <message>
+        <source>a [[variant]] calls from MMSI %1, a trainee&apos;s</source>
+        <translation>eine [[variant]] ruft von MMSI %1, der eines Teilnehmers</translation>
+    </message>
+    <message>
+        <source>every [[task]] is worth 0 points: everyone would pass</source>
+        <translation>jede [[task]] ist 0 Punkte wert: alle würden bestehen</translation>
     </message>
 </context>
 <context>

@@ -142,10 +142,6 @@
         <translation>También se oyó, fuera de la lista: %1</translation>
     </message>
     <message>
-        <source>%1 could not be written</source>
-        <translation>no se pudo escribir %1</translation>
-    </message>
-    <message>
         <source>passed</source>
         <translation>aprobado</translation>
     </message>
@@ -288,6 +284,10 @@
     <message>
         <source>Percent</source>
         <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>no se pudo escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1218,18 @@
     <message>
         <source>variants per trainee need the roster ([[trainee]]) to address each trainee</source>
         <translation>las variantes por alumno necesitan la lista ([[trainee]]) para dirigirse a cada alumno</translation>
+    </message>
+    <message>
+        <source>MMSI %1 is the played station %2&apos;s, not a trainee&apos;s</source>
+        <translation>el MMSI %1 es de la estación simulada %2, no de un alumno</translation>
+    </message>
+    <message>
+        <source>a [[variant]] calls from MMSI %1, a trainee&apos;s</source>
+        <translation>una [[variant]] llama desde el MMSI %1, que es de un alumno</translation>
+    </message>
+    <message>
+        <source>every [[task]] is worth 0 points: everyone would pass</source>
+        <translation>cada [[task]] vale 0 puntos: todos aprobarían</translation>
     </message>
 </context>
 <context>

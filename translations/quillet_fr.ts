@@ -142,10 +142,6 @@
         <translation>Également entendus, hors de la liste : %1</translation>
     </message>
     <message>
-        <source>%1 could not be written</source>
-        <translation>%1 n’a pas pu être écrit</translation>
-    </message>
-    <message>
         <source>passed</source>
         <translation>réussi</translation>
     </message>
@@ -288,6 +284,10 @@
     <message>
         <source>Percent</source>
         <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1218,18 @@
     <message>
         <source>variants per trainee need the roster ([[trainee]]) to address each trainee</source>
         <translation>les variantes par stagiaire requièrent la liste ([[trainee]]) pour s’adresser à chaque stagiaire</translation>
+    </message>
+    <message>
+        <source>MMSI %1 is the played station %2&apos;s, not a trainee&apos;s</source>
+        <translation>le MMSI %1 est celui de la station jouée %2, pas d&apos;un stagiaire</translation>
+    </message>
+    <message>
+        <source>a [[variant]] calls from MMSI %1, a trainee&apos;s</source>
+        <translation>une [[variant]] appelle depuis le MMSI %1, celui d&apos;un stagiaire</translation>
+    </message>
+    <message>
+        <source>every [[task]] is worth 0 points: everyone would pass</source>
+        <translation>chaque [[task]] vaut 0 point : tout le monde réussirait</translation>
     </message>
 </context>
 <context>

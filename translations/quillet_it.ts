@@ -142,10 +142,6 @@
         <translation>Ricevuti anche, non in elenco: %1</translation>
     </message>
     <message>
-        <source>%1 could not be written</source>
-        <translation>impossibile scrivere %1</translation>
-    </message>
-    <message>
         <source>passed</source>
         <translation>superato</translation>
     </message>
@@ -288,6 +284,10 @@
     <message>
         <source>Percent</source>
         <translation>Percentuale</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1218,18 @@
     <message>
         <source>variants per trainee need the roster ([[trainee]]) to address each trainee</source>
         <translation>le varianti per allievo richiedono l’elenco ([[trainee]]) per indirizzare ogni allievo</translation>
+    </message>
+    <message>
+        <source>MMSI %1 is the played station %2&apos;s, not a trainee&apos;s</source>
+        <translation>l&apos;MMSI %1 è della stazione simulata %2, non di un allievo</translation>
+    </message>
+    <message>
+        <source>a [[variant]] calls from MMSI %1, a trainee&apos;s</source>
+        <translation>una [[variant]] chiama dall&apos;MMSI %1, che è di un allievo</translation>
+    </message>
+    <message>
+        <source>every [[task]] is worth 0 points: everyone would pass</source>
+        <translation>ogni [[task]] vale 0 punti: tutti supererebbero l&apos;esame</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,9 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
     }
 
     // An [[expect]] is judged and shown; a [[task]] of an exam also scores.
+    // An exam whose tasks are all worth nothing passes everyone at 0 of 0.
+    std::optional<FilePlace> firstTask;
+    int taskPoints = 0;
     for (const bool task : {false, true}) {
         const toml::array *expects = table_array(root, task ? "task" : "expect", r);
         if (!expects)
@@ -498,6 +501,9 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
                               ExerciseFile::tr("\"nature\" must be a nature of distress from \"01\" to \"11\""));
                 e.minMs = r.duration(t, "min_seconds", false, e.place, what, 0);
                 e.points = r.count(t, "points", 1, 0, 1000);
+                taskPoints += e.points;
+                if (!firstTask)
+                    firstTask = e.place;
             }
             if (e.text.isEmpty())
                 e.text = e.id;
@@ -560,7 +566,8 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             v.position = r.string(t, "position", false, v.place, what);
             static const QRegularExpression degrees(QStringLiteral("^([0-8]?[0-9])([NS]) ([01]?[0-9]?[0-9])([EW])$"));
             const QRegularExpressionMatch m = degrees.match(v.position);
-            if (!v.position.isEmpty() && (!m.hasMatch() || m.captured(3).toInt() > 180))
+            // Minutes are drawn on top: 180 whole degrees would pass the date line.
+            if (!v.position.isEmpty() && (!m.hasMatch() || m.captured(3).toInt() > 179))
                 r.problem(*t.get("position"),
                           ExerciseFile::tr("\"position\" must be whole degrees such as \"44N 008E\""));
             v.nature = r.string(t, "nature", false, v.place, what);
@@ -593,9 +600,21 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             if (!who.mmsi.isEmpty() && seen.contains(who.mmsi))
                 r.problem(*t.get("mmsi"), ExerciseFile::tr("a second trainee with MMSI %1").arg(who.mmsi));
             seen.insert(who.mmsi);
+            // A trainee the exercise plays could never be heard, nor score.
+            for (const SimulatedStationProfile &s : std::as_const(x.stations))
+                if (!who.mmsi.isEmpty() && s.mmsi == who.mmsi)
+                    r.problem(
+                        *t.get("mmsi"),
+                        ExerciseFile::tr("MMSI %1 is the played station %2's, not a trainee's").arg(who.mmsi, s.name));
             x.trainees.append(who);
         }
+        // A variant that calls from a trainee's MMSI would make the trainee a played station.
+        for (const Variant &v : std::as_const(x.variants))
+            if (!v.mmsi.isEmpty() && seen.contains(v.mmsi))
+                r.problem(v.place, ExerciseFile::tr("a [[variant]] calls from MMSI %1, a trainee's").arg(v.mmsi));
     }
+    if (firstTask && taskPoints == 0)
+        r.problem(*firstTask, ExerciseFile::tr("every [[task]] is worth 0 points: everyone would pass"));
 
     if (x.variantsPerTrainee && x.trainees.isEmpty())
         r.problem(place_of(*root.get_as<toml::table>("exam")),

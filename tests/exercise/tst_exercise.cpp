@@ -187,6 +187,24 @@ private slots:
             << 14 << "has no \"channel\" to vary";
         QTest::newRow("variants per trainee without a roster") << Head + "[exam]\nvariants = \"per trainee\"\n"
                                                                << 3 << "need the roster";
+        // Files that would run, and score nonsense.
+        QTest::newRow("trainee played by the exercise")
+            << Head + Coast + "[[trainee]]\nname = \"Ann\"\nmmsi = \"002275300\"\n"
+            << 8 << "not a trainee's";
+        QTest::newRow("variant calling from a trainee's MMSI")
+            << Head + Coast
+                   + "[[inject]]\nid = \"t\"\nat = 1\nfrom = \"Coast\"\nkind = \"test\"\nto = \"274111001\"\n"
+                     "[[variant]]\ninject = \"t\"\nmmsi = \"274111002\"\n"
+                     "[[trainee]]\nname = \"Ben\"\nmmsi = \"274111002\"\n"
+            << 12 << "a trainee's";
+        QTest::newRow("variant position past the date line")
+            << Head + Coast
+                   + "[[inject]]\nid = \"m\"\nat = 1\nfrom = \"Coast\"\nkind = \"distress\"\n"
+                     "[[variant]]\ninject = \"m\"\nposition = \"89N 180E\"\n"
+            << 13 << "whole degrees";
+        QTest::newRow("every task worth nothing")
+            << Head + "[[task]]\nid = \"a\"\nkind = \"test\"\nwithin = 60\npoints = 0\n"
+            << 3 << "worth 0 points";
         // Hostile files: nesting that would run the parser out of stack, and
         // times beyond a day (which once overflowed).
         QTest::newRow("long dotted key") << Head + QByteArray(35000 * 2, 'a').replace("aa", "a.") + " = 1\n"
