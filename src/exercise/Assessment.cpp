@@ -260,8 +260,9 @@ Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, 
     QStringList mmsis;
     for (const RosterEntry &t : std::as_const(roster))
         mmsis << t.mmsi;
+    a.m_results = tracker.results(mmsis);
     QHash<QString, QList<ExpectationResult>> resultsBy;
-    for (const ExpectationResult &r : tracker.results(mmsis))
+    for (const ExpectationResult &r : std::as_const(a.m_results))
         resultsBy[r.station].append(r);
 
     for (const RosterEntry &who : std::as_const(roster)) {
@@ -289,6 +290,19 @@ Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, 
         t.passed = 100 * t.points >= a.m_passMark * t.maxPoints;
         a.m_trainees.append(t);
     }
+    // The expectations as every page lists them: the instructor's word where given.
+    QHash<QString, const Item *> overruled; // trainee MMSI and task id
+    for (const Trainee &t : std::as_const(a.m_trainees))
+        for (const Item &i : t.items)
+            if (i.byInstructor)
+                overruled.insert(t.mmsi + u' ' + i.id, &i);
+    for (ExpectationResult &r : a.m_results)
+        if (const Item *i = overruled.value(r.station + u' ' + r.expectation.id)) {
+            r.byInstructor = true;
+            r.met = i->result == QLatin1String("met");
+            r.responseSeconds = std::max(0.0, i->responseSeconds);
+            r.why = noteText(*i);
+        }
     return a;
 }
 

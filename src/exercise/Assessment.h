@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "Exercise.h"
+#include "ExpectationTracker.h"
 #include "SessionRecord.h"
 
 // An exam's result for each trainee: every task met or missed with its
@@ -87,6 +88,9 @@ public:
     const QList<Trainee> &trainees() const { return m_trainees; }
     // Stations heard that the roster does not name: listed, not scored.
     const QStringList &unassessed() const { return m_unassessed; }
+    // Every task of every trainee as the record's judgement gave it, with the
+    // instructor's word in place where it was given: the debrief's rows.
+    const QList<ExpectationResult> &results() const { return m_results; }
 
     // trainee,name,item,kind,result,points,max_points,response_s,note; a
     // TOTAL row per trainee after the items ("passed", "not passed", or
@@ -107,4 +111,5 @@ private:
     QStringList m_notSent;
     QList<Trainee> m_trainees;
     QStringList m_unassessed;
+    QList<ExpectationResult> m_results;
 };

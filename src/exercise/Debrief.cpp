@@ -102,25 +102,10 @@ Debrief Debrief::load(const QString &path)
         d.m_scores = Assessment::of(exam, d.m_started, d.m_speed, d.m_calls, d.m_spurts, events, record.overrides());
     // One judgement for the expectations and the scores: an exam's rows are
     // its trainees', with the instructor's word where it was given.
-    QStringList judged = d.m_trainees;
-    if (d.m_scores) {
-        judged.clear();
-        for (const Assessment::Trainee &t : d.m_scores->trainees())
-            judged << t.mmsi;
-    }
-    d.m_results =
-        ExpectationTracker::judge(exam.expectations, d.m_started, d.m_speed, events, d.m_calls, d.m_spurts, played)
-            .results(judged);
-    if (d.m_scores)
-        for (Result &r : d.m_results)
-            for (const Assessment::Trainee &t : d.m_scores->trainees())
-                for (const Assessment::Item &i : t.items)
-                    if (t.mmsi == r.station && i.id == r.expectation.id && i.byInstructor) {
-                        r.byInstructor = true;
-                        r.met = i.result == QLatin1String("met");
-                        r.responseSeconds = std::max(0.0, i.responseSeconds);
-                        r.why = Assessment::noteText(i);
-                    }
+    d.m_results = d.m_scores ? d.m_scores->results()
+                             : ExpectationTracker::judge(exam.expectations, d.m_started, d.m_speed, events, d.m_calls,
+                                                         d.m_spurts, played)
+                                   .results(d.m_trainees);
     return d;
 }
 
