@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <optional>
 #include <toml++/toml.h>
 
@@ -31,18 +32,54 @@ constexpr int MaxNesting = 64;
 // No lesson lasts longer, nor waits longer for anything.
 constexpr qint64 MaxDurationMs = 24LL * 3600 * 1000;
 
+// Where a string that opens at text[open] ends: the index of its last
+// character, or of the newline that ends a one-line string unclosed (the
+// parser refuses that line). Follows TOML's four forms exactly: basic
+// strings take backslash escapes, literal ones do not, and a multi-line
+// string's closing quotes may follow up to two more that belong to it
+// ('''x'''' holds x'). Newlines inside advance line and lineStart.
+qsizetype string_end(const QByteArray &text, qsizetype open, int &line, qsizetype &lineStart)
+{
+    const char quote = text[open];
+    const bool basic = quote == '"';
+    const bool multi = text.mid(open, 3) == QByteArray(3, quote);
+    for (qsizetype i = open + (multi ? 3 : 1); i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\' && basic)
+            ++i; // the escaped character, or a multi-line string's line-ending backslash
+        if (i >= text.size())
+            break;
+        if (text[i] == '\n') {
+            if (!multi)
+                return i;
+            ++line;
+            lineStart = i + 1;
+        } else if (c == quote) {
+            if (!multi)
+                return i;
+            qsizetype run = 1;
+            while (i + run < text.size() && text[i + run] == quote)
+                ++run;
+            if (run >= 3)
+                return i + std::min<qsizetype>(run, 5) - 1;
+            i += run - 1;
+        }
+    }
+    return text.size();
+}
+
 // Where text first nests deeper than MaxNesting (dotted key parts, header
 // parts, open brackets and braces), skipping strings and comments; an empty
 // place when it never does.
 std::optional<FilePlace> too_deep(const QByteArray &text)
 {
-    int line = 1, column = 0, depth = 0, dots = 0;
+    int line = 1, depth = 0, dots = 0;
+    qsizetype lineStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        ++column;
         if (c == '\n') {
             ++line;
-            column = 0;
+            lineStart = i + 1;
             dots = 0;
             continue;
         }
@@ -52,19 +89,13 @@ std::optional<FilePlace> too_deep(const QByteArray &text)
             continue;
         }
         if (c == '"' || c == '\'') {
-            const bool multi = text.mid(i, 3) == QByteArray(3, c);
-            const QByteArray end = multi ? QByteArray(3, c) : QByteArray(1, c);
-            i += end.size();
-            column += int(end.size()) - 1;
-            while (i < text.size() && text.mid(i, end.size()) != end) {
-                if (text[i] == '\\' && c == '"')
-                    ++i, ++column;
-                if (i < text.size() && text[i] == '\n')
-                    ++line, column = 0;
-                ++i, ++column;
-            }
-            i += end.size() - 1;
-            column += int(end.size()) - 1;
+            const int opened = line;
+            i = string_end(text, i, line, lineStart);
+            if (line != opened)
+                dots = 0;
+            // A one-line string left open ends at its newline, read as any other.
+            if (i < text.size() && text[i] == '\n')
+                --i;
             continue;
         }
         if (c == '[' || c == '{')
@@ -76,7 +107,7 @@ std::optional<FilePlace> too_deep(const QByteArray &text)
         else if (c == '=' || c == ',' || c == '[' || c == '{' || c == ']' || c == '}')
             dots = 0;
         if (depth > MaxNesting || dots > MaxNesting)
-            return FilePlace{line, column};
+            return FilePlace{line, int(i - lineStart) + 1};
     }
     return std::nullopt;
 }

@@ -213,6 +213,25 @@ private slots:
                                      << 3 << "nests deeper than 64";
         QTest::newRow("deep arrays") << Head + "x = " + QByteArray(35000, '[') + QByteArray(35000, ']') + "\n"
                                      << 3 << "nests deeper than 64";
+        // Every form of string a title can take, then a deep key: the scan
+        // must end each string where the parser does, or the key slips past.
+        const QByteArray deepKey = QByteArray(35000 * 2, 'a').replace("aa", "a.") + " = 1\n";
+        const std::pair<const char *, QByteArray> strings[] = {
+            {"basic", "\"x\""},
+            {"basic with escapes", "\"a\\\"b\\\\\""},
+            {"literal", "'x\\'"},
+            {"multi-line basic", "\"\"\"x\ny\"\"\""},
+            {"multi-line basic, one quote more", "\"\"\"x\"\"\"\""},
+            {"multi-line basic, two quotes more", "\"\"\"x\"\"\"\"\""},
+            {"multi-line basic, escaped quotes", "\"\"\"a\\\"\"\"b\"\"\""},
+            {"multi-line basic, line-ending backslash", "\"\"\"a \\\nb\"\"\""},
+            {"multi-line literal", "'''x\n'y'''"},
+            {"multi-line literal, one quote more", "'''x''''"},
+            {"multi-line literal, two quotes more", "'''x'''''"},
+        };
+        for (const auto &[form, string] : strings)
+            QTest::newRow(form) << "[exercise]\ntitle = " + string + "\n" + deepKey << 3 + int(string.count('\n'))
+                                << "nests deeper than 64";
         QTest::newRow("duration past 64 bits")
             << QByteArray("[exercise]\ntitle = \"t\"\nduration = 18446744073709552\n") << 3 << "at most 24 hours";
         QTest::newRow("delay past 32 bits") << Head + Coast + "delay = 4294968\n" << 6 << "at most 24 hours";
