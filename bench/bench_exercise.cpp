@@ -11,6 +11,7 @@
 #include "exercise/ClassroomSession.h"
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseRunner.h"
+#include "exercise/ReportFile.h"
 #include "exercise/SessionRecord.h"
 
 #include <QCoreApplication>
@@ -264,8 +265,7 @@ void scoreAnExam(const QString &folder)
     const QString pdf = (keep.isEmpty() ? folder : keep) + QStringLiteral("/exam.pdf");
     QFile::remove(pdf);
     t.start();
-    QString error;
-    const bool written = assessment.writePdf(pdf, &error);
+    const bool written = ReportFile::write(pdf, assessment.pdf(), ReportFile::Overwrite::Allowed).ok();
     const double writing = t.nsecsElapsed() / 1e6;
     std::printf("exam scores: %lld trainees x %lld tasks, 100000 calls, 2000 spurts scored in %.0f ms; the PDF (a "
                 "page or two per trainee and a class summary)%s in %.0f ms (%.1f MB)\n",

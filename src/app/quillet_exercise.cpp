@@ -11,6 +11,7 @@
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRunner.h"
+#include "exercise/ReportFile.h"
 #include "exercise/SessionRecord.h"
 #include "exercise/SpurtAudio.h"
 
@@ -297,7 +298,8 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
 }
 
 // Every talk spurt of the record as a WAV file in folder, named by its
-// start, channel and talker; an existing file only with force.
+// start, channel and talker (made safe as names); an existing file only
+// with force, a link never.
 bool saveSpurts(const QString &recordPath, const QString &folder, bool force)
 {
     SessionRecord record;
@@ -311,13 +313,12 @@ bool saveSpurts(const QString &recordPath, const QString &folder, bool force)
         const QString name =
             QStringLiteral("%1/%2-ch%3-%4.wav")
                 .arg(folder, QDateTime::fromMSecsSinceEpoch(s.startMs).toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")),
-                     s.channel, s.talker.isEmpty() ? QStringLiteral("unknown") : s.talker);
-        if (QFileInfo::exists(name) && !force) {
-            err() << "quillet-exercise: " << Terminal::tr("%1 exists; add --force to write over it").arg(name) << "\n";
-            return false;
-        }
-        if (!spurt_audio::write_wav(s, name)) {
-            err() << "quillet-exercise: " << Terminal::tr("%1 cannot be written").arg(name) << "\n";
+                     ReportFile::namePart(s.channel),
+                     s.talker.isEmpty() ? QStringLiteral("unknown") : ReportFile::namePart(s.talker));
+        const ReportFile::Result written = ReportFile::write(
+            name, spurt_audio::wav(s), force ? ReportFile::Overwrite::Allowed : ReportFile::Overwrite::Never);
+        if (!written.ok()) {
+            err() << "quillet-exercise: " << shown(written.text) << "\n";
             return false;
         }
         ++saved;
@@ -481,23 +482,11 @@ int main(int argc, char *argv[])
                           << Terminal::tr("%1 is the record itself; name another file").arg(target) << "\n";
                     return 1;
                 }
-                if (QFileInfo::exists(target) && !parser.isSet(force)) {
-                    err() << "quillet-exercise: "
-                          << Terminal::tr("%1 exists; name another file, or add --force to write over it").arg(target)
-                          << "\n";
-                    return 1;
-                }
-                if (option == &pdf) {
-                    QString error;
-                    if (!assessment->writePdf(target, &error)) {
-                        err() << "quillet-exercise: " << error << "\n";
-                        return 1;
-                    }
-                    continue;
-                }
-                QFile f(target);
-                if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text.toUtf8()) < 0 || !f.flush()) {
-                    err() << "quillet-exercise: " << target << ": " << f.errorString() << "\n";
+                const ReportFile::Result written = ReportFile::write(
+                    target, option == &pdf ? assessment->pdf() : text.toUtf8(),
+                    parser.isSet(force) ? ReportFile::Overwrite::Allowed : ReportFile::Overwrite::Never);
+                if (!written.ok()) {
+                    err() << "quillet-exercise: " << shown(written.text) << "\n";
                     return 1;
                 }
             }

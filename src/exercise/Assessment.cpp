@@ -1,22 +1,30 @@
 #include "Assessment.h"
 
-#include "CallKind.h"
 #include "ExpectationTracker.h"
+#include "TalkerBinding.h"
+#include "core/dsc/CallKind.h"
 #include "core/text/CsvField.h"
 #include "core/text/ReadableText.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFont>
 #include <QHash>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QTextDocument>
 #include <cmath>
+#include <limits>
 
 namespace {
+
+// Points add up without wrapping, however many items a record holds.
+int saturated_sum(int a, int b)
+{
+    return int(std::clamp<qint64>(qint64(a) + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 QString clock_text(qint64 ms)
 {
@@ -117,9 +125,8 @@ Assessment Assessment::load(const QString &path)
     SessionRecord record;
     record.openToRead(path);
     const Exercise exam = record.exam();
-    return of(exam, record.meta(QStringLiteral("started_ms")).toLongLong(),
-              std::max(0.001, record.meta(QStringLiteral("speed")).toDouble()), record.calls(), record.spurts(),
-              record.events(), record.overrides());
+    return of(exam, record.startedMs(), std::max(0.001, record.meta(QStringLiteral("speed")).toDouble()),
+              record.calls(), record.spurts(), record.events(), record.overrides());
 }
 
 QString Assessment::pointsText(const Item &item)
@@ -232,8 +239,13 @@ Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, 
             heard << c.from;
         callsBy[c.from].append(c);
     }
+    TalkerBinding binding;
+    for (const RecordedCall &c : calls)
+        binding.heard(c);
     for (const RecordedSpurt &s : spurts) {
-        if (s.talker.isEmpty() || played.contains(s.talker))
+        // Talk counts for its talker only when bound to them: nobody
+        // scores, or loses points, by another's packets.
+        if (!binding.binds(s) || played.contains(s.talker))
             continue;
         if (!callsBy.contains(s.talker) && !spurtsBy.contains(s.talker))
             heard << s.talker;
@@ -275,7 +287,7 @@ Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, 
                             r.met ? QStringLiteral("met") : QStringLiteral("missed"), r.met ? max : 0, max,
                             r.met ? r.responseSeconds : -1, r.why, false, QString(), QString(),
                             criteriaText(r.expectation)});
-            t.maxPoints += max;
+            t.maxPoints = saturated_sum(t.maxPoints, max);
         }
         t.items += faults_of(who.mmsi, exam, speed, callsBy.value(who.mmsi) + callsTo.value(who.mmsi),
                              spurtsBy.value(who.mmsi));
@@ -285,9 +297,9 @@ Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, 
                     if (i.id == o.item)
                         overrule(i, o);
         for (const Item &i : std::as_const(t.items))
-            t.points += i.points;
+            t.points = saturated_sum(t.points, i.points);
         t.points = std::max(0, t.points);
-        t.passed = 100 * t.points >= a.m_passMark * t.maxPoints;
+        t.passed = 100 * qint64(t.points) >= qint64(a.m_passMark) * t.maxPoints;
         a.m_trainees.append(t);
     }
     // The expectations as every page lists them: the instructor's word where given.
@@ -414,19 +426,13 @@ QString Assessment::html() const
     return out + QStringLiteral("</body></html>");
 }
 
-bool Assessment::writePdf(const QString &path, QString *error) const
+QByteArray Assessment::pdf() const
 {
-    // Written beside the target and put in its place only once whole: a
-    // folder that cannot be written or a disk that fills keeps the old file
-    // and says so, never a PDF cut short.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = tr("%1 could not be written: %2").arg(path, file.errorString());
-        return false;
-    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
         writer.setTitle(m_title);
@@ -442,9 +448,5 @@ bool Assessment::writePdf(const QString &path, QString *error) const
         document.setHtml(html());
         document.print(&writer);
     } // the writer ends the PDF here
-    if (file.commit())
-        return true;
-    if (error)
-        *error = tr("%1 could not be written: %2").arg(path, file.errorString());
-    return false;
+    return bytes;
 }

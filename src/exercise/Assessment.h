@@ -98,8 +98,8 @@ public:
     QString csv() const;
     // One page per trainee with a line to sign, then the class summary.
     QString html() const;
-    // The same as a PDF (needs a QGuiApplication); false with error when it cannot be written.
-    bool writePdf(const QString &path, QString *error) const;
+    // The same as a PDF's bytes (needs a QGuiApplication).
+    QByteArray pdf() const;
 
 private:
     QString m_title;

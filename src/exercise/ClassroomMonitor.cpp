@@ -1,8 +1,9 @@
 #include "ClassroomMonitor.h"
 
-#include "CallKind.h"
 #include "ExerciseLogging.h"
+#include "TalkerBinding.h"
 #include "VoiceRecorder.h"
+#include "core/dsc/CallKind.h"
 #include "core/dsc/DatagramParser.h"
 #include "core/dsc/DscTransport.h"
 #include "core/log/LogRules.h"
@@ -22,6 +23,14 @@ ClassroomMonitor::ClassroomMonitor(ClassroomLink &link, QObject *parent)
     connect(m_voice, &VoiceRecorder::spurtEnded, this, [this](const RecordedSpurt &spurt) {
         writeRecord([&spurt](SessionRecord &r) { r.addSpurt(spurt); });
         emit spurtEnded(spurt);
+    });
+    // A flood of new spurts is refused; the record says so.
+    connect(m_voice, &VoiceRecorder::spurtsRefused, this, [this](const QString &source, quint64 total) {
+        recordEvent({QDateTime::currentMSecsSinceEpoch(), QStringLiteral("talk refused"), source,
+                     tr("%1 started more than %2 talk spurts a second; those were not recorded (%3 so far)")
+                         .arg(source)
+                         .arg(VoiceRecorder::MaxSpurtsPerSecond)
+                         .arg(total)});
     });
 }
 
@@ -147,14 +156,15 @@ void ClassroomMonitor::stopRecording()
     m_record.reset();
 }
 
-RecordedCall ClassroomMonitor::describe(const QByteArray &datagram, const QString &source, qint64 atMs) const
+RecordedCall ClassroomMonitor::describe(const QByteArray &datagram, const QString &source, qint64 atMs,
+                                        const QString &topicMmsi) const
 {
     const DscCall call = parse_datagram(ascii_decode(datagram));
     const LogTexts shown = log_texts(call);
     auto cell = [&shown](LogColumn c) { return shown[size_t(c)]; };
     RecordedCall r;
     r.atMs = atMs;
-    r.source = source;
+    r.source = TalkerBinding::callThroughServer(source, topicMmsi, call.TXMMSI.str().trimmed());
     r.from = cell(LogColumn::From);
     r.to = cell(LogColumn::To);
     r.format = cell(LogColumn::Format);
@@ -171,9 +181,10 @@ RecordedCall ClassroomMonitor::describe(const QByteArray &datagram, const QStrin
     return r;
 }
 
-void ClassroomMonitor::hear(const QByteArray &datagram, const QString &source, qint64 atMs)
+void ClassroomMonitor::hear(const QByteArray &datagram, const QString &source, qint64 atMs, const QString &topicMmsi)
 {
-    const RecordedCall call = describe(datagram, source, atMs < 0 ? QDateTime::currentMSecsSinceEpoch() : atMs);
+    const RecordedCall call =
+        describe(datagram, source, atMs < 0 ? QDateTime::currentMSecsSinceEpoch() : atMs, topicMmsi);
     qCDebug(lcExercise) << "heard" << call.kind << "from" << call.from << source;
     writeRecord([&call](SessionRecord &r) { r.addCall(call); });
     emit callHeard(call, datagram);

@@ -65,10 +65,15 @@ public:
     bool isSimulated(const QString &mmsi) const { return m_simulated.contains(mmsi); }
 
     // One datagram as heard (the socket's path, and tests'), at atMs since
-    // the epoch (when the socket had it; by default now).
-    void hear(const QByteArray &datagram, const QString &source, qint64 atMs = -1);
+    // the epoch (when the socket had it; by default now); topicMmsi: the
+    // MMSI whose broker topic carried it. A call whose sender is not that
+    // MMSI (a distress alert sent for another vessel) names the topic in
+    // its source: "mqtt://host:1883 (topic 274111001)".
+    void hear(const QByteArray &datagram, const QString &source, qint64 atMs = -1,
+              const QString &topicMmsi = QString());
     // A datagram as the record and the console show it.
-    RecordedCall describe(const QByteArray &datagram, const QString &source, qint64 atMs) const;
+    RecordedCall describe(const QByteArray &datagram, const QString &source, qint64 atMs,
+                          const QString &topicMmsi = QString()) const;
 
 signals:
     void callHeard(const RecordedCall &call, const QByteArray &datagram);

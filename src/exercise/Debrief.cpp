@@ -72,7 +72,7 @@ Debrief Debrief::load(const QString &path)
     Debrief d;
     d.m_notice = record.notice();
     d.m_title = record.meta(QStringLiteral("title"));
-    d.m_started = record.meta(QStringLiteral("started_ms")).toLongLong();
+    d.m_started = record.startedMs();
     d.m_speed = std::max(0.001, record.meta(QStringLiteral("speed")).toDouble());
     d.m_calls = record.calls();
     d.m_spurts = record.spurts();
@@ -95,6 +95,9 @@ Debrief Debrief::load(const QString &path)
         heard(s.talker);
     const QList<RecordedEvent> events = record.events();
     d.m_notSent = SessionRecord::injectsNotSent(events);
+    for (const RecordedEvent &e : events)
+        if (e.kind == QLatin1String("talk refused"))
+            d.m_talkRefused.append(e.text);
     const bool scored = !exam.faults.isEmpty()
                         || std::any_of(exam.expectations.cbegin(), exam.expectations.cend(),
                                        [](const Expectation &e) { return e.points > 0; });
@@ -135,6 +138,8 @@ QString Debrief::text() const
     out << tr("Debrief: %1 (started %2)").arg(m_title, started_text(m_started));
     if (!m_notice.isEmpty())
         out << tr("Note: %1").arg(m_notice);
+    for (const QString &refused : m_talkRefused)
+        out << tr("Note: %1").arg(refused);
     if (!m_notSent.isEmpty())
         out << validityText();
     out << tr("%1, %2, trainee stations: %3")
@@ -294,6 +299,8 @@ QString Debrief::html() const
                                tr("%Ln talk spurt(s)", nullptr, int(m_spurts.size())));
     if (!m_notice.isEmpty())
         summary += u' ' + tr("Note: %1").arg(m_notice);
+    for (const QString &refused : m_talkRefused)
+        summary += u' ' + tr("Note: %1").arg(refused);
     const QString invalid = m_notSent.isEmpty()
                                 ? QString()
                                 : QStringLiteral("<p class=\"missed\"><b>%1</b></p>\n").arg(html_text(validityText()));

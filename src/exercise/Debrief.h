@@ -59,5 +59,6 @@ private:
     QList<Result> m_results;
     QStringList m_trainees;
     QStringList m_notSent;
+    QStringList m_talkRefused; // what the recorder refused of a flood of spurts
     std::optional<Assessment> m_scores;
 };

@@ -1,7 +1,7 @@
 #include "ExerciseFile.h"
 
-#include "CallKind.h"
 #include "ExpectationTracker.h"
+#include "core/dsc/CallKind.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "ExerciseRunner.h"
 
-#include "CallKind.h"
 #include "ClassroomMonitor.h"
 #include "ExerciseFile.h"
 #include "ExerciseLogging.h"
 #include "core/config/IniFile.h"
 #include "core/config/SettingsKeys.h"
 #include "core/config/StationSettings.h"
+#include "core/dsc/CallKind.h"
 #include "core/net/MqttConnection.h"
 
 #include <QDateTime>

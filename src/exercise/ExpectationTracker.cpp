@@ -1,6 +1,6 @@
 #include "ExpectationTracker.h"
 
-#include "CallKind.h"
+#include "core/dsc/CallKind.h"
 
 #include "core/log/NatureOfDistress.h"
 #include "core/text/ReadableText.h"
@@ -41,6 +41,7 @@ QString ExpectationTracker::agreedBefore(const QString &station, qint64 atMs) co
 QList<ExpectationResult> ExpectationTracker::heard(const RecordedCall &c)
 {
     QList<ExpectationResult> met;
+    m_binding.heard(c);
     // A routine exchange agrees a working channel for both its stations;
     // the trainee's is the one of them not played here.
     if (c.kind == QLatin1String("routine_ack") && c.information.trimmed() == QLatin1String("ABLE")
@@ -77,7 +78,7 @@ QList<ExpectationResult> ExpectationTracker::heard(const RecordedCall &c)
 QList<ExpectationResult> ExpectationTracker::talked(const RecordedSpurt &s)
 {
     QList<ExpectationResult> met;
-    if (s.talker.isEmpty())
+    if (!m_binding.binds(s))
         return met;
     for (int i = 0; i < m_expectations.size(); ++i) {
         const Expectation &x = m_expectations[i];

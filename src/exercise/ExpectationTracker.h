@@ -9,6 +9,7 @@
 
 #include "Exercise.h"
 #include "SessionRecord.h"
+#include "TalkerBinding.h"
 
 // Whether an expectation was met by a trainee station, and how fast.
 struct ExpectationResult
@@ -43,7 +44,8 @@ public:
     // A call of a trainee station (simulated stations' calls are not judged):
     // the expectations it meets now that were not met by its station yet.
     QList<ExpectationResult> heard(const RecordedCall &call);
-    // A talk spurt of a trainee station, for the voice tasks.
+    // A talk spurt of a trainee station, for the voice tasks: counted for
+    // its talker only when bound to them (TalkerBinding).
     QList<ExpectationResult> talked(const RecordedSpurt &spurt);
     // A record judged at once, as every report of it must show it: its
     // injects, every call and spurt of stations not in played.
@@ -74,6 +76,7 @@ private:
     qint64 m_started;
     double m_speed;
     QHash<QString, qint64> m_injected;
+    TalkerBinding m_binding;                // whose talk counts for whom
     QList<QHash<QString, Judged>> m_judged; // per expectation, by station
     struct Agreement
     {

@@ -1,5 +1,7 @@
 #include "SessionRecord.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,26 @@
 #include <memory>
 
 namespace {
+
+// What a record may hold is bounded here, where it is read: a file made or
+// changed by hand could hold any number, and the reports do arithmetic on
+// these. Times lie between the epoch and the year 9999, windows within a
+// day, points and a pass mark within what an exercise file allows.
+qint64 stored_time(const QVariant &v)
+{
+    constexpr qint64 Latest = 253402300799999; // 9999-12-31 23:59:59.999 UTC
+    return std::clamp<qint64>(v.toLongLong(), 0, Latest);
+}
+
+qint64 stored_span(const QVariant &v)
+{
+    return std::clamp<qint64>(v.toLongLong(), 0, 24LL * 3600 * 1000);
+}
+
+int stored_points(const QVariant &v)
+{
+    return int(std::clamp<qint64>(v.toLongLong(), 0, 1000));
+}
 // One word per trainee and item: a later one replaces it.
 constexpr char OverridesTable[] =
     ("CREATE TABLE IF NOT EXISTS overrides(trainee TEXT NOT NULL, item TEXT NOT NULL, result TEXT NOT NULL, "
@@ -344,6 +366,11 @@ QString SessionRecord::meta(const QString &key) const
     return q.next() ? q.value(0).toString() : QString();
 }
 
+qint64 SessionRecord::startedMs() const
+{
+    return stored_time(meta(QStringLiteral("started_ms")));
+}
+
 QList<RecordedCall> SessionRecord::calls() const
 {
     QSqlQuery q(db(m_connection));
@@ -355,7 +382,7 @@ QList<RecordedCall> SessionRecord::calls() const
     QList<RecordedCall> out;
     while (q.next()) {
         RecordedCall c;
-        c.atMs = q.value(0).toLongLong();
+        c.atMs = stored_time(q.value(0));
         QString *texts[] = {&c.source, &c.from,     &c.to,        &c.format,       &c.category, &c.information,
                             &c.nature, &c.latitude, &c.longitude, &c.positionTime, &c.channel,  &c.kind};
         for (int i = 0; i < 12; ++i)
@@ -380,8 +407,8 @@ QList<RecordedSpurt> SessionRecord::spurts(bool withAudio) const
         RecordedSpurt s;
         s.channel = q.value(0).toString();
         s.port = q.value(1).toInt();
-        s.startMs = q.value(2).toLongLong();
-        s.endMs = q.value(3).toLongLong();
+        s.startMs = stored_time(q.value(2));
+        s.endMs = std::max(s.startMs, stored_time(q.value(3)));
         s.talker = q.value(4).toString();
         s.source = q.value(5).toString();
         s.frameBytes = q.value(6).toInt();
@@ -403,8 +430,9 @@ QList<RecordedOverride> SessionRecord::overrides() const
                     .arg(by)))
         return out;
     while (q.next())
-        out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toInt(),
-                    q.value(4).toString(), q.value(5).toLongLong(), q.value(6).toString()});
+        out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                    int(std::clamp<qint64>(q.value(3).toLongLong(), -1000, 1000)), q.value(4).toString(),
+                    stored_time(q.value(5)), q.value(6).toString()});
     return out;
 }
 
@@ -435,7 +463,7 @@ QList<RecordedEvent> SessionRecord::events() const
         fail(q.lastError());
     QList<RecordedEvent> out;
     while (q.next())
-        out.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+        out.append({stored_time(q.value(0)), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
     return out;
 }
 
@@ -477,7 +505,7 @@ Exercise SessionRecord::exam() const
     bool number = false;
     const int mark = meta(QStringLiteral("pass_mark")).toInt(&number);
     if (number)
-        x.passMark = mark;
+        x.passMark = std::clamp(mark, 0, 100);
     x.centre = meta(QStringLiteral("centre"));
     x.examiner = meta(QStringLiteral("examiner"));
     // Records of the first schema have none of these tables.
@@ -490,9 +518,9 @@ Exercise SessionRecord::exam() const
             f.kind = q.value(0).toString();
             f.text = q.value(1).toString();
             f.channel = q.value(2).toString();
-            f.limitMs = q.value(3).toLongLong();
-            f.withinMs = q.value(4).toLongLong();
-            f.points = q.value(5).toInt();
+            f.limitMs = stored_span(q.value(3));
+            f.withinMs = stored_span(q.value(4));
+            f.points = stored_points(q.value(5));
             x.faults.append(f);
         }
     }
@@ -532,13 +560,13 @@ QList<Expectation> SessionRecord::expectations() const
         e.text = q.value(1).toString();
         e.kind = q.value(2).toString();
         e.after = q.value(3).toString();
-        e.withinMs = q.value(4).toLongLong();
+        e.withinMs = stored_span(q.value(4));
         e.to = q.value(5).toString();
         e.channel = q.value(6).toString();
         if (scored) {
             e.nature = q.value(7).toString();
-            e.minMs = q.value(8).toLongLong();
-            e.points = q.value(9).toInt();
+            e.minMs = stored_span(q.value(8));
+            e.points = stored_points(q.value(9));
         }
         out.append(e);
     }

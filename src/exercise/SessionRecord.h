@@ -112,6 +112,8 @@ public:
     QString notice() const { return m_notice; }
 
     QString meta(const QString &key) const;
+    // When the session started (since the epoch), within the years a record can hold.
+    qint64 startedMs() const;
     QList<RecordedCall> calls() const;
     QList<RecordedSpurt> spurts(bool withAudio = false) const;
     QList<RecordedEvent> events() const;

@@ -1,8 +1,8 @@
 #include "SimulatedStation.h"
 
-#include "CallKind.h"
 #include "ExerciseLogging.h"
 #include "core/dsc/CallBuilder.h"
+#include "core/dsc/CallKind.h"
 #include "core/dsc/PositionFix.h"
 #include "core/log/AckBuilder.h"
 #include "core/log/LogRules.h"

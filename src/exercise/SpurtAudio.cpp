@@ -10,7 +10,7 @@
 
 namespace spurt_audio {
 
-bool write_wav(const RecordedSpurt &spurt, const QString &path)
+QByteArray wav(const RecordedSpurt &spurt)
 {
     GsmCodec codec(spurt.frameBytes == GsmCodec::BlockBytes ? GsmCodec::Framing::Wav49 : GsmCodec::Framing::Plain);
     QByteArray pcm;
@@ -32,8 +32,14 @@ bool write_wav(const RecordedSpurt &spurt, const QString &path)
     out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
     out.writeRawData("data", 4);
     out << quint32(pcm.size());
+    return header + pcm;
+}
+
+bool write_wav(const RecordedSpurt &spurt, const QString &path)
+{
+    const QByteArray bytes = wav(spurt);
     QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(header + pcm) == header.size() + pcm.size();
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 } // namespace spurt_audio

@@ -1,5 +1,6 @@
 #include "VoiceRecorder.h"
 
+#include "TalkerBinding.h"
 #include "core/net/ClassroomTopics.h"
 #include "core/net/MqttConnection.h"
 #include "voice/GsmCodec.h"
@@ -62,10 +63,11 @@ void VoiceRecorder::startThroughServer(MqttConnection *connection, const QString
     m_subscription = connect(
         connection, &MqttConnection::messageReceived, this,
         [this, room, basePort, server = connection->serverText()](const QString &topic, const QByteArray &payload) {
-            const std::optional<int> offset = classroom_topics::voiceOffset(room, topic);
-            const int port = offset ? basePort + *offset : -1;
+            const std::optional<classroom_topics::VoiceTopic> heard = classroom_topics::voiceTopic(room, topic);
+            const int port = heard ? basePort + heard->offset : -1;
             if (port >= 1 && port <= 65535 && m_channels.contains(quint16(port)))
-                receive(quint16(port), payload, server, QDateTime::currentMSecsSinceEpoch());
+                receive(quint16(port), payload, TalkerBinding::throughServer(server, heard->talker),
+                        QDateTime::currentMSecsSinceEpoch(), heard->talker);
         });
     connection->subscribe(m_topics, 0);
     m_idle.start();
@@ -86,30 +88,54 @@ void VoiceRecorder::stop()
     m_running.clear();
 }
 
-void VoiceRecorder::receive(quint16 port, const QByteArray &datagram, const QString &source, qint64 nowMs)
+void VoiceRecorder::receive(quint16 port, const QByteArray &datagram, const QString &source, qint64 nowMs,
+                            quint32 topicTalker)
 {
     const std::optional<voice_packet::Parsed> packet = voice_packet::parse(datagram);
     if (!packet)
         return;
-    auto it = m_running.find(port);
-    if (it != m_running.end() && (it->stream != packet->stream || nowMs - it->spurt.endMs > SpurtGapMs)) {
+    if (topicTalker != 0 && packet->talker != topicTalker) {
+        ++m_misbound;
+        return;
+    }
+    const QString talker = voice_packet::talker_text(packet->talker);
+    const std::pair<quint16, QString> sender{port, source + u'|' + talker};
+    auto it = m_running.find(sender);
+    if (it != m_running.end() && nowMs - it->spurt.endMs > SpurtGapMs) {
         emit spurtEnded(it->spurt);
         m_running.erase(it);
         it = m_running.end();
     }
     if (it == m_running.end()) {
+        Starts &starts = m_starts[source];
+        if (nowMs - starts.sinceMs >= 1000 || nowMs < starts.sinceMs)
+            starts = {nowMs, 0, false};
+        if (starts.count >= MaxSpurtsPerSecond) {
+            ++m_spurtsRefused;
+            if (!starts.said) {
+                starts.said = true;
+                emit spurtsRefused(source, m_spurtsRefused);
+            }
+            return;
+        }
+        ++starts.count;
         Running r;
         r.stream = packet->stream;
         r.spurt.channel = m_channels.value(port);
         r.spurt.port = port;
         r.spurt.startMs = nowMs;
-        r.spurt.talker = voice_packet::talker_text(packet->talker);
+        r.spurt.talker = talker;
         r.spurt.source = source;
         r.spurt.frameBytes = packet->version == 1 ? voice_packet::BlockSizeV1 : voice_packet::FrameSize;
-        r.decoder =
-            std::make_shared<GsmCodec>(packet->version == 1 ? GsmCodec::Framing::Wav49 : GsmCodec::Framing::Plain);
-        it = m_running.insert(port, r);
+        it = m_running.insert(sender, r);
         emit spurtStarted(r.spurt.channel, r.spurt.talker);
+    }
+    if (it->stream != packet->stream || !it->decoder) {
+        // A sender's next transmission close after its last joins it; its
+        // frames decode afresh.
+        it->stream = packet->stream;
+        it->decoder = std::make_shared<GsmCodec>(
+            it->spurt.frameBytes == voice_packet::BlockSizeV1 ? GsmCodec::Framing::Wav49 : GsmCodec::Framing::Plain);
     }
     it->spurt.endMs = nowMs;
     double energy = 0;
@@ -146,6 +172,8 @@ void VoiceRecorder::flush()
 void VoiceRecorder::endIdle()
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (auto it = m_starts.begin(); it != m_starts.end();)
+        it = now - it->sinceMs > 1000 ? m_starts.erase(it) : std::next(it);
     for (auto it = m_running.begin(); it != m_running.end();) {
         if (now - it->spurt.endMs > SpurtGapMs) {
             emit spurtEnded(it->spurt);

@@ -16,6 +16,7 @@
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRunner.h"
+#include "exercise/ReportFile.h"
 #include "exercise/SimulatedStation.h"
 #include "exercise/SpurtAudio.h"
 #include "ui/ManualWindow.h"
@@ -480,14 +481,12 @@ bool InstructorWindow::exportDebrief(const QString &path, bool html, QString *er
 {
     try {
         const Debrief debrief = Debrief::load(m_recordOpen);
-        QFile f(path);
-        const QByteArray text = (html ? debrief.html() : debrief.csv()).toUtf8();
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size()) {
-            if (error)
-                *error = QStringLiteral("%1: %2").arg(path, f.errorString());
-            return false;
-        }
-        return true;
+        // The file dialog has asked before a file is written over.
+        const ReportFile::Result written =
+            ReportFile::write(path, (html ? debrief.html() : debrief.csv()).toUtf8(), ReportFile::Overwrite::Allowed);
+        if (!written.ok() && error)
+            *error = written.text;
+        return written.ok();
     } catch (const std::exception &e) {
         if (error)
             *error = QString::fromStdString(e.what());

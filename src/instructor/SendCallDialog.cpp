@@ -2,7 +2,7 @@
 
 #include "core/log/NatureOfDistress.h"
 
-#include "exercise/CallKind.h"
+#include "core/dsc/CallKind.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "TrafficFilter.h"
 #include "TrafficMarkerDelegate.h"
 #include "TrafficModel.h"
-#include "exercise/CallKind.h"
+#include "core/dsc/CallKind.h"
 
 #include <QComboBox>
 #include <QHeaderView>

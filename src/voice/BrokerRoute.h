@@ -15,5 +15,12 @@ struct BrokerRoute
     QString room;
     int basePort = 17000;
 
-    QString topic(quint16 port) const { return classroom_topics::voice(room, int(port) - basePort); }
+    // Where a station of MMSI talker sends a channel's voice.
+    QString topic(quint16 port, quint32 talker) const
+    {
+        return classroom_topics::voice(room, int(port) - basePort, talker);
+    }
+    // Where every talker's voice of a channel is heard.
+    QString channelTopics(quint16 port) const { return classroom_topics::allVoiceOf(room, int(port) - basePort); }
+    int offset(quint16 port) const { return int(port) - basePort; }
 };

@@ -49,8 +49,10 @@ bool PlayoutQueue::put(quint16 stream, quint32 frame, const QByteArray &piece, q
         reset(stream);
 
     const qint64 transit = nowMs - qint64(frame) * FrameMs;
+    // A jump in the frame numbers (a sender's restart, or a hostile packet)
+    // counts as one long delay, never as minutes of jitter.
     if (m_haveTransit)
-        m_jitter += (double(std::llabs(transit - m_lastTransit)) - m_jitter) / 16;
+        m_jitter += (double(std::min<qint64>(std::llabs(transit - m_lastTransit), MaxJitterMs)) - m_jitter) / 16;
     m_lastTransit = transit;
     m_haveTransit = true;
 
@@ -189,7 +191,7 @@ void PlayoutQueue::observe(int count)
 {
     if (!m_talking)
         return;
-    const int keep = std::max(StepSamples, int(2 * m_jitter * Rate / 1000));
+    const int keep = std::clamp(int(2 * m_jitter * Rate / 1000), StepSamples, MaxDepthSamples);
     for (Window *w : {&m_second, &m_quarter}) {
         w->lowest = std::min(w->lowest, depth());
         w->taken += count;

@@ -35,6 +35,8 @@ public:
     static constexpr int MaxDepthSamples = Rate * 160 / 1000;
     // A talker is over after this long with nothing to play.
     static constexpr int TalkerTimeoutSamples = Rate * 400 / 1000;
+    // The most one packet's delay adds to the jitter estimate.
+    static constexpr qint64 MaxJitterMs = 1000;
 
     PlayoutQueue();
     ~PlayoutQueue();

@@ -2,6 +2,7 @@
 
 #include "VoiceLogging.h"
 #include "VoicePacket.h"
+#include "core/net/ClassroomTopics.h"
 #include "core/net/MqttConnection.h"
 
 #include <QNetworkDatagram>
@@ -18,11 +19,13 @@ bool VoiceReceiver::doOpen()
     m_talker = 0;
     m_locked = false;
     if (m_route.connection) {
-        m_topic = m_route.topic(m_port);
+        m_topic = m_route.channelTopics(m_port);
         m_subscription = connect(m_route.connection, &MqttConnection::messageReceived, this,
                                  [this](const QString &topic, const QByteArray &payload) {
-                                     if (topic == m_topic)
-                                         receive(payload);
+                                     const std::optional<classroom_topics::VoiceTopic> heard =
+                                         classroom_topics::voiceTopic(m_route.room, topic);
+                                     if (heard && heard->offset == m_route.offset(m_port))
+                                         receive(payload, heard->talker);
                                  });
         m_route.connection->subscribe(m_topic, 0);
         return true;
@@ -65,10 +68,12 @@ void VoiceReceiver::readPending()
     }
 }
 
-void VoiceReceiver::receive(const QByteArray &datagram)
+void VoiceReceiver::receive(const QByteArray &datagram, quint32 topicTalker)
 {
     const std::optional<voice_packet::Parsed> packet = voice_packet::parse(datagram);
-    if (!packet) {
+    // Under a talker's topic (which the broker binds to that MMSI) a packet
+    // speaks for that talker only.
+    if (!packet || (topicTalker != 0 && packet->talker != topicTalker)) {
         ++m_dropped;
         qCDebug(lcVoice) << "dropped a voice datagram of" << datagram.size() << "bytes on port" << m_port;
         return;

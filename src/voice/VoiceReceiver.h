@@ -40,8 +40,10 @@ public:
     // The MMSI the last packet passed on named (0: not known).
     quint32 talker() const { return m_talker.load(); }
 
-    // The receive path for one datagram (the socket's, and tests').
-    void receive(const QByteArray &datagram);
+    // The receive path for one datagram (the socket's, and tests');
+    // topicTalker: the MMSI of the broker topic it came under (0: none),
+    // which its talker must be.
+    void receive(const QByteArray &datagram, quint32 topicTalker = 0);
 
 protected:
     bool doOpen() override;

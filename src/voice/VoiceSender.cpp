@@ -18,7 +18,7 @@ bool VoiceSender::doOpen()
     m_stream = quint16(QRandomGenerator::global()->bounded(1, 65536));
     m_sequence = 0;
     if (m_route.connection) {
-        m_topic = m_route.topic(m_port);
+        m_topic = m_route.topic(m_port, m_talker);
         return true;
     }
     m_useDirected = false;

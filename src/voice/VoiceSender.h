@@ -36,11 +36,14 @@ public:
     // From the next opening on; a route without a connection is UDP.
     void setBrokerRoute(const BrokerRoute &route) { m_route = route; }
 
-    // The talker's MMSI the packets carry (0: not known).
+    // The talker's MMSI the packets carry (0: not known); through a
+    // classroom server it names their topic too.
     void setTalker(quint32 mmsi)
     {
         const QMutexLocker locked(&pullLock());
         m_talker = mmsi;
+        if (!m_topic.isEmpty())
+            m_topic = m_route.topic(m_port, m_talker);
     }
 
     quint64 packetsSent() const { return m_sent.load(); }

@@ -34,10 +34,11 @@ constexpr quint16 BoundPort = 18834; // the guide's access list, each user bound
 constexpr quint16 ExpiredPort = 18835;
 constexpr quint16 StalledPort = 18836; // takes connections, never answers
 
-QByteArray call_datagram(const QString &from, const QString &to, const QString &format = QStringLiteral("INDIVIDUAL"))
+QByteArray call_datagram(const QString &from, const QString &to, const QString &format = QStringLiteral("INDIVIDUAL"),
+                         const QString &category = QStringLiteral("ROUTINE"),
+                         const QString &info = QStringLiteral("TEST CALL"))
 {
-    return datagram_text(DscWriter::Full, sample_call(from, to, format, "ROUTINE", "TEST CALL"), QString(),
-                         KeyOrder::Standard)
+    return datagram_text(DscWriter::Full, sample_call(from, to, format, category, info), QString(), KeyOrder::Standard)
         .toLatin1();
 }
 
@@ -222,7 +223,13 @@ private slots:
         QTest::newRow("its own MMSI on its topic") << own << call_datagram("274111001", "211000002") << true;
         QTest::newRow("another MMSI on its topic") << own << call_datagram("211000009", "211000002") << false;
         QTest::newRow("a distress alert on behalf of a simulated ship")
-            << own << call_datagram("269070001", "xxxxxxxxx", "DISTRESS") << true;
+            << own << call_datagram("269070001", "xxxxxxxxx", "DISTRESS", "-", "-") << true;
+        // What scoring would read as another trainee's acknowledgements,
+        // dressed in the distress format: no distress alert, so dropped.
+        QTest::newRow("a test acknowledgement in the distress format")
+            << own << call_datagram("211000002", "002275300", "DISTRESS", "ROUTINE", "TEST ACK") << false;
+        QTest::newRow("a distress acknowledgement in another's name")
+            << own << call_datagram("211000002", "269070001", "DISTRESS", "DISTRESS", "DIST ACK") << false;
         QTest::newRow("another user's topic")
             << QStringLiteral("quillet/room1/dsc/211000009") << call_datagram("211000009", "211000002") << false;
         QTest::newRow("the shared topic, closed by the list")

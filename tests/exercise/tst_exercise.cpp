@@ -1,5 +1,6 @@
 // Exercise files, a run at speed against a station that answers one of two
 // injects, the record it leaves, and the debrief of it.
+#include "ExamRecordFixture.h"
 #include "StationFixture.h"
 #include "Tone.h"
 #include "WavSamples.h"
@@ -1035,6 +1036,36 @@ private slots:
         const QByteArray said = report.readAllStandardOutput();
         QVERIFY2(!said.contains('\x1b') && !said.contains('\x07'), said.constData());
         QVERIFY2(said.contains("\\x1b]0;owned\\x07\\x1b[2J"), said.constData());
+    }
+
+    // Numbers no station writes, put in a record by hand: times at the ends
+    // of 64 bits, points and a pass mark past 32. Every report is made
+    // without overflow (the sanitizer stage runs this) and stays sane.
+    void hostileRecordNumbersStaySane()
+    {
+        QTemporaryDir dir;
+        const QString path = write_exam_record(dir.filePath("exam.quillet"), true);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hostile"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            for (const char *sql : {"UPDATE spurts SET start_ms = -9223372036854775807, end_ms = 9223372036854775807",
+                                    "UPDATE expectations SET points = 2147483647, within_ms = 9223372036854775807",
+                                    "UPDATE faults SET points = 2147483647, limit_ms = -1",
+                                    "UPDATE meta SET value = '9223372036854775807' WHERE key = 'started_ms'",
+                                    "UPDATE meta SET value = '2147483647' WHERE key = 'pass_mark'"})
+                QVERIFY2(QSqlQuery(db).exec(QLatin1String(sql)), sql);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("hostile"));
+        const Assessment a = Assessment::load(path);
+        QCOMPARE(a.passMark(), 100);
+        QCOMPARE(a.trainees().size(), 1);
+        const Assessment::Trainee &ann = a.trainees().first();
+        QVERIFY(ann.maxPoints == 1000 && ann.points >= 0 && ann.points <= ann.maxPoints);
+        const Debrief debrief = Debrief::load(path);
+        QVERIFY(!debrief.text().isEmpty() && !debrief.html().isEmpty() && !debrief.csv().isEmpty());
+        QVERIFY(!a.csv().isEmpty() && !a.html().isEmpty());
     }
 
     // A recorded talk spurt, as the console plays it: its frames decoded to a WAV.

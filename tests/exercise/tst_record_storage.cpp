@@ -9,9 +9,11 @@
 #include "exercise/ClassroomMonitor.h"
 #include "exercise/Debrief.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -155,6 +157,68 @@ private slots:
         QVERIFY2(debrief.notice().startsWith(QStringLiteral("opened read-only")), qPrintable(debrief.notice()));
         QVERIFY(debrief.text().contains(QStringLiteral("Note: opened read-only")));
         QCOMPARE(QDir(readOnly).entryList(QDir::Files), before);
+    }
+
+    // An export never goes through a symbolic link: a dangling one named
+    // like the file (or the spurt file it writes) is refused and nothing is
+    // made where it points, --force or not. A channel or talker holding '/'
+    // is made safe in the spurt file's name, never a path.
+    void exportsNeverFollowALink_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("force");
+        for (const char *option : {"--csv", "--pdf", "--spurts"})
+            for (const bool force : {false, true})
+                QTest::addRow("%s%s", option, force ? " --force" : "") << option << force;
+    }
+
+    void exportsNeverFollowALink()
+    {
+        QFETCH(QString, option);
+        QFETCH(bool, force);
+        QTemporaryDir dir;
+        const bool spurts = option == QLatin1String("--spurts");
+        const QString record = spurts ? dir.filePath("talk.quillet") : write_exam_record(dir.filePath("exam.quillet"));
+        qint64 started = 0;
+        if (spurts) {
+            SessionRecord r;
+            r.create(record, QStringLiteral("talk"), 1);
+            started = r.meta(QStringLiteral("started_ms")).toLongLong();
+            const std::pair<const char *, const char *> spurts[] = {{"../16", "2741/11001"}, {"16", "274111001"}};
+            for (int i = 0; i < 2; ++i) {
+                RecordedSpurt s;
+                s.channel = QLatin1String(spurts[i].first);
+                s.talker = QLatin1String(spurts[i].second);
+                s.startMs = started + 1000 + i * 4000;
+                s.endMs = s.startMs + 1000;
+                s.audio = QByteArray(33 * 5, '\0');
+                r.addSpurt(s);
+            }
+            r.close();
+        }
+        const QString stamp =
+            QDateTime::fromMSecsSinceEpoch(started + 5000).toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+        const QString target = dir.filePath(spurts ? QStringLiteral("wav") : QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(dir.filePath("wav")));
+        const QString link = spurts ? target + u'/' + stamp + QStringLiteral("-ch16-274111001.wav") : target;
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QFile::link(elsewhere, link));
+        QStringList args{"report", record, option, target};
+        if (force)
+            args << QStringLiteral("--force");
+        QProcess report;
+        report.start(QStringLiteral(QUILLET_EXERCISE_PROGRAM), args);
+        QVERIFY(report.waitForFinished(60000));
+        const QString error = QString::fromUtf8(report.readAllStandardError());
+        QCOMPARE(report.exitCode(), 1);
+        QVERIFY2(error.contains(link + QStringLiteral(" is a symbolic link")), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(elsewhere));
+        if (spurts) {
+            // The spurt before the one refused is written, in the folder.
+            const QStringList written = QDir(target).entryList({QStringLiteral("*.wav")}, QDir::Files);
+            QVERIFY2(written.size() == 1 && written.first().endsWith(QLatin1String("-ch.._16-2741_11001.wav")),
+                     qPrintable(written.join(u' ')));
+        }
     }
 
     void recordWithoutItsLogSaysSo()

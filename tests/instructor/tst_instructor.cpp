@@ -492,6 +492,25 @@ private slots:
         QVERIFY(!address.data(Qt::ToolTipRole).toString().isEmpty());
     }
 
+    // A distress alert sent through the classroom server in a simulated
+    // ship's name shows the topic it came under; a trainee's own call not.
+    void aCallUnderAnotherTopicIsMarked()
+    {
+        StationFolder folder;
+        InstructorWindow window(folder.environment());
+        const PositionFix fix;
+        const OutgoingCall alert = call_builder::distress_alert(QStringLiteral("269070001"), QStringLiteral("01"), fix);
+        const OutgoingCall test = call_builder::individual_call(
+            QStringLiteral("274111001"), QStringLiteral("002275300"), call_builder::IndividualKind::Test);
+        const QString server = QStringLiteral("mqtt://10.0.0.1:1883");
+        for (const OutgoingCall &c : {alert, test})
+            window.monitor().hear(datagram_text(c.writer, c.call, c.call.TXMMSI.str(), KeyOrder::Standard).toLatin1(),
+                                  server, -1, QStringLiteral("274111001"));
+        const QAbstractItemModel &traffic = *window.trafficPage()->table->model();
+        QCOMPARE(traffic.index(0, TrafficModel::Source).data().toString(), server + " (topic 274111001)");
+        QCOMPARE(traffic.index(1, TrafficModel::Source).data().toString(), server);
+    }
+
     void filtersNamesAndProblems()
     {
         StationFolder folder;

@@ -13,6 +13,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MessagePage.h"
 #include "ui/RadioPage.h"
+#include "ui/SingleInstance.h"
 #include "ui/StationColours.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/SetupDialog.h"
@@ -28,8 +29,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalServer>
 #include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QSysInfo>
@@ -38,6 +42,8 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestMainWindow : public QObject
 {
@@ -70,6 +76,49 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase() { install_station_files(m_dir.path()); }
     void init() { QFile::remove(iniPath()); }
+
+    // The station's socket is the user's alone: a listener another account
+    // planted in the shared temporary folder, under the name stations once
+    // used, stops no start; a runtime folder others can enter is passed
+    // over for a private one.
+    void aStationsSocketIsTheUsersAlone_data()
+    {
+        QTest::addColumn<int>("runtimeMode"); // -1: no runtime folder
+        QTest::addColumn<bool>("inRuntime");
+        QTest::newRow("private runtime folder") << 0700 << true;
+        QTest::newRow("runtime folder others can enter") << 0755 << false;
+        QTest::newRow("no runtime folder") << -1 << false;
+    }
+    void aStationsSocketIsTheUsersAlone()
+    {
+        QFETCH(int, runtimeMode);
+        QFETCH(bool, inRuntime);
+        QTemporaryDir runtime, temp;
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR"), oldTemp = qgetenv("TMPDIR");
+        auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+            qputenv("TMPDIR", oldTemp);
+        });
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        if (runtimeMode < 0)
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), mode_t(std::max(runtimeMode, 0700))) == 0);
+        QString display = qEnvironmentVariable("DISPLAY");
+        display.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+        QLocalServer planted;
+        QVERIFY(planted.listen(QStringLiteral("%1/quillet-%2-%3").arg(temp.path()).arg(::getuid()).arg(display)));
+
+        SingleInstance first(QStringLiteral("quillet"));
+        const QString folder = inRuntime ? runtime.path() : temp.path() + QStringLiteral("/quillet-%1").arg(::getuid());
+        QVERIFY2(first.socketName().startsWith(folder + u'/'), qPrintable(first.socketName()));
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(folder).constData(), &st) == 0 && (st.st_mode & 0777) == 0700);
+        QVERIFY(!first.anotherIsRunning());
+        SingleInstance second(QStringLiteral("quillet"));
+        QVERIFY(second.anotherIsRunning());
+    }
 
     void startsWithDefaultsAndTheLayout()
     {

@@ -267,7 +267,7 @@ private slots:
         int valid = 0;
         for (int i = 0; i < 10000; ++i) {
             QByteArray d;
-            switch (rng.bounded(5)) {
+            switch (rng.bounded(6)) {
             case 0:
                 d = QByteArray(rng.bounded(0, 1500), Qt::Uninitialized);
                 for (char &c : d)
@@ -284,6 +284,9 @@ private slots:
             case 3:
                 d = voice_packet::build_v1(quint16(rng.bounded(65536)), rng.generate(),
                                            QByteArray(65, char(rng.bounded(256))));
+                break;
+            case 4: // one spurt whose frame numbers jump anywhere
+                d = voice_packet::build(7, rng.generate(), 274111001, QByteArray(33, char(rng.bounded(256))));
                 break;
             default:
                 d = voice_packet::build(quint16(rng.bounded(65536)), rng.generate(), rng.bounded(1000000000u),

@@ -29,8 +29,11 @@ public:
 signals:
     // sender: where it came from (an address, or the classroom server);
     // atMs: when the socket, or the broker connection's thread, had it
-    // (since the epoch), however late it is handed out.
-    void datagramReceived(const QByteArray &data, const QString &sender, qint64 atMs);
+    // (since the epoch), however late it is handed out; topicMmsi: through
+    // a classroom server, the MMSI whose topic carried it (the one the
+    // broker's access list vouches for), empty otherwise.
+    void datagramReceived(const QByteArray &data, const QString &sender, qint64 atMs,
+                          const QString &topicMmsi = QString());
     // Datagrams lost before they could be handled (the station could not keep
     // up); total is the count since the start.
     void datagramsDropped(quint64 total);

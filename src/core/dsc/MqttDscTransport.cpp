@@ -4,6 +4,7 @@
 
 #include "core/Logging.h"
 #include "core/config/ClassroomServer.h"
+#include "core/dsc/CallKind.h"
 #include "core/dsc/DatagramParser.h"
 #include "core/net/ClassroomTopics.h"
 #include "core/net/MqttConnection.h"
@@ -34,13 +35,15 @@ void MqttDscTransport::take(const QString &topic, const QByteArray &payload, qin
     }
     if (!sender->isEmpty()) {
         const DscCall call = parse_datagram(ascii_decode(payload));
-        const bool distressAlert = call.FORMAT.str().trimmed() == QLatin1String(dsc::words::Distress);
+        // Only a distress alert proper is sent in another vessel's name;
+        // the kind is read as scoring reads it, so nothing else can pass as one.
+        const bool distressAlert = call_kind::of(call) == QLatin1String("distress");
         if (call.TXMMSI.str().trimmed() != *sender && !distressAlert) {
             qCDebug(lcDsc) << "dropped a call from" << call.TXMMSI.str() << "sent under" << topic;
             return;
         }
     }
-    emit datagramReceived(payload, m_connection->serverText(), atMs);
+    emit datagramReceived(payload, m_connection->serverText(), atMs, *sender);
 }
 
 QString MqttDscTransport::topic(const QString &room)

@@ -10,7 +10,8 @@ class MqttConnection;
 // order), with the port it stands for as a user property; a station takes
 // those for the receive port, as it would from UDP, and so hears its own
 // calls too. A call whose sender is not the MMSI its topic names is dropped
-// (but for a distress alert, sent on behalf of a simulated ship), so a
+// (but for a distress alert proper, sent on behalf of a simulated ship, and
+// handed on with the topic's MMSI so it can be marked), so a
 // broker that binds each user to its MMSI's topic stops calls sent in
 // another's name. Calls on the shared topic quillet/<room>/dsc, where older
 // stations send, are heard too. A call sent while the broker is away is

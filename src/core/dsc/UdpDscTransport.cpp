@@ -6,7 +6,10 @@
 UdpDscTransport::UdpDscTransport(QObject *parent, quint16 receivePort)
     : DscTransport(parent), m_client(this), m_server(receivePort, this)
 {
-    connect(&m_server, &UdpServer::datagramReceived, this, &DscTransport::datagramReceived);
+    connect(&m_server, &UdpServer::datagramReceived, this,
+            [this](const QByteArray &data, const QString &sender, qint64 atMs) {
+                emit datagramReceived(data, sender, atMs);
+            });
     connect(&m_server, &UdpServer::datagramsDropped, this, &DscTransport::datagramsDropped);
 }
 

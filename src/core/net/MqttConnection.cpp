@@ -177,8 +177,13 @@ void MqttConnection::close()
 {
     if (!m_client)
         return;
+    // The network thread is asked to end, never cancelled: cancelled, it
+    // could be holding one of the library's locks, which destroy then frees.
+    // A requested disconnect ends its loop at the next wake-up, which
+    // loop_stop gives it at once, whether connected, connecting or waiting
+    // to retry.
     mosquitto_disconnect(m_client);
-    mosquitto_loop_stop(m_client, true);
+    mosquitto_loop_stop(m_client, false);
     mosquitto_destroy(m_client);
     m_client = nullptr;
     m_connected = false;

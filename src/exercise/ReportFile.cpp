@@ -1,0 +1,83 @@
+#include "ReportFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString system_error(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// A new file, made here and nowhere else (O_EXCL refuses whatever is in the
+// way, a link included); removed again when it cannot be written whole.
+ReportFile::Result write_new(const QString &path, const QByteArray &native, const QByteArray &bytes)
+{
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int code = errno;
+        if (code == EEXIST)
+            return {ReportFile::Outcome::Exists,
+                    ReportFile::tr("%1 exists; name another file, or add --force to write over it").arg(path)};
+        return {ReportFile::Outcome::Failed,
+                ReportFile::tr("%1 could not be written: %2").arg(path, system_error(code))};
+    }
+    qsizetype done = 0;
+    int code = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            code = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += n;
+    }
+    if (code == 0 && ::fsync(fd) != 0)
+        code = errno;
+    if (::close(fd) != 0 && code == 0)
+        code = errno;
+    if (code == 0)
+        return {};
+    ::unlink(native.constData());
+    return {ReportFile::Outcome::Failed, ReportFile::tr("%1 could not be written: %2").arg(path, system_error(code))};
+}
+
+} // namespace
+
+ReportFile::Result ReportFile::write(const QString &path, const QByteArray &bytes, Overwrite overwrite)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(native.constData(), &st) != 0)
+        return write_new(path, native, bytes);
+    if (S_ISLNK(st.st_mode))
+        return {Outcome::Link, tr("%1 is a symbolic link; name the file itself").arg(path)};
+    if (overwrite == Overwrite::Never)
+        return {Outcome::Exists, tr("%1 exists; name another file, or add --force to write over it").arg(path)};
+    // Written beside the target and put in its place only once whole; the
+    // rename replaces whatever name is there, never writes through it.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return {Outcome::Failed, tr("%1 could not be written: %2").arg(path, file.errorString())};
+    return {};
+}
+
+QString ReportFile::namePart(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != u'-' && c != u'_' && c != u'.')
+            c = u'_';
+    if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
+        out = QStringLiteral("_");
+    return out;
+}

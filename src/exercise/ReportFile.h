@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+// Writing a report or an exported file where a user names it: whole or not
+// at all, never through a symbolic link (a link there, dangling or not, is
+// refused: it would make the export create or change a file elsewhere), and
+// over an existing file only when the user allows it, then replaced once the
+// new one is whole.
+class ReportFile
+{
+    Q_DECLARE_TR_FUNCTIONS(ReportFile)
+public:
+    enum class Overwrite { Never, Allowed };
+    enum class Outcome { Written, Exists, Link, Failed };
+
+    struct Result
+    {
+        Outcome outcome = Outcome::Written;
+        QString text; // what went wrong, in the user's words; empty when written
+        bool ok() const { return outcome == Outcome::Written; }
+    };
+
+    static Result write(const QString &path, const QByteArray &bytes, Overwrite overwrite);
+
+    // A text made safe as part of a file's name: anything but letters,
+    // digits, '-', '_' and '.' becomes '_' (a channel or talker named
+    // "../x" stays in its folder).
+    static QString namePart(const QString &text);
+};
