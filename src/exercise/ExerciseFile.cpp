@@ -618,6 +618,10 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
         }
     }
     if (const toml::array *trainees = table_array(root, "trainee", r)) {
+        if (trainees->size() > size_t(ExerciseFile::MaxTrainees))
+            r.problem(*trainees, ExerciseFile::tr("the roster holds %1 trainees; an exam takes at most %2")
+                                     .arg(trainees->size())
+                                     .arg(ExerciseFile::MaxTrainees));
         QSet<QString> seen;
         for (const toml::node &node : *trainees) {
             const toml::table &t = *node.as_table();

@@ -40,6 +40,8 @@ public:
     static qint64 duration(const QString &text);
     // Larger files are refused, not cut short.
     static constexpr qint64 MaxFileBytes = 4 << 20;
+    // A roster larger than any exam room, whose reports would take minutes.
+    static constexpr int MaxTrainees = 200;
 
 private:
     Exercise m_exercise;

@@ -134,8 +134,8 @@ private slots:
         QVERIFY(m_tls.start(TlsPort, {"anna:sea-1"}, true));
         // As the guide has it.
         m_bound.setAccessList("user anna\ntopic read quillet/room1/#\ntopic write quillet/room1/dsc/274111001\n"
-                              "topic write quillet/room1/voice/#\n\nuser ben\ntopic read quillet/room1/#\n"
-                              "topic write quillet/room1/dsc/211000002\ntopic write quillet/room1/voice/#\n");
+                              "topic write quillet/room1/voice/+/274111001\n\nuser ben\ntopic read quillet/room1/#\n"
+                              "topic write quillet/room1/dsc/211000002\ntopic write quillet/room1/voice/+/211000002\n");
         QVERIFY(m_bound.start(BoundPort, {"anna:sea-1", "ben:sea-2"}));
         QVERIFY(m_expired.start(ExpiredPort, {"anna:sea-1"}, true, true));
         QVERIFY(m_stalled.listen(QHostAddress::LocalHost, StalledPort));

@@ -188,6 +188,10 @@ private slots:
             << 14 << "has no \"channel\" to vary";
         QTest::newRow("variants per trainee without a roster") << Head + "[exam]\nvariants = \"per trainee\"\n"
                                                                << 3 << "need the roster";
+        QByteArray roster;
+        for (int i = 0; i <= ExerciseFile::MaxTrainees; ++i)
+            roster += "[[trainee]]\nname = \"T\"\nmmsi = \"" + QByteArray::number(274100000 + i) + "\"\n";
+        QTest::newRow("a roster larger than an exam room") << Head + roster << 3 << "at most 200";
         // Files that would run, and score nonsense.
         QTest::newRow("trainee played by the exercise")
             << Head + Coast + "[[trainee]]\nname = \"Ann\"\nmmsi = \"002275300\"\n"
@@ -999,6 +1003,109 @@ private slots:
         const int frames = int(spurt.audio.size() / spurt.frameBytes) * (version == 1 ? 2 : 1);
         QCOMPARE(frames * 20, keptMs);
         QCOMPARE(int(recorder.framesRefused()) + frames, 2000);
+    }
+
+    // A flood of new transmissions from 20 addresses for 15 s, a packet
+    // every 20 ms from each: a sender's transmissions join into one spurt,
+    // and one naming a new talker in every packet starts at most
+    // MaxSpurtsPerSecond spurts a second, the rest refused and said.
+    void voiceFloodMakesFewSpurts_data()
+    {
+        QTest::addColumn<bool>("newTalkerEachPacket");
+        QTest::addColumn<int>("mostSpurts");
+        QTest::newRow("a new transmission in every packet") << false << 20;
+        QTest::newRow("a new talker in every packet") << true << 20 * VoiceRecorder::MaxSpurtsPerSecond * 15;
+    }
+    void voiceFloodMakesFewSpurts()
+    {
+        QFETCH(bool, newTalkerEachPacket);
+        QFETCH(int, mostSpurts);
+        VoiceRecorder recorder;
+        QSignalSpy ended(&recorder, &VoiceRecorder::spurtEnded);
+        QSignalSpy refused(&recorder, &VoiceRecorder::spurtsRefused);
+        const qint64 start = QDateTime::currentMSecsSinceEpoch() - 20000;
+        quint16 stream = 0;
+        for (qint64 t = 0; t < 15000; t += 20)
+            for (int source = 0; source < 20; ++source) {
+                ++stream;
+                const quint32 talker = 211000000 + (newTalkerEachPacket ? stream : source);
+                recorder.receive(17016, voice_packet::build(stream, 0, talker, QByteArray(33, '\0')),
+                                 QStringLiteral("10.0.0.%1").arg(source + 10), start + t);
+            }
+        recorder.flush();
+        QVERIFY2(ended.size() <= mostSpurts, qPrintable(QString::number(ended.size())));
+        QVERIFY(ended.size() >= 20);
+        QCOMPARE(refused.isEmpty(), !newTalkerEachPacket);
+        recorder.stop();
+    }
+
+    // Talk counts for the trainee it names only when bound to them. Ann
+    // (274111001) talks 3 s on channel 70 under Ben's MMSI (274111002): Ben
+    // loses a point only where the source could be his.
+    void talkCountsOnlyForItsBoundTalker_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("countsForBen");
+        QTest::newRow("LAN: Ann's address, which called as Ann") << "10.0.0.2" << false;
+        QTest::newRow("LAN: an address no call came from") << "10.0.0.9" << true;
+        QTest::newRow("LAN: Ben's address") << "10.0.0.3" << true;
+        QTest::newRow("server: Ben's topic") << "mqtt://10.0.0.1:1883 (topic 274111002)" << true;
+        QTest::newRow("server: Ann's topic") << "mqtt://10.0.0.1:1883 (topic 274111001)" << false;
+        QTest::newRow("server: the shared topic") << "mqtt://10.0.0.1:1883 (shared topic)" << false;
+        QTest::newRow("server, recorded before topics were named") << "mqtt://10.0.0.1:1883" << true;
+    }
+    void talkCountsOnlyForItsBoundTalker()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, countsForBen);
+        const QByteArray exam = Head + Coast
+                                + "[[trainee]]\nname = \"Ann\"\nmmsi = \"274111001\"\n"
+                                  "[[trainee]]\nname = \"Ben\"\nmmsi = \"274111002\"\n"
+                                  "[[task]]\nid = \"talk\"\ntext = \"talk on 16\"\nkind = \"voice\"\n"
+                                  "channel = \"16\"\nwithin = 120\n"
+                                  "[[fault]]\nkind = \"voice_on_channel\"\nchannel = \"70\"\n";
+        const ExerciseFile file = ExerciseFile::parse(QString::fromUtf8(exam), QStringLiteral("/nowhere/exam.toml"));
+        QVERIFY2(file.ok(), qPrintable(file.problemText()));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("exam.quillet"));
+        {
+            SessionRecord record;
+            record.create(path, QStringLiteral("exam"), 1);
+            record.addExam(file.exercise());
+            const qint64 t0 = record.startedMs();
+            for (const auto &[from, address] : {std::pair{"274111001", "10.0.0.2"}, {"274111002", "10.0.0.3"}}) {
+                RecordedCall c;
+                c.atMs = t0 + 1000;
+                c.source = QLatin1String(address);
+                c.from = QLatin1String(from);
+                c.to = QStringLiteral("002275300");
+                c.kind = QStringLiteral("test");
+                record.addCall(c);
+            }
+            for (const char *channel : {"70", "16"}) {
+                RecordedSpurt s;
+                s.channel = QLatin1String(channel);
+                s.startMs = t0 + (channel[0] == '7' ? 5000 : 10000);
+                s.endMs = s.startMs + 3000;
+                s.talker = QStringLiteral("274111002");
+                s.source = source;
+                record.addSpurt(s);
+            }
+            record.close();
+        }
+        const Assessment a = Assessment::load(path);
+        const Assessment::Trainee &ben = a.trainees()[1];
+        QCOMPARE(ben.mmsi, QStringLiteral("274111002"));
+        const bool fault = std::any_of(ben.items.begin(), ben.items.end(),
+                                       [](const Assessment::Item &i) { return i.kind == "voice_on_channel"; });
+        QCOMPARE(fault, countsForBen);
+        const bool talked = std::any_of(ben.items.begin(), ben.items.end(), [](const Assessment::Item &i) {
+            return i.kind == "voice" && i.result == "met";
+        });
+        QCOMPARE(talked, countsForBen);
+        // The debrief's table judges it alike.
+        const QString csv = Debrief::load(path).csv();
+        QCOMPARE(csv.contains(QLatin1String("talk on 16,274111002,met")), countsForBen);
     }
 
     void hostileRecordTextsStayText()

@@ -149,6 +149,59 @@ private slots:
         QVERIFY(!engine.usesClassroomServer());
     }
 
+    // With the guide's access list, a trainee's voice goes only under the
+    // topic of their own MMSI, and a listener drops a packet whose talker is
+    // not its topic's: nobody is heard, or scored, in another's name.
+    void voiceThroughAServerSpeaksOnlyForItsTopic_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<quint32>("talker");
+        QTest::addColumn<bool>("heard");
+        const QString own = QStringLiteral("quillet/room1/voice/70/274111001");
+        QTest::newRow("her own MMSI on her topic") << own << 274111001u << true;
+        QTest::newRow("another MMSI on her topic") << own << 211000002u << false;
+        QTest::newRow("another's topic, refused by the list")
+            << QStringLiteral("quillet/room1/voice/70/211000002") << 211000002u << false;
+        QTest::newRow("the shared topic, closed by the list")
+            << QStringLiteral("quillet/room1/voice/70") << 211000002u << false;
+    }
+    void voiceThroughAServerSpeaksOnlyForItsTopic()
+    {
+        QFETCH(QString, topic);
+        QFETCH(quint32, talker);
+        QFETCH(bool, heard);
+        if (!PrivateBroker::available())
+            QSKIP(PrivateBroker::Missing);
+        PrivateBroker broker;
+        broker.setAccessList("user anna\ntopic read quillet/room1/#\ntopic write quillet/room1/voice/+/274111001\n"
+                             "\nuser ben\ntopic read quillet/room1/#\ntopic write quillet/room1/voice/+/211000002\n");
+        QVERIFY(broker.start(18852, {"anna:sea-1", "ben:sea-2"}));
+        MqttConnection anna, ben;
+        for (auto [link, user, password] : {std::tuple{&anna, "anna", "sea-1"}, {&ben, "ben", "sea-2"}}) {
+            QSignalSpy up(link, &MqttConnection::connected);
+            QString error;
+            QVERIFY(link->open(
+                {QUrl(QStringLiteral("mqtt://127.0.0.1:18852")), QLatin1String(user), QLatin1String(password), {}},
+                &error));
+            QVERIFY(up.wait(5000));
+        }
+        QTemporaryDir dir;
+        VoiceListener listener(17070, dir.filePath("heard.wav"));
+        listener.receiver.setBrokerRoute({&ben, QStringLiteral("room1"), 17000});
+        QVERIFY(listener.receiver.open());
+        run_for(200); // the subscription reaches the broker
+        const QByteArray frame(33, '\0');
+        for (quint32 f = 0; f < 20; ++f)
+            QVERIFY(anna.publish(topic, voice_packet::build(9, f, talker, frame), 0));
+        // Then her own voice, rightly sent, as the same transmission: heard
+        // after whatever came before it.
+        QVERIFY(anna.publish(QStringLiteral("quillet/room1/voice/70/274111001"),
+                             voice_packet::build(9, 20, 274111001, frame), 0));
+        QTRY_VERIFY_WITH_TIMEOUT(listener.receiver.packetsReceived() >= 1, 5000);
+        run_for(100);
+        QCOMPARE(listener.receiver.packetsReceived(), heard ? 21 : 1);
+    }
+
     void talkerKeepsTheChannelAgainstInjectedSpurts()
     {
         QTemporaryDir dir;
