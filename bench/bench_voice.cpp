@@ -329,7 +329,10 @@ private:
 struct PathFigures
 {
     std::vector<double> all, first, runP50;
-    size_t found = 0, sent = 0, lostFirst = 0;
+    // The first word of a transmission right after both stations changed
+    // channel (the first and third of each four).
+    std::vector<double> afterChange;
+    size_t found = 0, sent = 0, lostFirst = 0, lostAfterChange = 0;
 };
 
 // Matches each click to the first onset after it at the ear; the
@@ -344,11 +347,15 @@ void score(const std::vector<ClickMicrophone::Click> &clicks, const std::vector<
             capture.push_back((*mic - c.at) / 1e6);
     }
     const double own = percentile(capture, 0.5);
+    int transmission = -1;
     for (const ClickMicrophone::Click &c : clicks) {
         ++figures.sent;
+        transmission += c.first;
+        const bool afterChange = c.first && transmission % 2 == 0;
         const auto ear = std::lower_bound(atEar.begin(), atEar.end(), c.at);
         if (ear == atEar.end() || *ear - c.at > 350000000) {
             figures.lostFirst += c.first;
+            figures.lostAfterChange += afterChange;
             continue;
         }
         ++figures.found;
@@ -357,6 +364,8 @@ void score(const std::vector<ClickMicrophone::Click> &clicks, const std::vector<
         figures.all.push_back(ms);
         if (c.first)
             figures.first.push_back(ms);
+        if (afterChange)
+            figures.afterChange.push_back(ms);
     }
     figures.runP50.push_back(percentile(run, 0.5));
 }
@@ -373,7 +382,10 @@ QString runList(const PathFigures &f)
 // its own (a network namespace) with a sound server of its own, talking
 // over UDP in network mode. Each run has four transmissions: the trainee
 // presses push-to-talk, starts speaking 0.3 s later (a 10 ms click, then
-// one every 0.5 s) and lets go after 4 s; 2 to 3 s pass between them. The
+// one every 0.5 s) and lets go after 4 s; 2 to 3 s pass between them.
+// Before the first and the third both stations switch channel, as two
+// trainees go to the working channel they agreed, and the talker presses
+// at once: 0.3 s later in the first, speaking at the press in the third. The
 // floor runs on the same hosts and sound servers, raw PCM over UDP. With
 // Mosquitto, the same again through a classroom server on a third host.
 // The CPU of each station program: B idle for 10 s, and while A talks, A
@@ -386,17 +398,21 @@ void twoStationMouthToEar(int runs)
         return;
     }
     QRandomGenerator random(20);
+    int row = 40; // channel 72
     // CPU seconds of A and B while A talks, and the seconds talked.
     double talkerCpu = 0, listenerCpu = 0, talked = 0;
     auto transmissions = [&](TwoStationRig &rig, bool station) {
         for (int t = 0; t < 4; ++t) {
+            const bool change = t % 2 == 0;
+            if (station && change && !rig.tune(++row % 2 ? 41 : 40))
+                std::printf("  the channel was not changed\n");
             const double a = rig.stationCpu(0), b = rig.stationCpu(1);
             QElapsedTimer pressed;
             pressed.start();
             if (station && !rig.talk())
                 std::printf("  push-to-talk was not taken\n");
             for (int c = 0; c < 8; ++c) {
-                run_for(c == 0 ? 300 : 500);
+                run_for(c == 0 ? (t == 2 ? 5 : 300) : 500);
                 rig.mouth().click(c == 0, 1);
             }
             run_for(200);
@@ -474,9 +490,11 @@ void twoStationMouthToEar(int runs)
     }
     auto line = [](const char *name, const PathFigures &f) {
         std::printf("  %s: p50 %.0f ms, p99 %.0f ms, first word of a transmission: p50 %.0f ms, worst %.0f ms; "
-                    "clicks lost %zu/%zu (%zu of them the first of a transmission); each run's p50: %s ms\n",
+                    "after a channel change: worst %.0f ms; clicks lost %zu/%zu (%zu of them the first of a "
+                    "transmission, %zu after a change); each run's p50: %s ms\n",
                     name, percentile(f.all, 0.5), percentile(f.all, 0.99), percentile(f.first, 0.5),
-                    percentile(f.first, 1), f.sent - f.found, f.sent, f.lostFirst, qPrintable(runList(f)));
+                    percentile(f.first, 1), percentile(f.afterChange, 1), f.sent - f.found, f.sent, f.lostFirst,
+                    f.lostAfterChange, qPrintable(runList(f)));
     };
     std::printf("mouth to ear between two station programs (a network namespace and a sound server each), %d runs "
                 "of 4 transmissions (from the click into the microphone's pipe to the loudspeaker's monitor)\n",
@@ -490,9 +508,11 @@ void twoStationMouthToEar(int runs)
                 qPrintable(runList(floor)));
     std::printf("  station program CPU (one core = 100%%): idle %.2f%%, listening %.2f%%, talking %.2f%%\n", cpu.idle,
                 cpu.listening, cpu.talking);
-    std::printf("voice two-station p50_ms=%.0f p99_ms=%.0f first_ms=%.0f lost=%zu/%zu floor_p50_ms=%.0f runs=%d\n",
+    std::printf("voice two-station p50_ms=%.0f p99_ms=%.0f first_ms=%.0f first_after_change_ms=%.0f lost=%zu/%zu "
+                "floor_p50_ms=%.0f runs=%d\n",
                 percentile(station.all, 0.5), percentile(station.all, 0.99), percentile(station.first, 1),
-                station.sent - station.found, station.sent, percentile(floor.all, 0.5), runs);
+                percentile(station.afterChange, 1), station.sent - station.found, station.sent,
+                percentile(floor.all, 0.5), runs);
 }
 
 // Mouth to ear through the sound server, over several runs. Each run has

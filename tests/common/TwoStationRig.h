@@ -184,6 +184,13 @@ public:
     }
 
     bool talk() { return m_a.ask(m_window.isEmpty() ? "talk" : "ptt-down", "talking"); }
+    // Both stations (the real window's) select channel row, as two trainees
+    // switch to the working channel they agreed.
+    bool tune(int row)
+    {
+        const QByteArray command = "channel " + QByteArray::number(row);
+        return !m_window.isEmpty() && m_a.ask(command, "tuned") && m_b.ask(command, "tuned");
+    }
     bool release() { return m_a.ask(m_window.isEmpty() ? "stop" : "ptt-up", "stopped"); }
 
     // The machine's floor on the same hosts and sound servers: raw PCM from

@@ -21,7 +21,9 @@
 //                          (the station is ready only then)
 //   commands               push-to-talk from standard input until its end or
 //                          "quit": "ptt-down" answers "talking", "ptt-up"
-//                          answers "stopped" (a line each on standard output)
+//                          answers "stopped", "channel ROW" selects channel
+//                          row ROW and answers "tuned" (a line each on
+//                          standard output)
 //
 //   station_probe --measure FILE.raw FREQ   prints the amplitude of FREQ and
 //                 the level of a raw 16-bit mono 16000 Hz recording, and the
@@ -203,6 +205,9 @@ int main(int argc, char *argv[])
                         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
                         QCoreApplication::sendEvent(key, &release);
                         std::printf("stopped\n");
+                    } else if (command.startsWith("channel ")) {
+                        form.station().channelSelector().select(command.mid(8).toInt());
+                        std::printf("tuned\n");
                     }
                     std::fflush(stdout);
                 });
