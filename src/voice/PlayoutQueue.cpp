@@ -86,13 +86,24 @@ void PlayoutQueue::decode(const QByteArray &piece)
     m_next += quint32(samples / FrameSamples);
 }
 
+int PlayoutQueue::target() const
+{
+    return std::clamp(int(2 * m_jitter * Rate / 1000), StepSamples, MaxDepthSamples);
+}
+
 void PlayoutQueue::drain()
 {
+    const int before = depth();
     for (auto it = m_held.find(m_next); it != m_held.end(); it = m_held.find(m_next)) {
         const QByteArray piece = it.value();
         m_held.erase(it);
         decode(piece);
     }
+    // A backlog (a late start, a hiccup upstream that let packets pile up)
+    // leaves at once, in its pauses: what follows plays no later than the
+    // jitter asks, instead of the slack draining over seconds.
+    if (depth() > before && before > target() + StepSamples)
+        trim(before - target(), Trim::QuietOnly);
     // Whatever piled up (a burst after an outage) beyond the bound goes:
     // pauses first, the oldest voice only when there is no pause to take.
     if (depth() > MaxDepthSamples)
@@ -191,7 +202,7 @@ void PlayoutQueue::observe(int count)
 {
     if (!m_talking)
         return;
-    const int keep = std::clamp(int(2 * m_jitter * Rate / 1000), StepSamples, MaxDepthSamples);
+    const int keep = target();
     for (Window *w : {&m_second, &m_quarter}) {
         w->lowest = std::min(w->lowest, depth());
         w->taken += count;

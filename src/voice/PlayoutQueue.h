@@ -36,7 +36,7 @@ public:
     // A talker is over after this long with nothing to play.
     static constexpr int TalkerTimeoutSamples = Rate * 400 / 1000;
     // The most one packet's delay adds to the jitter estimate.
-    static constexpr qint64 MaxJitterMs = 1000;
+    static constexpr qint64 MaxJitterMs = 100;
 
     PlayoutQueue();
     ~PlayoutQueue();
@@ -71,6 +71,8 @@ public:
 private:
     void reset(quint16 stream);
     void drain();
+    // The depth the queue keeps for the jitter seen: twice it, within bounds.
+    int target() const;
     void concealUpTo(quint32 frame);
     void decode(const QByteArray &piece);
     void observe(int count);

@@ -123,9 +123,9 @@ void VoiceEngine::setTalker(quint32 mmsi)
 
 void VoiceEngine::tune(quint16 receivePort, quint16 transmitPort)
 {
-    m_receiver->close();
-    setPorts(receivePort, transmitPort);
-    openReceiver();
+    onAudioThread([=, this] { m_sender->setPort(transmitPort); });
+    if (!m_receiver->retune(receivePort))
+        qCInfo(lcVoice) << "voice receiver could not bind port" << receivePort;
 }
 
 void VoiceEngine::setReceiveBindAddress(const QString &address)

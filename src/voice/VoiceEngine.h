@@ -38,7 +38,9 @@ public:
     // Ports of the channel's streams, used from their next opening; 0 keeps
     // that stream closed.
     void setPorts(quint16 receivePort, quint16 transmitPort);
-    // Closes the receiver, sets both ports and opens the receiver again.
+    // A channel change: the receiver listens on receivePort from now on
+    // (opened if it was not), the loudspeaker's stream going on as it was;
+    // the sender uses transmitPort from its next opening.
     void tune(quint16 receivePort, quint16 transmitPort);
     // The receiver's local address ("0.0.0.0" or empty: every address),
     // used from its next opening.

@@ -45,6 +45,25 @@ bool VoiceReceiver::doOpen()
     return true;
 }
 
+bool VoiceReceiver::retune(quint16 port)
+{
+    bool ok = false;
+    onOwnThread([this, port, &ok] {
+        if (!isActive()) {
+            m_port = port;
+            return;
+        }
+        doClose();
+        m_port = port;
+        ok = doOpen();
+    });
+    if (!isActive())
+        return open();
+    if (!ok)
+        close(); // the new port cannot be had: silent, as a closed receiver
+    return ok;
+}
+
 void VoiceReceiver::doClose()
 {
     if (!m_topic.isEmpty()) {

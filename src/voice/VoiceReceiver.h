@@ -29,6 +29,11 @@ public:
     void setBindAddress(const QString &address) { m_bind = address; }
     // From the next opening on; a route without a connection is UDP.
     void setBrokerRoute(const BrokerRoute &route) { m_route = route; }
+    // Listens on port from now on, as a radio changes channel: while open,
+    // only the socket (or the topic) changes; the stages it feeds (the
+    // decoder, the loudspeaker's stream) go on, so the new channel's first
+    // words play as promptly as any. True when it listens on port.
+    bool retune(quint16 port);
 
     static constexpr int HoldMilliseconds = 200;
 

@@ -256,6 +256,55 @@ private slots:
         QVERIFY(queue.jitterMs() > 3 && queue.jitterMs() < 20);
     }
 
+    // Packets held up, then arriving at once (the receiving thread late to
+    // start, or a hiccup mid-talk), the rest in time; a click every 0.5 s
+    // over silence. What piled up is dropped down to the target at once:
+    // every click after it waits no longer than the jitter asks (a few
+    // frames), instead of the backlog draining over seconds.
+    void aBacklogIsDroppedAtOnce_data()
+    {
+        QTest::addColumn<int>("firstHeldUp");
+        QTest::addColumn<int>("lastHeldUp");
+        QTest::addColumn<int>("arrivesAtMs");
+        QTest::newRow("a late start") << 0 << 19 << 400;
+        QTest::newRow("a hiccup mid-talk") << 50 << 69 << 1400;
+        QTest::newRow("a short hiccup") << 50 << 59 << 1200;
+    }
+    void aBacklogIsDroppedAtOnce()
+    {
+        QFETCH(int, firstHeldUp);
+        QFETCH(int, lastHeldUp);
+        QFETCH(int, arrivesAtMs);
+        GsmCodec codec(GsmCodec::Framing::Plain);
+        QList<QByteArray> talk;
+        QVector<short> pcm(GsmCodec::FrameSamples, 0);
+        for (int f = 0; f < 200; ++f) {
+            for (int i = 0; i < pcm.size(); ++i)
+                pcm[i] = f % 25 == 0 && i < 80 ? short(12000 * ((i / 4) % 2 ? 1 : -1)) : 0;
+            talk << codec.encode(pcm.constData());
+        }
+        PlayoutQueue queue;
+        QVector<short> heard;
+        QStringList waited; // how long each click after the backlog waited in the queue
+        bool slow = false;
+        for (qint64 now = 0; now < 4000; now += 5) {
+            for (int f = 0; f < talk.size(); ++f) {
+                const qint64 arrives = f >= firstHeldUp && f <= lastHeldUp ? arrivesAtMs : qint64(f) * 20;
+                if (arrives > now - 5 && arrives <= now)
+                    queue.put(5, quint32(f), talk[f], now);
+            }
+            const int depth = queue.depth();
+            queue.take(40, heard);
+            const bool click = rms(heard.mid(heard.size() - 40)) > 3000;
+            if (now > arrivesAtMs && click && rms(heard.mid(heard.size() - 80, 40)) < 3000) {
+                waited << QString::number(depth / 8);
+                slow = slow || depth / 8 > 60;
+            }
+        }
+        QVERIFY(waited.size() >= 4);
+        QVERIFY2(!slow, qPrintable(QStringLiteral("clicks waited %1 ms").arg(waited.join(u' '))));
+    }
+
     void hostilePacketsAreDropped()
     {
         VoiceReceiver receiver;
