@@ -389,7 +389,9 @@ QString runList(const PathFigures &f)
 // floor runs on the same hosts and sound servers, raw PCM over UDP. With
 // Mosquitto, the same again through a classroom server on a third host.
 // The CPU of each station program: B idle for 10 s, and while A talks, A
-// talking and B listening. QUILLET_BENCH_ONLY=two-station runs this alone.
+// talking and B listening. QUILLET_BENCH_ONLY=two-station runs this alone;
+// QUILLET_RIG_A11Y=1 runs each window on a display with an accessibility
+// bus and its bridge on.
 void twoStationMouthToEar(int runs)
 {
     const QString why = TwoStationRig::unavailable();

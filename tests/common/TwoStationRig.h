@@ -56,14 +56,36 @@ public:
         }
         QByteArray errors() { return m_errors + m_process.readAllStandardError(); }
         // The CPU time the program has used so far, in seconds.
+        // The CPU time the station program has used so far, in seconds: the
+        // program itself, or (started through a wrapper, such as a display
+        // of its own) the station program below it.
         double cpuSeconds() const
         {
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(m_process.processId()));
-            if (!stat.open(QIODevice::ReadOnly))
-                return 0;
             // The fields after the command's name, which may hold spaces.
-            const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
-            return fields.size() > 12 ? (fields[11].toDouble() + fields[12].toDouble()) / sysconf(_SC_CLK_TCK) : 0;
+            auto fields = [](qint64 pid) {
+                QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+                return stat.open(QIODevice::ReadOnly) ? stat.readAll().split(')').last().trimmed().split(' ')
+                                                      : QList<QByteArray>();
+            };
+            auto name = [](qint64 pid) {
+                QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+                return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
+            };
+            qint64 station = m_process.processId();
+            QList<qint64> below{station};
+            while (!below.isEmpty() && name(station) != "station_probe" && name(station) != "voice_station") {
+                const qint64 parent = below.takeFirst();
+                for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                    const qint64 pid = entry.toLongLong();
+                    if (pid > 0 && fields(pid).value(1).toLongLong() == parent) {
+                        below << pid;
+                        if (name(pid) == "station_probe" || name(pid) == "voice_station")
+                            station = pid;
+                    }
+                }
+            }
+            const QList<QByteArray> f = fields(station);
+            return f.size() > 12 ? (f[11].toDouble() + f[12].toDouble()) / sysconf(_SC_CLK_TCK) : 0;
         }
 
     private:
@@ -167,8 +189,23 @@ public:
             if (ini.open(QIODevice::WriteOnly))
                 ini.write("[radio]\nmmsi=" + mmsi.toUtf8() + "\nmode=1\n"
                           + (viaBroker ? "[classroom]\nserver=" + server[1].toUtf8() + "\nroom=rig\n" : QByteArray()));
-            return QStringList{m_window,       folder,     "--ready",    "/dev/stdout",
-                               "--timeout-ms", "86400000", "channel:40", "commands"};
+            const QStringList probe{m_window,       folder,     "--ready",    "/dev/stdout",
+                                    "--timeout-ms", "86400000", "channel:40", "commands"};
+            // QUILLET_RIG_A11Y: each window on a display of its own with an
+            // accessibility bus, its bridge on, as a screen reader's user runs it.
+            if (!qEnvironmentVariableIsSet("QUILLET_RIG_A11Y"))
+                return probe;
+            return QStringList{"xvfb-run",
+                               "-a",
+                               "-s",
+                               "-screen 0 1280x1024x24",
+                               "dbus-run-session",
+                               "--",
+                               "sh",
+                               "-c",
+                               "/usr/libexec/at-spi-bus-launcher --launch-immediately & exec \"$@\"",
+                               "sh"}
+                   + probe;
         };
         for (int attempt = 0; attempt < 20; ++attempt) { // the broker may take a moment to listen
             if (m_a.start(m_hosts.exec("a", command("a", "274111001")), environment(m_soundA))
@@ -219,7 +256,12 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PULSE_SERVER"), sound.address());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), sound.runtimeDir());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (qEnvironmentVariableIsSet("QUILLET_RIG_A11Y")) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        } else {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        }
         if (qEnvironmentVariableIsSet("QUILLET_RIG_TRACE"))
             env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quillet.voice.debug=true"));
         return env;

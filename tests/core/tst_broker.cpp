@@ -16,6 +16,7 @@
 #include "core/station/Station.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -172,6 +173,36 @@ private slots:
             log_texts(a.station.log().entry(a.station.log().lastLoggedRow()))[size_t(LogColumn::Information)].trimmed(),
             QStringLiteral("ABLE"));
         QVERIFY(!atB.wait(200) || atB.size() == 2);
+    }
+
+    // Closing a connection asks its network thread to end and waits for it,
+    // never cancels it: cancelled, the thread could hold one of the
+    // library's locks, which destroying the client then frees. Closed while
+    // busy sending, while connecting and while waiting to retry, each close
+    // ends, and promptly.
+    void closingEndsTheNetworkThreadCleanly()
+    {
+        const QString url = QStringLiteral("mqtt://127.0.0.1:%1").arg(Port);
+        for (int i = 0; i < 30; ++i) {
+            MqttConnection connection;
+            QSignalSpy up(&connection, &MqttConnection::connected);
+            QString error;
+            QVERIFY(connection.open({QUrl(url), "anna", "sea-1", {}}, &error));
+            if (i % 3 == 0)
+                QVERIFY(up.wait(5000));
+            for (int k = 0; k < 50 && connection.isConnected(); ++k)
+                connection.publish(QStringLiteral("quillet/room1/voice/16/274111001"), QByteArray(40, 'v'), 0);
+            connection.close();
+        }
+        // A broker that is not there: the thread waits to retry.
+        MqttConnection nowhere;
+        QString error;
+        QVERIFY(nowhere.open({QUrl(QStringLiteral("mqtt://127.0.0.1:1")), {}, {}, {}}, &error));
+        QTest::qWait(1200);
+        QElapsedTimer closing;
+        closing.start();
+        nowhere.close();
+        QVERIFY2(closing.elapsed() < 3000, qPrintable(QString::number(closing.elapsed())));
     }
 
     void anotherRoomHearsNothing()
