@@ -309,22 +309,31 @@ bool saveSpurts(const QString &recordPath, const QString &folder, bool force)
         return false;
     }
     int saved = 0;
-    for (const RecordedSpurt &s : record.spurts(true)) {
-        const QString name =
-            QStringLiteral("%1/%2-ch%3-%4.wav")
-                .arg(folder, QDateTime::fromMSecsSinceEpoch(s.startMs).toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")),
-                     ReportFile::namePart(s.channel),
-                     s.talker.isEmpty() ? QStringLiteral("unknown") : ReportFile::namePart(s.talker));
-        const ReportFile::Result written = ReportFile::write(
-            name, spurt_audio::wav(s), force ? ReportFile::Overwrite::Allowed : ReportFile::Overwrite::Never);
-        if (!written.ok()) {
-            err() << "quillet-exercise: " << shown(written.text) << "\n";
-            return false;
-        }
-        ++saved;
-    }
-    out() << Terminal::tr("%Ln talk spurt(s) saved in %1", nullptr, saved).arg(folder) << "\n";
-    return true;
+    bool ok = true;
+    // One spurt's audio at a time, as read.
+    record.forEachSpurt(
+        [&](const RecordedSpurt &s) {
+            if (!ok)
+                return;
+            const QString name =
+                QStringLiteral("%1/%2-ch%3-%4.wav")
+                    .arg(folder,
+                         QDateTime::fromMSecsSinceEpoch(s.startMs).toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")),
+                         ReportFile::namePart(s.channel),
+                         s.talker.isEmpty() ? QStringLiteral("unknown") : ReportFile::namePart(s.talker));
+            const ReportFile::Result written = ReportFile::write(
+                name, spurt_audio::wav(s), force ? ReportFile::Overwrite::Allowed : ReportFile::Overwrite::Never);
+            if (!written.ok()) {
+                err() << "quillet-exercise: " << shown(written.text) << "\n";
+                ok = false;
+                return;
+            }
+            ++saved;
+        },
+        true);
+    if (ok)
+        out() << Terminal::tr("%Ln talk spurt(s) saved in %1", nullptr, saved).arg(folder) << "\n";
+    return ok;
 }
 
 bool port(const QString &text, int *value)
@@ -458,7 +467,9 @@ int main(int argc, char *argv[])
         if (args.size() != 2)
             return usageError(Terminal::tr("report takes one session record"));
         try {
-            const Debrief debrief = Debrief::load(args[1]);
+            // The spurts are read again for each report, never held: a
+            // record of any number of them is reported in flat memory.
+            const Debrief debrief = Debrief::load(args[1], Debrief::Spurts::ReadAgain);
             // The scores only when asked for: a record of many stations takes its
             // time. An exam's debrief has them already.
             const bool wanted = parser.isSet(scores) || parser.isSet(pdf);
@@ -468,12 +479,29 @@ int main(int argc, char *argv[])
                 assessment->setCentre(parser.value(centre).trimmed());
             if (assessment && parser.isSet(examiner))
                 assessment->setExaminer(parser.value(examiner).trimmed());
-            const std::pair<const QCommandLineOption *, QString> files[] = {
-                {&html, debrief.html()},
-                {&csv, debrief.csv()},
-                {&scores, assessment ? assessment->csv() : QString()},
-                {&pdf, QString()}};
-            for (const auto &[option, text] : files) {
+            // Each written only when asked for, a piece at a time.
+            auto pieces = [](const std::function<void(const std::function<void(const QString &)> &)> &write) {
+                return [write](QIODevice &file) {
+                    bool ok = true;
+                    write([&](const QString &piece) {
+                        const QByteArray bytes = piece.toUtf8();
+                        ok = ok && file.write(bytes) == bytes.size();
+                    });
+                    return ok;
+                };
+            };
+            auto whole = [](const std::function<QByteArray()> &bytes) {
+                return [bytes](QIODevice &file) {
+                    const QByteArray b = bytes();
+                    return file.write(b) == b.size();
+                };
+            };
+            const std::pair<const QCommandLineOption *, std::function<bool(QIODevice &)>> files[] = {
+                {&html, pieces([&](const auto &out) { debrief.writeHtml(out); })},
+                {&csv, pieces([&](const auto &out) { debrief.writeCsv(out); })},
+                {&scores, whole([&] { return assessment->csv().toUtf8(); })},
+                {&pdf, whole([&] { return assessment->pdf(); })}};
+            for (const auto &[option, produce] : files) {
                 if (!parser.isSet(*option))
                     continue;
                 const QString target = parser.value(*option);
@@ -483,7 +511,7 @@ int main(int argc, char *argv[])
                     return 1;
                 }
                 const ReportFile::Result written = ReportFile::write(
-                    target, option == &pdf ? assessment->pdf() : text.toUtf8(),
+                    target, produce,
                     parser.isSet(force) ? ReportFile::Overwrite::Allowed : ReportFile::Overwrite::Never);
                 if (!written.ok()) {
                     err() << "quillet-exercise: " << shown(written.text) << "\n";

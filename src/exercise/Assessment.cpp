@@ -125,8 +125,9 @@ Assessment Assessment::load(const QString &path)
     SessionRecord record;
     record.openToRead(path);
     const Exercise exam = record.exam();
-    return of(exam, record.startedMs(), std::max(0.001, record.meta(QStringLiteral("speed")).toDouble()),
-              record.calls(), record.spurts(), record.events(), record.overrides());
+    return of(
+        exam, record.startedMs(), std::max(0.001, record.meta(QStringLiteral("speed")).toDouble()), record.calls(),
+        [&record](const auto &take) { record.forEachSpurt(take); }, record.events(), record.overrides());
 }
 
 QString Assessment::pointsText(const Item &item)
@@ -213,7 +214,7 @@ QString Assessment::criteriaText(const Expectation &x)
 }
 
 Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, const QList<RecordedCall> &calls,
-                          const QList<RecordedSpurt> &spurts, const QList<RecordedEvent> &events,
+                          const SpurtFeed &spurts, const QList<RecordedEvent> &events,
                           const QList<RecordedOverride> &overrides)
 {
     Assessment a;
@@ -228,29 +229,39 @@ Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, 
     QSet<QString> played;
     for (const SimulatedStationProfile &s : exam.stations)
         played.insert(s.mmsi);
+    QSet<QString> onRoster;
+    for (const RosterEntry &t : exam.trainees)
+        onRoster.insert(t.mmsi);
     // Each station's calls and spurts, in the order heard.
     QStringList heard;
+    QSet<QString> heardSet;
     QHash<QString, QList<RecordedCall>> callsBy;
     QHash<QString, QList<RecordedSpurt>> spurtsBy;
     for (const RecordedCall &c : calls) {
         if (c.simulated || c.from.isEmpty() || played.contains(c.from))
             continue;
-        if (!callsBy.contains(c.from) && !spurtsBy.contains(c.from))
+        if (!heardSet.contains(c.from)) {
+            heardSet.insert(c.from);
             heard << c.from;
+        }
         callsBy[c.from].append(c);
     }
     TalkerBinding binding;
     for (const RecordedCall &c : calls)
         binding.heard(c);
-    for (const RecordedSpurt &s : spurts) {
+    spurts([&](const RecordedSpurt &s) {
         // Talk counts for its talker only when bound to them: nobody
         // scores, or loses points, by another's packets.
         if (!binding.binds(s) || played.contains(s.talker))
-            continue;
-        if (!callsBy.contains(s.talker) && !spurtsBy.contains(s.talker))
+            return;
+        if (!heardSet.contains(s.talker)) {
+            heardSet.insert(s.talker);
             heard << s.talker;
-        spurtsBy[s.talker].append(s);
-    }
+        }
+        // Only the talk of those assessed is kept, for their faults.
+        if (onRoster.isEmpty() || onRoster.contains(s.talker))
+            spurtsBy[s.talker].append(s);
+    });
     // What the stations the exam plays said to each station.
     QHash<QString, QList<RecordedCall>> callsTo;
     for (const RecordedCall &c : calls)

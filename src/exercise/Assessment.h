@@ -47,8 +47,10 @@ public:
 
     // Scores the record (throws RecordError).
     static Assessment load(const QString &path);
+    // spurts may be handed out more than once, and are not held but for the
+    // assessed stations' own (with a roster: its trainees').
     static Assessment of(const Exercise &exam, qint64 startedMs, double speed, const QList<RecordedCall> &calls,
-                         const QList<RecordedSpurt> &spurts, const QList<RecordedEvent> &events,
+                         const SpurtFeed &spurts, const QList<RecordedEvent> &events,
                          const QList<RecordedOverride> &overrides = {});
 
     // The result as reports show it: "met", or "met (instructor)".

@@ -65,17 +65,20 @@ QString position(const RecordedCall &c)
 
 } // namespace
 
-Debrief Debrief::load(const QString &path)
+Debrief Debrief::load(const QString &path, Spurts spurts)
 {
     SessionRecord record;
     record.openToRead(path);
     Debrief d;
+    d.m_path = path;
+    d.m_readAgain = spurts == Spurts::ReadAgain;
     d.m_notice = record.notice();
     d.m_title = record.meta(QStringLiteral("title"));
     d.m_started = record.startedMs();
     d.m_speed = std::max(0.001, record.meta(QStringLiteral("speed")).toDouble());
     d.m_calls = record.calls();
-    d.m_spurts = record.spurts();
+    if (!d.m_readAgain)
+        d.m_spurts = record.spurts();
     const Exercise exam = record.exam();
     QSet<QString> played;
     for (const SimulatedStationProfile &s : exam.stations)
@@ -91,8 +94,11 @@ Debrief Debrief::load(const QString &path)
     for (const RecordedCall &c : std::as_const(d.m_calls))
         if (!c.simulated)
             heard(c.from);
-    for (const RecordedSpurt &s : std::as_const(d.m_spurts))
+    d.eachSpurt([&](const RecordedSpurt &s) {
+        ++d.m_spurtCount;
         heard(s.talker);
+    });
+    const SpurtFeed feed = [&d](const auto &take) { d.eachSpurt(take); };
     const QList<RecordedEvent> events = record.events();
     d.m_notSent = SessionRecord::injectsNotSent(events);
     for (const RecordedEvent &e : events)
@@ -102,12 +108,12 @@ Debrief Debrief::load(const QString &path)
                         || std::any_of(exam.expectations.cbegin(), exam.expectations.cend(),
                                        [](const Expectation &e) { return e.points > 0; });
     if (scored)
-        d.m_scores = Assessment::of(exam, d.m_started, d.m_speed, d.m_calls, d.m_spurts, events, record.overrides());
+        d.m_scores = Assessment::of(exam, d.m_started, d.m_speed, d.m_calls, feed, events, record.overrides());
     // One judgement for the expectations and the scores: an exam's rows are
     // its trainees', with the instructor's word where it was given.
     d.m_results = d.m_scores ? d.m_scores->results()
                              : ExpectationTracker::judge(exam.expectations, d.m_started, d.m_speed, events, d.m_calls,
-                                                         d.m_spurts, played)
+                                                         feed, played)
                                    .results(d.m_trainees);
     return d;
 }
@@ -144,7 +150,7 @@ QString Debrief::text() const
         out << validityText();
     out << tr("%1, %2, trainee stations: %3")
                .arg(tr("%Ln call(s)", nullptr, int(m_calls.size())),
-                    tr("%Ln talk spurt(s)", nullptr, int(m_spurts.size())),
+                    tr("%Ln talk spurt(s)", nullptr, int(m_spurtCount)),
                     m_trainees.isEmpty() ? tr("none") : m_trainees.join(QStringLiteral(", ")));
     // The two words padded alike, so the texts line up in a terminal.
     const QString met = tr("MET"), missed = tr("MISSED");
@@ -158,30 +164,37 @@ QString Debrief::text() const
 
 QString Debrief::csv() const
 {
-    QStringList lines{QStringLiteral("type,time,source,from,to,format,category,information,nature,position,channel,end,"
-                                     "talker,expectation,station,result,response_s")};
-    auto line = [&lines](const QStringList &fields) {
+    QString all;
+    writeCsv([&all](const QString &piece) { all += piece; });
+    return all;
+}
+
+void Debrief::writeCsv(const std::function<void(const QString &)> &out) const
+{
+    out(QStringLiteral("type,time,source,from,to,format,category,information,nature,position,channel,end,"
+                       "talker,expectation,station,result,response_s\r\n"));
+    auto line = [&out](const QStringList &fields) {
         QStringList escaped;
         for (const QString &f : fields)
             escaped << log_csv_field(f);
-        lines << escaped.join(u',');
+        out(escaped.join(u',') + QStringLiteral("\r\n"));
     };
     for (const RecordedCall &c : m_calls)
         line({QStringLiteral("call"), clock_text(c.atMs), c.source, c.from, c.to, c.format, c.category, c.information,
               c.nature, position(c), c.channel, QString(), QString(), QString(), QString(), QString(), QString()});
-    for (const RecordedSpurt &s : m_spurts)
+    eachSpurt([&line](const RecordedSpurt &s) {
         line({QStringLiteral("talk"), clock_text(s.startMs), s.source, s.talker, QString(), QString(), QString(),
               QString(), QString(), QString(), s.channel, clock_text(s.endMs), s.talker, QString(), QString(),
               QString(), QString()});
+    });
     for (const Result &r : m_results)
         line({QStringLiteral("expectation"), QString(), QString(), QString(), r.expectation.to, QString(), QString(),
               QString(), QString(), QString(), r.expectation.channel, QString(), QString(), r.expectation.text,
               r.station, r.met ? QStringLiteral("met") : QStringLiteral("missed"),
               r.met ? QString::number(r.responseSeconds, 'f', 1) : QString()});
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-QString Debrief::html() const
+void Debrief::writeHtml(const std::function<void(const QString &)> &out) const
 {
     // Lanes: every station heard, trainees first, then the talkers of spurts.
     QStringList lanes;
@@ -199,15 +212,15 @@ QString Debrief::html() const
         addLane(t);
     for (const RecordedCall &c : m_calls)
         addLane(c.from);
-    for (const RecordedSpurt &s : m_spurts)
-        addLane(talkerLane(s));
     qint64 first = m_started, last = m_started + 1000;
     for (const RecordedCall &c : m_calls) {
         first = std::min(first, c.atMs);
         last = std::max(last, c.atMs);
     }
-    for (const RecordedSpurt &s : m_spurts)
+    eachSpurt([&](const RecordedSpurt &s) {
+        addLane(talkerLane(s));
         last = std::max(last, s.endMs);
+    });
     const int left = 160, width = 900, laneHeight = 28, top = 20;
     const double scale = double(width) / double(std::max<qint64>(1, last - first));
     const qint64 laneCount = lanes.size();
@@ -222,33 +235,33 @@ QString Debrief::html() const
                               "<line x1=\"%3\" y1=\"%4\" x2=\"%5\" y2=\"%4\" stroke=\"#ccc\"/>")
                    .arg(number(y + 16), html_text(lanes[i]), number(left), number(y + 12), number(left + width));
     }
-    for (const RecordedSpurt &s : m_spurts) {
+    auto rect = [&](const RecordedSpurt &s) {
         const int lane = laneOf.value(talkerLane(s));
-        svg +=
-            QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"10\" fill=\"#3a7\"><title>%4</title>"
-                           "</rect>")
-                .arg(
-                    decimal_text(x(s.startMs)), number(top + lane * laneHeight + 7),
-                    decimal_text(std::max(2.0, double(s.endMs - s.startMs) * scale)),
-                    html_text(
-                        tr("talk on channel %1, %2 to %3").arg(s.channel, clock_text(s.startMs), clock_text(s.endMs))));
-    }
+        return QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"10\" fill=\"#3a7\"><title>%4</title>"
+                              "</rect>")
+            .arg(decimal_text(x(s.startMs)), number(top + lane * laneHeight + 7),
+                 decimal_text(std::max(2.0, double(s.endMs - s.startMs) * scale)),
+                 html_text(
+                     tr("talk on channel %1, %2 to %3").arg(s.channel, clock_text(s.startMs), clock_text(s.endMs))));
+    };
+    QString svgEnd;
     for (const RecordedCall &c : m_calls) {
         const int lane = laneOf.value(c.from, -1);
         if (lane < 0)
             continue;
         const bool distress = c.kind.startsWith(QLatin1String("distress"));
-        svg +=
+        svgEnd +=
             QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"5\" fill=\"%3\"><title>%4</title></circle>")
                 .arg(decimal_text(x(c.atMs)), number(top + lane * laneHeight + 12),
                      distress ? QStringLiteral("#d22") : QStringLiteral("#247"),
                      html_text(
                          tr("%1 %2 to %3").arg(clock_text(c.atMs), c.kind.isEmpty() ? c.information : c.kind, c.to)));
     }
-    svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"11\">%3</text><text x=\"%4\" y=\"%2\" font-size=\"11\" "
-                          "text-anchor=\"end\">%5</text></svg>")
-               .arg(number(left), number(top + laneHeight * laneCount + 20), clock_text(first), number(left + width),
-                    clock_text(last));
+    svgEnd +=
+        QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"11\">%3</text><text x=\"%4\" y=\"%2\" font-size=\"11\" "
+                       "text-anchor=\"end\">%5</text></svg>")
+            .arg(number(left), number(top + laneHeight * laneCount + 20), clock_text(first), number(left + width),
+                 clock_text(last));
 
     QString calls;
     for (const RecordedCall &c : m_calls)
@@ -257,11 +270,11 @@ QString Debrief::html() const
                      .arg(clock_text(c.atMs), html_text(c.source), html_text(c.from), html_text(c.to),
                           html_text(c.format), html_text(c.category), html_text(c.information), html_text(c.nature),
                           html_text(position(c)), html_text(c.channel));
-    QString talk;
-    for (const RecordedSpurt &s : m_spurts)
-        talk += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
-                    .arg(html_text(s.channel), clock_text(s.startMs), clock_text(s.endMs),
-                         html_text(s.talker.isEmpty() ? tr("unknown") : s.talker));
+    auto talkRow = [](const RecordedSpurt &s) {
+        return QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
+            .arg(html_text(s.channel), clock_text(s.startMs), clock_text(s.endMs),
+                 html_text(s.talker.isEmpty() ? tr("unknown") : s.talker));
+    };
     QString results;
     for (const Result &r : m_results)
         results += QStringLiteral("<tr class=\"%1\"><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
@@ -296,7 +309,7 @@ QString Debrief::html() const
     const QString title = html_text(tr("Debrief: %1").arg(m_title));
     QString summary = tr("Started %1; %2, %3.")
                           .arg(started_text(m_started), tr("%Ln call(s)", nullptr, int(m_calls.size())),
-                               tr("%Ln talk spurt(s)", nullptr, int(m_spurts.size())));
+                               tr("%Ln talk spurt(s)", nullptr, int(m_spurtCount)));
     if (!m_notice.isEmpty())
         summary += u' ' + tr("Note: %1").arg(m_notice);
     for (const QString &refused : m_talkRefused)
@@ -304,21 +317,42 @@ QString Debrief::html() const
     const QString invalid = m_notSent.isEmpty()
                                 ? QString()
                                 : QStringLiteral("<p class=\"missed\"><b>%1</b></p>\n").arg(html_text(validityText()));
-    return QStringLiteral(
-               "<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\"><title>%2</title>"
-               "<style>body{font-family:sans-serif;margin:1em}table{border-collapse:collapse;margin-bottom:1.5em}"
-               "td,th{border:1px solid #bbb;padding:2px 6px;font-size:13px;text-align:left}.met{background:#dfd}"
-               ".missed{background:#fdd}</style></head><body>\n<h1>%2</h1>\n<p>%3</p>\n")
-               .arg(QLocale().language() == QLocale::C ? QStringLiteral("en") : QLocale().bcp47Name(), title,
-                    html_text(summary))
-           + invalid + QStringLiteral("<h2>%1</h2>\n<table>").arg(html_text(tr("Expectations")))
-           + headings({tr("Expectation"), tr("Station"), tr("Result"), tr("Response")}) + results
-           + QStringLiteral("</table>\n") + scores
-           + QStringLiteral("<h2>%1</h2>\n%2\n<h2>%3</h2>\n<table>")
-                 .arg(html_text(tr("Timeline")), svg, html_text(tr("Calls")))
-           + headings({tr("Time"), tr("Source"), tr("From"), tr("To"), tr("Format"), tr("Category"), tr("Information"),
-                       tr("Nature"), tr("Position"), tr("Channel")})
-           + calls + QStringLiteral("</table>\n<h2>%1</h2>\n<table>").arg(html_text(tr("Talk")))
-           + headings({tr("Channel"), tr("Start"), tr("End"), tr("Talker")}) + talk
-           + QStringLiteral("</table>\n</body></html>\n");
+    out(QStringLiteral(
+            "<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\"><title>%2</title>"
+            "<style>body{font-family:sans-serif;margin:1em}table{border-collapse:collapse;margin-bottom:1.5em}"
+            "td,th{border:1px solid #bbb;padding:2px 6px;font-size:13px;text-align:left}.met{background:#dfd}"
+            ".missed{background:#fdd}</style></head><body>\n<h1>%2</h1>\n<p>%3</p>\n")
+            .arg(QLocale().language() == QLocale::C ? QStringLiteral("en") : QLocale().bcp47Name(), title,
+                 html_text(summary))
+        + invalid + QStringLiteral("<h2>%1</h2>\n<table>").arg(html_text(tr("Expectations")))
+        + headings({tr("Expectation"), tr("Station"), tr("Result"), tr("Response")}) + results
+        + QStringLiteral("</table>\n") + scores + QStringLiteral("<h2>%1</h2>\n").arg(html_text(tr("Timeline"))) + svg);
+    // The talk as it is read: a record of many spurts is never held whole.
+    eachSpurt([&](const RecordedSpurt &s) { out(rect(s)); });
+    out(svgEnd + QStringLiteral("\n<h2>%1</h2>\n<table>").arg(html_text(tr("Calls")))
+        + headings({tr("Time"), tr("Source"), tr("From"), tr("To"), tr("Format"), tr("Category"), tr("Information"),
+                    tr("Nature"), tr("Position"), tr("Channel")})
+        + calls + QStringLiteral("</table>\n<h2>%1</h2>\n<table>").arg(html_text(tr("Talk")))
+        + headings({tr("Channel"), tr("Start"), tr("End"), tr("Talker")}));
+    eachSpurt([&](const RecordedSpurt &s) { out(talkRow(s)); });
+    out(QStringLiteral("</table>\n</body></html>\n"));
+}
+
+QString Debrief::html() const
+{
+    QString all;
+    writeHtml([&all](const QString &piece) { all += piece; });
+    return all;
+}
+
+void Debrief::eachSpurt(const std::function<void(const RecordedSpurt &)> &take) const
+{
+    if (!m_readAgain) {
+        for (const RecordedSpurt &s : m_spurts)
+            take(s);
+        return;
+    }
+    SessionRecord record;
+    record.openToRead(m_path);
+    record.forEachSpurt(take);
 }

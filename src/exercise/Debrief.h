@@ -21,15 +21,22 @@ class Debrief
 public:
     using Result = ExpectationResult;
 
+    // Kept: the talk spurts are held (spurts() gives them); ReadAgain:
+    // none is, each report reads them from the record again as it writes,
+    // so a record of any number of spurts is reported in flat memory.
+    enum class Spurts { Kept, ReadAgain };
+
     // Reads the record; throws RecordError.
-    static Debrief load(const QString &path);
+    static Debrief load(const QString &path, Spurts spurts = Spurts::Kept);
 
     QString title() const { return m_title; }
     // What the reader should know about the record itself (see SessionRecord::notice).
     QString notice() const { return m_notice; }
     qint64 startedMs() const { return m_started; }
     const QList<RecordedCall> &calls() const { return m_calls; }
+    // The spurts, when kept; spurtCount() in any case.
     const QList<RecordedSpurt> &spurts() const { return m_spurts; }
+    qsizetype spurtCount() const { return m_spurtCount; }
     const QList<Result> &results() const { return m_results; }
     // MMSIs of the stations heard (calls or talk) that the exercise does not play.
     const QStringList &trainees() const { return m_trainees; }
@@ -48,8 +55,16 @@ public:
     QString text() const;
     QString csv() const;
     QString html() const;
+    // The same, handed out a piece at a time (a line, or a row).
+    void writeCsv(const std::function<void(const QString &)> &out) const;
+    void writeHtml(const std::function<void(const QString &)> &out) const;
 
 private:
+    void eachSpurt(const std::function<void(const RecordedSpurt &)> &take) const;
+
+    QString m_path;
+    bool m_readAgain = false;
+    qsizetype m_spurtCount = 0;
     QString m_title;
     QString m_notice;
     qint64 m_started = 0;

@@ -108,7 +108,7 @@ bool ExpectationTracker::meet(int i, const QString &station, qint64 atMs, qint64
 
 ExpectationTracker ExpectationTracker::judge(const QList<Expectation> &expectations, qint64 startedMs, double speed,
                                              const QList<RecordedEvent> &events, const QList<RecordedCall> &calls,
-                                             const QList<RecordedSpurt> &spurts, const QSet<QString> &played)
+                                             const SpurtFeed &spurts, const QSet<QString> &played)
 {
     ExpectationTracker tracker(expectations, startedMs, speed);
     for (const RecordedEvent &e : events)
@@ -119,9 +119,10 @@ ExpectationTracker ExpectationTracker::judge(const QList<Expectation> &expectati
         c.simulated = c.simulated || played.contains(c.from);
         tracker.heard(c);
     }
-    for (const RecordedSpurt &s : spurts)
+    spurts([&](const RecordedSpurt &s) {
         if (!played.contains(s.talker))
             tracker.talked(s);
+    });
     return tracker;
 }
 

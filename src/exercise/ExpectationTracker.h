@@ -51,7 +51,7 @@ public:
     // injects, every call and spurt of stations not in played.
     static ExpectationTracker judge(const QList<Expectation> &expectations, qint64 startedMs, double speed,
                                     const QList<RecordedEvent> &events, const QList<RecordedCall> &calls,
-                                    const QList<RecordedSpurt> &spurts, const QSet<QString> &played);
+                                    const SpurtFeed &spurts, const QSet<QString> &played);
 
     // The channel a voice task follows when it names none of its own.
     static QString agreedChannel() { return QStringLiteral("agreed"); }

@@ -17,7 +17,8 @@ QString system_error(int code)
 
 // A new file, made here and nowhere else (O_EXCL refuses whatever is in the
 // way, a link included); removed again when it cannot be written whole.
-ReportFile::Result write_new(const QString &path, const QByteArray &native, const QByteArray &bytes)
+ReportFile::Result write_new(const QString &path, const QByteArray &native,
+                             const std::function<bool(QIODevice &)> &produce)
 {
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -28,36 +29,36 @@ ReportFile::Result write_new(const QString &path, const QByteArray &native, cons
         return {ReportFile::Outcome::Failed,
                 ReportFile::tr("%1 could not be written: %2").arg(path, system_error(code))};
     }
-    qsizetype done = 0;
-    int code = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            code = n < 0 ? errno : ENOSPC;
-            break;
-        }
-        done += n;
-    }
-    if (code == 0 && ::fsync(fd) != 0)
-        code = errno;
-    if (::close(fd) != 0 && code == 0)
-        code = errno;
-    if (code == 0)
+    QFile file;
+    QString error;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) || !produce(file) || !file.flush())
+        error = file.errorString();
+    file.close();
+    if (error.isEmpty() && ::fsync(fd) != 0)
+        error = system_error(errno);
+    if (::close(fd) != 0 && error.isEmpty())
+        error = system_error(errno);
+    if (error.isEmpty())
         return {};
     ::unlink(native.constData());
-    return {ReportFile::Outcome::Failed, ReportFile::tr("%1 could not be written: %2").arg(path, system_error(code))};
+    return {ReportFile::Outcome::Failed, ReportFile::tr("%1 could not be written: %2").arg(path, error)};
 }
 
 } // namespace
 
 ReportFile::Result ReportFile::write(const QString &path, const QByteArray &bytes, Overwrite overwrite)
 {
+    return write(
+        path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }, overwrite);
+}
+
+ReportFile::Result ReportFile::write(const QString &path, const std::function<bool(QIODevice &)> &produce,
+                                     Overwrite overwrite)
+{
     const QByteArray native = QFile::encodeName(path);
     struct stat st;
     if (::lstat(native.constData(), &st) != 0)
-        return write_new(path, native, bytes);
+        return write_new(path, native, produce);
     if (S_ISLNK(st.st_mode))
         return {Outcome::Link, tr("%1 is a symbolic link; name the file itself").arg(path)};
     if (overwrite == Overwrite::Never)
@@ -66,7 +67,7 @@ ReportFile::Result ReportFile::write(const QString &path, const QByteArray &byte
     // rename replaces whatever name is there, never writes through it.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !produce(file) || !file.commit())
         return {Outcome::Failed, tr("%1 could not be written: %2").arg(path, file.errorString())};
     return {};
 }

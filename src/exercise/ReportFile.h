@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QString>
+#include <functional>
 
 // Writing a report or an exported file where a user names it: whole or not
 // at all, never through a symbolic link (a link there, dangling or not, is
@@ -24,6 +26,9 @@ public:
     };
 
     static Result write(const QString &path, const QByteArray &bytes, Overwrite overwrite);
+    // The same, the file's bytes written by produce as it goes (a report of
+    // any length is never held whole); produce returns false when a write failed.
+    static Result write(const QString &path, const std::function<bool(QIODevice &)> &produce, Overwrite overwrite);
 
     // A text made safe as part of a file's name: anything but letters,
     // digits, '-', '_' and '.' becomes '_' (a channel or talker named

@@ -396,13 +396,19 @@ QList<RecordedCall> SessionRecord::calls() const
 
 QList<RecordedSpurt> SessionRecord::spurts(bool withAudio) const
 {
+    QList<RecordedSpurt> out;
+    forEachSpurt([&out](const RecordedSpurt &s) { out.append(s); }, withAudio);
+    return out;
+}
+
+void SessionRecord::forEachSpurt(const std::function<void(const RecordedSpurt &)> &take, bool withAudio) const
+{
     QSqlQuery q(db(m_connection));
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT channel, port, start_ms, end_ms, talker, source, frame_bytes, %1 FROM spurts "
                                "ORDER BY start_ms, id")
                     .arg(withAudio ? QStringLiteral("audio") : QStringLiteral("NULL"))))
         fail(q.lastError());
-    QList<RecordedSpurt> out;
     while (q.next()) {
         RecordedSpurt s;
         s.channel = q.value(0).toString();
@@ -413,9 +419,8 @@ QList<RecordedSpurt> SessionRecord::spurts(bool withAudio) const
         s.source = q.value(5).toString();
         s.frameBytes = q.value(6).toInt();
         s.audio = q.value(7).toByteArray();
-        out.append(s);
+        take(s);
     }
-    return out;
 }
 
 QList<RecordedOverride> SessionRecord::overrides() const

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <stdexcept>
 
 class QSqlError;
@@ -42,6 +43,18 @@ struct RecordedSpurt
     int frameBytes = 33;
     QByteArray audio;
 };
+
+// Talk spurts handed to a function one at a time, in the order they
+// started: a list's, or a record's as it is read (SpurtFeed::of).
+using SpurtFeed = std::function<void(const std::function<void(const RecordedSpurt &)> &)>;
+
+inline SpurtFeed spurts_of(const QList<RecordedSpurt> &spurts)
+{
+    return [&spurts](const std::function<void(const RecordedSpurt &)> &take) {
+        for (const RecordedSpurt &s : spurts)
+            take(s);
+    };
+}
 
 struct RecordedEvent
 {
@@ -116,6 +129,8 @@ public:
     qint64 startedMs() const;
     QList<RecordedCall> calls() const;
     QList<RecordedSpurt> spurts(bool withAudio = false) const;
+    // The same one at a time, as read: however many, none is held.
+    void forEachSpurt(const std::function<void(const RecordedSpurt &)> &take, bool withAudio = false) const;
     QList<RecordedEvent> events() const;
     // The injects of events that never went out as written: given up after
     // their retries, or (records written before retries) failed and never
