@@ -285,10 +285,6 @@
         <source>Percent</source>
         <translation>Prozent</translation>
     </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>%1 konnte nicht geschrieben werden: %2</translation>
-    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>
@@ -474,6 +470,13 @@
     <message>
         <source>this PC</source>
         <translation>diesem PC</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomMonitor</name>
+    <message>
+        <source>%1 started more than %2 talk spurts a second; those were not recorded (%3 so far)</source>
+        <translation>%1 begann mehr als %2 Sprechvorgänge pro Sekunde; diese wurden nicht aufgezeichnet (bisher %3)</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1233,10 @@
     <message>
         <source>every [[task]] is worth 0 points: everyone would pass</source>
         <translation>jede [[task]] ist 0 Punkte wert: alle würden bestehen</translation>
+    </message>
+    <message>
+        <source>the roster holds %1 trainees; an exam takes at most %2</source>
+        <translation>die Liste enthält %1 Prüflinge; eine Prüfung nimmt höchstens %2</translation>
     </message>
 </context>
 <context>
@@ -2198,6 +2205,21 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     </message>
 </context>
 <context>
+    <name>ReportFile</name>
+    <message>
+        <source>%1 exists; name another file, or add --force to write over it</source>
+        <translation>%1 existiert; nennen Sie eine andere Datei oder überschreiben Sie es mit --force</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; name the file itself</source>
+        <translation>%1 ist ein symbolischer Link; nennen Sie die Datei selbst</translation>
+    </message>
+</context>
+<context>
     <name>RosterModel</name>
     <message>
         <source>MMSI</source>
@@ -2637,14 +2659,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
         <translation>%1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <source>%1 exists; add --force to write over it</source>
-        <translation>%1 existiert; mit --force wird es überschrieben</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>check takes one exercise file</source>
         <translation>check braucht eine Übungsdatei</translation>
     </message>
@@ -2683,10 +2697,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     <message>
         <source>%1 is the record itself; name another file</source>
         <translation>%1 ist das Protokoll selbst; nennen Sie eine andere Datei</translation>
-    </message>
-    <message>
-        <source>%1 exists; name another file, or add --force to write over it</source>
-        <translation>%1 existiert; nennen Sie eine andere Datei oder überschreiben Sie es mit --force</translation>
     </message>
     <message>
         <source>name a command</source>

@@ -285,10 +285,6 @@
         <source>Percent</source>
         <translation>Porcentaje</translation>
     </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>no se pudo escribir %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>
@@ -474,6 +470,13 @@
     <message>
         <source>this PC</source>
         <translation>este PC</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomMonitor</name>
+    <message>
+        <source>%1 started more than %2 talk spurts a second; those were not recorded (%3 so far)</source>
+        <translation>%1 inició más de %2 transmisiones por segundo; esas no se grabaron (%3 hasta ahora)</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1233,10 @@
     <message>
         <source>every [[task]] is worth 0 points: everyone would pass</source>
         <translation>cada [[task]] vale 0 puntos: todos aprobarían</translation>
+    </message>
+    <message>
+        <source>the roster holds %1 trainees; an exam takes at most %2</source>
+        <translation>la lista tiene %1 alumnos; un examen admite como máximo %2</translation>
     </message>
 </context>
 <context>
@@ -2198,6 +2205,21 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
     </message>
 </context>
 <context>
+    <name>ReportFile</name>
+    <message>
+        <source>%1 exists; name another file, or add --force to write over it</source>
+        <translation>%1 ya existe; indique otro archivo o añada --force para sobrescribirlo</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>no se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; name the file itself</source>
+        <translation>%1 es un enlace simbólico; indique el propio archivo</translation>
+    </message>
+</context>
+<context>
     <name>RosterModel</name>
     <message>
         <source>MMSI</source>
@@ -2637,14 +2659,6 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
         <translation>no se puede crear %1</translation>
     </message>
     <message>
-        <source>%1 exists; add --force to write over it</source>
-        <translation>%1 ya existe; añada --force para sobrescribirlo</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written</source>
-        <translation>no se puede escribir %1</translation>
-    </message>
-    <message>
         <source>check takes one exercise file</source>
         <translation>check necesita un archivo de ejercicio</translation>
     </message>
@@ -2683,10 +2697,6 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
     <message>
         <source>%1 is the record itself; name another file</source>
         <translation>%1 es el propio registro; indique otro archivo</translation>
-    </message>
-    <message>
-        <source>%1 exists; name another file, or add --force to write over it</source>
-        <translation>%1 ya existe; indique otro archivo o añada --force para sobrescribirlo</translation>
     </message>
     <message>
         <source>name a command</source>

@@ -285,10 +285,6 @@
         <source>Percent</source>
         <translation>Pourcentage</translation>
     </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>%1 n’a pas pu être écrit : %2</translation>
-    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>
@@ -474,6 +470,13 @@
     <message>
         <source>this PC</source>
         <translation>ce PC</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomMonitor</name>
+    <message>
+        <source>%1 started more than %2 talk spurts a second; those were not recorded (%3 so far)</source>
+        <translation>%1 a commencé plus de %2 émissions par seconde ; elles n’ont pas été enregistrées (%3 jusqu’ici)</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1233,10 @@
     <message>
         <source>every [[task]] is worth 0 points: everyone would pass</source>
         <translation>chaque [[task]] vaut 0 point : tout le monde réussirait</translation>
+    </message>
+    <message>
+        <source>the roster holds %1 trainees; an exam takes at most %2</source>
+        <translation>la liste compte %1 stagiaires ; un examen en prend au plus %2</translation>
     </message>
 </context>
 <context>
@@ -2198,6 +2205,21 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     </message>
 </context>
 <context>
+    <name>ReportFile</name>
+    <message>
+        <source>%1 exists; name another file, or add --force to write over it</source>
+        <translation>%1 existe ; indiquez un autre fichier ou ajoutez --force pour l’écraser</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; name the file itself</source>
+        <translation>%1 est un lien symbolique ; nommez le fichier lui-même</translation>
+    </message>
+</context>
+<context>
     <name>RosterModel</name>
     <message>
         <source>MMSI</source>
@@ -2637,14 +2659,6 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
         <translation>impossible de créer %1</translation>
     </message>
     <message>
-        <source>%1 exists; add --force to write over it</source>
-        <translation>%1 existe ; ajoutez --force pour l’écraser</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written</source>
-        <translation>impossible d’écrire %1</translation>
-    </message>
-    <message>
         <source>check takes one exercise file</source>
         <translation>check prend un fichier d’exercice</translation>
     </message>
@@ -2683,10 +2697,6 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     <message>
         <source>%1 is the record itself; name another file</source>
         <translation>%1 est l’enregistrement lui-même ; indiquez un autre fichier</translation>
-    </message>
-    <message>
-        <source>%1 exists; name another file, or add --force to write over it</source>
-        <translation>%1 existe ; indiquez un autre fichier ou ajoutez --force pour l’écraser</translation>
     </message>
     <message>
         <source>name a command</source>

@@ -285,10 +285,6 @@
         <source>Percent</source>
         <translation>Percentuale</translation>
     </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>impossibile scrivere %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>
@@ -474,6 +470,13 @@
     <message>
         <source>this PC</source>
         <translation>questo PC</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomMonitor</name>
+    <message>
+        <source>%1 started more than %2 talk spurts a second; those were not recorded (%3 so far)</source>
+        <translation>%1 ha iniziato più di %2 trasmissioni al secondo; quelle non sono state registrate (%3 finora)</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1233,10 @@
     <message>
         <source>every [[task]] is worth 0 points: everyone would pass</source>
         <translation>ogni [[task]] vale 0 punti: tutti supererebbero l&apos;esame</translation>
+    </message>
+    <message>
+        <source>the roster holds %1 trainees; an exam takes at most %2</source>
+        <translation>l’elenco contiene %1 allievi; un esame ne accetta al massimo %2</translation>
     </message>
 </context>
 <context>
@@ -2198,6 +2205,21 @@ It is held by %1: close that program and start the console again.</source>
     </message>
 </context>
 <context>
+    <name>ReportFile</name>
+    <message>
+        <source>%1 exists; name another file, or add --force to write over it</source>
+        <translation>%1 esiste; indicate un altro file o aggiungete --force per sovrascriverlo</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; name the file itself</source>
+        <translation>%1 è un collegamento simbolico; indica il file stesso</translation>
+    </message>
+</context>
+<context>
     <name>RosterModel</name>
     <message>
         <source>MMSI</source>
@@ -2637,14 +2659,6 @@ It is held by %1: close that program and start the console again.</source>
         <translation>impossibile creare %1</translation>
     </message>
     <message>
-        <source>%1 exists; add --force to write over it</source>
-        <translation>%1 esiste; aggiungete --force per sovrascriverlo</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written</source>
-        <translation>impossibile scrivere %1</translation>
-    </message>
-    <message>
         <source>check takes one exercise file</source>
         <translation>check richiede un file di esercitazione</translation>
     </message>
@@ -2683,10 +2697,6 @@ It is held by %1: close that program and start the console again.</source>
     <message>
         <source>%1 is the record itself; name another file</source>
         <translation>%1 è il registro stesso; indicate un altro file</translation>
-    </message>
-    <message>
-        <source>%1 exists; name another file, or add --force to write over it</source>
-        <translation>%1 esiste; indicate un altro file o aggiungete --force per sovrascriverlo</translation>
     </message>
     <message>
         <source>name a command</source>
