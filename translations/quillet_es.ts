@@ -810,6 +810,10 @@
         <source>Started %1; %2, %3.</source>
         <translation>Iniciado %1; %2, %3.</translation>
     </message>
+    <message>
+        <source>%1 (not bound: counts for nobody)</source>
+        <translation>%1 (no vinculado: no cuenta para nadie)</translation>
+    </message>
 </context>
 <context>
     <name>DebriefPage</name>

@@ -810,6 +810,10 @@
         <source>Started %1; %2, %3.</source>
         <translation>Commencé %1 ; %2, %3.</translation>
     </message>
+    <message>
+        <source>%1 (not bound: counts for nobody)</source>
+        <translation>%1 (non lié : ne compte pour personne)</translation>
+    </message>
 </context>
 <context>
     <name>DebriefPage</name>

@@ -810,6 +810,10 @@
         <source>Started %1; %2, %3.</source>
         <translation>Iniziato %1; %2, %3.</translation>
     </message>
+    <message>
+        <source>%1 (not bound: counts for nobody)</source>
+        <translation>%1 (non vincolato: non conta per nessuno)</translation>
+    </message>
 </context>
 <context>
     <name>DebriefPage</name>

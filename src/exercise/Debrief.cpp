@@ -1,6 +1,7 @@
 #include "Debrief.h"
 
 #include "ExpectationTracker.h"
+#include "TalkerBinding.h"
 #include "core/text/CsvField.h"
 #include "core/text/DecimalText.h"
 #include "core/text/ReadableText.h"
@@ -270,10 +271,18 @@ void Debrief::writeHtml(const std::function<void(const QString &)> &out) const
                      .arg(clock_text(c.atMs), html_text(c.source), html_text(c.from), html_text(c.to),
                           html_text(c.format), html_text(c.category), html_text(c.information), html_text(c.nature),
                           html_text(position(c)), html_text(c.channel));
-    auto talkRow = [](const RecordedSpurt &s) {
-        return QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
-            .arg(html_text(s.channel), clock_text(s.startMs), clock_text(s.endMs),
-                 html_text(s.talker.isEmpty() ? tr("unknown") : s.talker));
+    // Where each spurt came from, and whether it counts for the talker it
+    // names: talk under another's name is shown, never scored.
+    TalkerBinding binding;
+    for (const RecordedCall &c : m_calls)
+        binding.heard(c);
+    auto talkRow = [&binding](const RecordedSpurt &s) {
+        const QString talker = s.talker.isEmpty() ? tr("unknown") : s.talker;
+        return QStringLiteral("<tr%1><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>\n")
+            .arg(binding.binds(s) ? QString() : QStringLiteral(" class=\"missed\""), html_text(s.channel),
+                 clock_text(s.startMs), clock_text(s.endMs),
+                 html_text(binding.binds(s) ? talker : tr("%1 (not bound: counts for nobody)").arg(talker)),
+                 html_text(s.source));
     };
     QString results;
     for (const Result &r : m_results)
@@ -333,7 +342,7 @@ void Debrief::writeHtml(const std::function<void(const QString &)> &out) const
         + headings({tr("Time"), tr("Source"), tr("From"), tr("To"), tr("Format"), tr("Category"), tr("Information"),
                     tr("Nature"), tr("Position"), tr("Channel")})
         + calls + QStringLiteral("</table>\n<h2>%1</h2>\n<table>").arg(html_text(tr("Talk")))
-        + headings({tr("Channel"), tr("Start"), tr("End"), tr("Talker")}));
+        + headings({tr("Channel"), tr("Start"), tr("End"), tr("Talker"), tr("Source")}));
     eachSpurt([&](const RecordedSpurt &s) { out(talkRow(s)); });
     out(QStringLiteral("</table>\n</body></html>\n"));
 }

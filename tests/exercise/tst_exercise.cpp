@@ -1103,9 +1103,10 @@ private slots:
             return i.kind == "voice" && i.result == "met";
         });
         QCOMPARE(talked, countsForBen);
-        // The debrief's table judges it alike.
-        const QString csv = Debrief::load(path).csv();
-        QCOMPARE(csv.contains(QLatin1String("talk on 16,274111002,met")), countsForBen);
+        // The debrief's table judges it alike, and its talk table says why.
+        const Debrief debrief = Debrief::load(path);
+        QCOMPARE(debrief.csv().contains(QLatin1String("talk on 16,274111002,met")), countsForBen);
+        QCOMPARE(debrief.html().contains(QLatin1String("274111002 (not bound: counts for nobody)")), !countsForBen);
     }
 
     void hostileRecordTextsStayText()

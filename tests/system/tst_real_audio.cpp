@@ -17,6 +17,7 @@
 #include "voice/MicrophoneInput.h"
 #include "voice/SpeakerOutput.h"
 #include "voice/VoiceEngine.h"
+#include "voice/VoicePacket.h"
 #include "voice/VoiceReceiver.h"
 #include "voice/VoiceSender.h"
 
@@ -24,10 +25,12 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMediaDevices>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QUdpSocket>
 
 namespace {
 
@@ -55,6 +58,43 @@ private slots:
         m_speakerB = indexOf(QMediaDevices::audioOutputs(), "speaker_b");
         if (m_mic < 0 || m_speakerB < 0)
             QSKIP("the sound server at PULSE_SERVER does not offer mic and speaker_b");
+    }
+
+    // A channel change retunes the receiver only: the loudspeaker's stream
+    // on the sound server is the one it was, nothing of it starts again, and
+    // the new channel's voice is heard.
+    void aChannelChangeKeepsTheLoudspeakersStream()
+    {
+        // This process's playback streams on the sound server (other tests
+        // may play on it too).
+        auto streams = [] {
+            QProcess pactl;
+            pactl.start(QStringLiteral("pactl"), {"list", "sink-inputs"});
+            pactl.waitForFinished(5000);
+            QByteArrayList ids;
+            QByteArray id;
+            const QByteArray mine =
+                "application.process.id = \"" + QByteArray::number(QCoreApplication::applicationPid());
+            for (const QByteArray &line : pactl.readAllStandardOutput().split('\n')) {
+                if (line.startsWith("Sink Input #"))
+                    id = line.mid(12);
+                else if (line.trimmed().startsWith(mine))
+                    ids << id;
+            }
+            return ids;
+        };
+        VoiceEngine engine;
+        engine.setPorts(19216, 19299);
+        QVERIFY(engine.openReceiver());
+        QTRY_VERIFY2(!streams().isEmpty(), "no loudspeaker stream on the sound server");
+        const QByteArrayList before = streams();
+        engine.tune(19272, 19299);
+        QCOMPARE(streams(), before);
+        QUdpSocket talker;
+        for (quint32 f = 0; f < 5; ++f)
+            talker.writeDatagram(voice_packet::build(3, f, 274111001, QByteArray(33, '\0')), QHostAddress::LocalHost,
+                                 19272);
+        QTRY_COMPARE(engine.receiver().packetsReceived(), 5);
     }
 
     void microphoneToLoudspeakerOverTheNetwork()

@@ -15,7 +15,6 @@
 #include "voice/VoiceSender.h"
 #include "voice/WavFileSource.h"
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -201,35 +200,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(listener.receiver.packetsReceived() >= 1, 5000);
         run_for(100);
         QCOMPARE(listener.receiver.packetsReceived(), heard ? 21 : 1);
-    }
-
-    // A channel change retunes the receiver only: the loudspeaker's stream
-    // on the sound server is the one it was, nothing of it starts again, and
-    // the new channel's voice is heard.
-    void aChannelChangeKeepsTheLoudspeakersStream()
-    {
-        auto streams = [] {
-            QProcess pactl;
-            pactl.start(QStringLiteral("pactl"), {"list", "short", "sink-inputs"});
-            pactl.waitForFinished(5000);
-            QByteArrayList ids;
-            for (const QByteArray &line : pactl.readAllStandardOutput().split('\n'))
-                if (!line.isEmpty())
-                    ids << line.split('\t').first();
-            return ids;
-        };
-        VoiceEngine engine;
-        engine.setPorts(19216, 19299);
-        QVERIFY(engine.openReceiver());
-        const QByteArrayList before = streams();
-        QVERIFY2(!before.isEmpty(), "no loudspeaker stream on the sound server");
-        engine.tune(19272, 19299);
-        QCOMPARE(streams(), before);
-        QUdpSocket talker;
-        for (quint32 f = 0; f < 5; ++f)
-            talker.writeDatagram(voice_packet::build(3, f, 274111001, QByteArray(33, '\0')), QHostAddress::LocalHost,
-                                 19272);
-        QTRY_COMPARE(engine.receiver().packetsReceived(), 5);
     }
 
     void talkerKeepsTheChannelAgainstInjectedSpurts()
