@@ -346,193 +346,179 @@ bool port(const QString &text, int *value)
     return true;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The command line as read: the positional arguments (the command first),
+// and every option under the name the commands give it.
+struct CommandLine
 {
-    // A PDF needs fonts, which only a GUI application has: without a
-    // screen, the offscreen one.
-    const bool wantsPdf =
-        std::any_of(argv, argv + argc, [](const char *a) { return std::strncmp(a, "--pdf", 5) == 0; });
-    if (wantsPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> application;
-    if (wantsPdf)
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    else
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    QCoreApplication &app = *application;
-    QCoreApplication::setApplicationName(QStringLiteral("quillet-exercise"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION));
-    translation::installFor(app, StationEnvironment());
-
     QCommandLineParser parser;
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    const QCommandLineOption help({"h", "help"}, "help"), version("version", "version"), mmsi("mmsi", "mmsi", "M"),
-        position("position", "position", "P"), network("network", "network"), record("record", "record", "SESSION"),
-        speed("speed", "speed", "F"), html("html", "html", "OUT"), csv("csv", "csv", "OUT"),
-        scores("scores", "scores", "OUT"), pdf("pdf", "pdf", "OUT"), spurts("spurts", "spurts", "DIR"),
-        force("force", "write over existing report files"), dataPort("data-port", "data port", "N"),
-        basePort("base-port", "base port", "N"), immediate("immediate", "answer without delay"),
-        server("server", "server", "URL"), room("room", "room", "R"), user("user", "user", "U"),
-        passwordFile("password-file", "password file", "F"), caFile("ca-file", "CA file", "F"),
-        classroom("classroom", "classroom keys", "INI"), trainee("trainee", "trainee", "MMSI"),
-        item("item", "item", "ID"), result("result", "result", "R"), points("points", "points", "N"),
-        note("note", "note", "TEXT"), seed("seed", "seed", "N"), centre("centre", "exam centre", "TEXT"),
-        examiner("examiner", "examiner", "NAME"), by("by", "who gives the word", "NAME");
-    parser.addOptions({help,   version, mmsi, position,     network, record,    speed,    html,
-                       csv,    scores,  pdf,  spurts,       force,   dataPort,  basePort, immediate,
-                       server, room,    user, passwordFile, caFile,  classroom, trainee,  item,
-                       result, points,  note, seed,         centre,  examiner,  by});
-    if (!parser.parse(app.arguments()))
-        return usageError(parser.errorText());
-    if (parser.isSet(help)) {
-        out() << Terminal::tr(Usage);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        out() << "quillet-exercise " << QUILLET_VERSION << "\n";
-        return 0;
-    }
-    const QStringList args = parser.positionalArguments();
-    const QString command = args.value(0);
+    QStringList args;
+    const QCommandLineOption help{{"h", "help"}, "help"}, version{"version", "version"}, mmsi{"mmsi", "mmsi", "M"},
+        position{"position", "position", "P"}, network{"network", "network"}, record{"record", "record", "SESSION"},
+        speed{"speed", "speed", "F"}, html{"html", "html", "OUT"}, csv{"csv", "csv", "OUT"},
+        scores{"scores", "scores", "OUT"}, pdf{"pdf", "pdf", "OUT"}, spurts{"spurts", "spurts", "DIR"},
+        force{"force", "write over existing report files"}, dataPort{"data-port", "data port", "N"},
+        basePort{"base-port", "base port", "N"}, immediate{"immediate", "answer without delay"},
+        server{"server", "server", "URL"}, room{"room", "room", "R"}, user{"user", "user", "U"},
+        passwordFile{"password-file", "password file", "F"}, caFile{"ca-file", "CA file", "F"},
+        classroom{"classroom", "classroom keys", "INI"}, trainee{"trainee", "trainee", "MMSI"},
+        item{"item", "item", "ID"}, result{"result", "result", "R"}, points{"points", "points", "N"},
+        note{"note", "note", "TEXT"}, seed{"seed", "seed", "N"}, centre{"centre", "exam centre", "TEXT"},
+        examiner{"examiner", "examiner", "NAME"}, by{"by", "who gives the word", "NAME"};
+};
 
-    if (command == QLatin1String("check")) {
-        if (args.size() != 2)
-            return usageError(Terminal::tr("check takes one exercise file"));
-        const ExerciseFile file = ExerciseFile::load(args[1]);
-        if (!file.ok()) {
-            err() << shown(file.problemText()) << "\n";
+// check FILE: the exercise file's problems, or what it holds.
+int checkCommand(const CommandLine &line)
+{
+    const QStringList &args = line.args;
+    if (args.size() != 2)
+        return usageError(Terminal::tr("check takes one exercise file"));
+    const ExerciseFile file = ExerciseFile::load(args[1]);
+    if (!file.ok()) {
+        err() << shown(file.problemText()) << "\n";
+        return 1;
+    }
+    const Exercise &x = file.exercise();
+    out() << Terminal::tr("%1: %2: %3, %4, %5, %6 s")
+                 .arg(args[1], shown(x.title), Terminal::tr("%Ln station(s)", nullptr, int(x.stations.size())),
+                      Terminal::tr("%Ln inject(s)", nullptr, int(x.injects.size())),
+                      Terminal::tr("%Ln expectation(s)", nullptr, int(x.expectations.size())),
+                      QLocale().toString(x.durationMs / 1000))
+          << "\n";
+    return 0;
+}
+
+// override SESSION: the instructor's word on one item of one trainee.
+int overrideCommand(const CommandLine &line)
+{
+    const QStringList &args = line.args;
+    const QCommandLineParser &parser = line.parser;
+    const QCommandLineOption &trainee = line.trainee, &item = line.item, &result = line.result, &points = line.points,
+                             &note = line.note, &by = line.by;
+    if (args.size() != 2)
+        return usageError(Terminal::tr("override takes one session record"));
+    for (const QCommandLineOption *o : {&trainee, &item, &result, &points, &note})
+        if (parser.value(*o).trimmed().isEmpty())
+            return usageError(Terminal::tr("override needs --%1").arg(o->names().constFirst()));
+    bool number = false;
+    const int given = parser.value(points).toInt(&number);
+    const QString r = parser.value(result);
+    if (!number || given < 0)
+        return usageError(Terminal::tr("--points must be a whole number, 0 or more"));
+    if (r != QLatin1String("met") && r != QLatin1String("missed") && r != QLatin1String("fault"))
+        return usageError(Terminal::tr("--result must be met, missed or fault"));
+    try {
+        // Only an item the record scores: a word on nothing would be lost.
+        const Assessment scored = Assessment::load(args[1]);
+        const Assessment::Item *found = nullptr;
+        for (const Assessment::Trainee &t : scored.trainees())
+            for (const Assessment::Item &i : t.items)
+                if (t.mmsi == parser.value(trainee) && i.id == parser.value(item))
+                    found = &i;
+        if (!found) {
+            err() << "quillet-exercise: "
+                  << Terminal::tr("%1 scores no item %2 of trainee %3")
+                         .arg(args[1], parser.value(item), parser.value(trainee))
+                  << "\n";
             return 1;
         }
-        const Exercise &x = file.exercise();
-        out() << Terminal::tr("%1: %2: %3, %4, %5, %6 s")
-                     .arg(args[1], shown(x.title), Terminal::tr("%Ln station(s)", nullptr, int(x.stations.size())),
-                          Terminal::tr("%Ln inject(s)", nullptr, int(x.injects.size())),
-                          Terminal::tr("%Ln expectation(s)", nullptr, int(x.expectations.size())),
-                          QLocale().toString(x.durationMs / 1000))
-              << "\n";
-        return 0;
+        if ((found->result == QLatin1String("fault")) != (r == QLatin1String("fault"))) {
+            err() << "quillet-exercise: "
+                  << (r == QLatin1String("fault") ? Terminal::tr("%1 is a task: met or missed")
+                                                  : Terminal::tr("%1 is a fault: --result fault"))
+                         .arg(parser.value(item))
+                  << "\n";
+            return 1;
+        }
+        const QString giver = parser.isSet(by) ? parser.value(by).trimmed() : qEnvironmentVariable("USER");
+        SessionRecord::addOverride(args[1], {parser.value(trainee), parser.value(item), r, given,
+                                             parser.value(note).trimmed(), QDateTime::currentMSecsSinceEpoch(), giver});
+    } catch (const std::exception &e) {
+        err() << "quillet-exercise: " << shown(QString::fromUtf8(e.what())) << "\n";
+        return 1;
     }
+    return 0;
+}
 
-    if (command == QLatin1String("override")) {
-        if (args.size() != 2)
-            return usageError(Terminal::tr("override takes one session record"));
-        for (const QCommandLineOption *o : {&trainee, &item, &result, &points, &note})
-            if (parser.value(*o).trimmed().isEmpty())
-                return usageError(Terminal::tr("override needs --%1").arg(o->names().constFirst()));
-        bool number = false;
-        const int given = parser.value(points).toInt(&number);
-        const QString r = parser.value(result);
-        if (!number || given < 0)
-            return usageError(Terminal::tr("--points must be a whole number, 0 or more"));
-        if (r != QLatin1String("met") && r != QLatin1String("missed") && r != QLatin1String("fault"))
-            return usageError(Terminal::tr("--result must be met, missed or fault"));
-        try {
-            // Only an item the record scores: a word on nothing would be lost.
-            const Assessment scored = Assessment::load(args[1]);
-            const Assessment::Item *found = nullptr;
-            for (const Assessment::Trainee &t : scored.trainees())
-                for (const Assessment::Item &i : t.items)
-                    if (t.mmsi == parser.value(trainee) && i.id == parser.value(item))
-                        found = &i;
-            if (!found) {
-                err() << "quillet-exercise: "
-                      << Terminal::tr("%1 scores no item %2 of trainee %3")
-                             .arg(args[1], parser.value(item), parser.value(trainee))
+// report SESSION: the debrief on the terminal, and the files asked for.
+int reportCommand(const CommandLine &line)
+{
+    const QStringList &args = line.args;
+    const QCommandLineParser &parser = line.parser;
+    const QCommandLineOption &html = line.html, &csv = line.csv, &scores = line.scores, &pdf = line.pdf,
+                             &spurts = line.spurts, &force = line.force, &centre = line.centre,
+                             &examiner = line.examiner;
+    if (args.size() != 2)
+        return usageError(Terminal::tr("report takes one session record"));
+    try {
+        // The spurts are read again for each report, never held: a
+        // record of any number of them is reported in flat memory.
+        const Debrief debrief = Debrief::load(args[1], Debrief::Spurts::ReadAgain);
+        // The scores only when asked for: a record of many stations takes its
+        // time. An exam's debrief has them already.
+        const bool wanted = parser.isSet(scores) || parser.isSet(pdf);
+        std::optional<Assessment> assessment =
+            debrief.scores() || !wanted ? debrief.scores() : std::optional(Assessment::load(args[1]));
+        if (assessment && parser.isSet(centre))
+            assessment->setCentre(parser.value(centre).trimmed());
+        if (assessment && parser.isSet(examiner))
+            assessment->setExaminer(parser.value(examiner).trimmed());
+        // Each written only when asked for, a piece at a time.
+        auto pieces = [](const std::function<void(const std::function<void(const QString &)> &)> &write) {
+            return [write](QIODevice &file) {
+                bool ok = true;
+                write([&](const QString &piece) {
+                    const QByteArray bytes = piece.toUtf8();
+                    ok = ok && file.write(bytes) == bytes.size();
+                });
+                return ok;
+            };
+        };
+        auto whole = [](const std::function<QByteArray()> &bytes) {
+            return [bytes](QIODevice &file) {
+                const QByteArray b = bytes();
+                return file.write(b) == b.size();
+            };
+        };
+        const std::pair<const QCommandLineOption *, std::function<bool(QIODevice &)>> files[] = {
+            {&html, pieces([&](const auto &out) { debrief.writeHtml(out); })},
+            {&csv, pieces([&](const auto &out) { debrief.writeCsv(out); })},
+            {&scores, whole([&] { return assessment->csv().toUtf8(); })},
+            {&pdf, whole([&] { return assessment->pdf(); })}};
+        for (const auto &[option, produce] : files) {
+            if (!parser.isSet(*option))
+                continue;
+            const QString target = parser.value(*option);
+            if (QFileInfo(target).canonicalFilePath() == QFileInfo(args[1]).canonicalFilePath()) {
+                err() << "quillet-exercise: " << Terminal::tr("%1 is the record itself; name another file").arg(target)
                       << "\n";
                 return 1;
             }
-            if ((found->result == QLatin1String("fault")) != (r == QLatin1String("fault"))) {
-                err() << "quillet-exercise: "
-                      << (r == QLatin1String("fault") ? Terminal::tr("%1 is a task: met or missed")
-                                                      : Terminal::tr("%1 is a fault: --result fault"))
-                             .arg(parser.value(item))
-                      << "\n";
+            const ReportFile::Result written = ReportFile::write(
+                target, produce, parser.isSet(force) ? ReportFile::Overwrite::Allowed : ReportFile::Overwrite::Never);
+            if (!written.ok()) {
+                err() << "quillet-exercise: " << shown(written.text) << "\n";
                 return 1;
             }
-            const QString giver = parser.isSet(by) ? parser.value(by).trimmed() : qEnvironmentVariable("USER");
-            SessionRecord::addOverride(args[1],
-                                       {parser.value(trainee), parser.value(item), r, given,
-                                        parser.value(note).trimmed(), QDateTime::currentMSecsSinceEpoch(), giver});
-        } catch (const std::exception &e) {
-            err() << "quillet-exercise: " << shown(QString::fromUtf8(e.what())) << "\n";
-            return 1;
         }
-        return 0;
-    }
-
-    if (command == QLatin1String("report")) {
-        if (args.size() != 2)
-            return usageError(Terminal::tr("report takes one session record"));
-        try {
-            // The spurts are read again for each report, never held: a
-            // record of any number of them is reported in flat memory.
-            const Debrief debrief = Debrief::load(args[1], Debrief::Spurts::ReadAgain);
-            // The scores only when asked for: a record of many stations takes its
-            // time. An exam's debrief has them already.
-            const bool wanted = parser.isSet(scores) || parser.isSet(pdf);
-            std::optional<Assessment> assessment =
-                debrief.scores() || !wanted ? debrief.scores() : std::optional(Assessment::load(args[1]));
-            if (assessment && parser.isSet(centre))
-                assessment->setCentre(parser.value(centre).trimmed());
-            if (assessment && parser.isSet(examiner))
-                assessment->setExaminer(parser.value(examiner).trimmed());
-            // Each written only when asked for, a piece at a time.
-            auto pieces = [](const std::function<void(const std::function<void(const QString &)> &)> &write) {
-                return [write](QIODevice &file) {
-                    bool ok = true;
-                    write([&](const QString &piece) {
-                        const QByteArray bytes = piece.toUtf8();
-                        ok = ok && file.write(bytes) == bytes.size();
-                    });
-                    return ok;
-                };
-            };
-            auto whole = [](const std::function<QByteArray()> &bytes) {
-                return [bytes](QIODevice &file) {
-                    const QByteArray b = bytes();
-                    return file.write(b) == b.size();
-                };
-            };
-            const std::pair<const QCommandLineOption *, std::function<bool(QIODevice &)>> files[] = {
-                {&html, pieces([&](const auto &out) { debrief.writeHtml(out); })},
-                {&csv, pieces([&](const auto &out) { debrief.writeCsv(out); })},
-                {&scores, whole([&] { return assessment->csv().toUtf8(); })},
-                {&pdf, whole([&] { return assessment->pdf(); })}};
-            for (const auto &[option, produce] : files) {
-                if (!parser.isSet(*option))
-                    continue;
-                const QString target = parser.value(*option);
-                if (QFileInfo(target).canonicalFilePath() == QFileInfo(args[1]).canonicalFilePath()) {
-                    err() << "quillet-exercise: "
-                          << Terminal::tr("%1 is the record itself; name another file").arg(target) << "\n";
-                    return 1;
-                }
-                const ReportFile::Result written = ReportFile::write(
-                    target, produce,
-                    parser.isSet(force) ? ReportFile::Overwrite::Allowed : ReportFile::Overwrite::Never);
-                if (!written.ok()) {
-                    err() << "quillet-exercise: " << shown(written.text) << "\n";
-                    return 1;
-                }
-            }
-            if (parser.isSet(spurts) && !saveSpurts(args[1], parser.value(spurts), parser.isSet(force)))
-                return 1;
-            out() << shown(debrief.text());
-        } catch (const std::exception &e) {
-            err() << "quillet-exercise: " << shown(QString::fromUtf8(e.what())) << "\n";
+        if (parser.isSet(spurts) && !saveSpurts(args[1], parser.value(spurts), parser.isSet(force)))
             return 1;
-        }
-        return 0;
+        out() << shown(debrief.text());
+    } catch (const std::exception &e) {
+        err() << "quillet-exercise: " << shown(QString::fromUtf8(e.what())) << "\n";
+        return 1;
     }
+    return 0;
+}
 
-    if (command != QLatin1String("partner") && command != QLatin1String("run"))
-        return usageError(command.isEmpty() ? Terminal::tr("name a command")
-                                            : Terminal::tr("unknown command: %1").arg(command));
-
-    RunOptions options;
+// The options of a session (run and partner): 0 with options filled, or
+// the exit code of a usage error, said.
+int sessionOptions(const CommandLine &line, RunOptions &options)
+{
+    const QCommandLineParser &parser = line.parser;
+    const QCommandLineOption &network = line.network, &record = line.record, &dataPort = line.dataPort,
+                             &basePort = line.basePort, &immediate = line.immediate, &server = line.server,
+                             &room = line.room, &user = line.user, &passwordFile = line.passwordFile,
+                             &caFile = line.caFile, &classroom = line.classroom, &seed = line.seed;
     options.network.mode = parser.isSet(network) ? 1 : 0;
     options.recordPath = parser.value(record);
     options.immediate = parser.isSet(immediate);
@@ -572,21 +558,42 @@ int main(int argc, char *argv[])
         return usageError(Terminal::tr("--network and a classroom server exclude each other"));
     if (const QString problem = classroomServer.problem(); !problem.isEmpty())
         return usageError(problem);
-    StationEnvironment environment;
+    return 0;
+}
 
-    if (command == QLatin1String("partner")) {
-        if (args.size() != 1)
-            return usageError(Terminal::tr("partner takes no file"));
-        const QString id = parser.isSet(mmsi) ? parser.value(mmsi) : QStringLiteral("002275300");
-        if (!QRegularExpression(QStringLiteral("^[0-9]{9}$")).match(id).hasMatch())
-            return usageError(Terminal::tr("--mmsi must be nine digits"));
-        const QString where = parser.value(position).trimmed();
-        SimulatedStationProfile check;
-        if (!where.isEmpty() && !ExerciseFile::readPosition(where, &check))
-            return usageError(Terminal::tr("--position must be whole degrees such as \"43N 007E\""));
-        return runExercise(ExerciseRunner::partnerExercise(id, where, spokenReply(environment)), options, environment,
-                           true);
-    }
+// partner: the practice partner, a coast station that answers.
+int partnerCommand(const CommandLine &line)
+{
+    const QStringList &args = line.args;
+    const QCommandLineParser &parser = line.parser;
+    const QCommandLineOption &mmsi = line.mmsi, &position = line.position;
+    RunOptions options;
+    if (const int code = sessionOptions(line, options))
+        return code;
+    StationEnvironment environment;
+    if (args.size() != 1)
+        return usageError(Terminal::tr("partner takes no file"));
+    const QString id = parser.isSet(mmsi) ? parser.value(mmsi) : QStringLiteral("002275300");
+    if (!QRegularExpression(QStringLiteral("^[0-9]{9}$")).match(id).hasMatch())
+        return usageError(Terminal::tr("--mmsi must be nine digits"));
+    const QString where = parser.value(position).trimmed();
+    SimulatedStationProfile check;
+    if (!where.isEmpty() && !ExerciseFile::readPosition(where, &check))
+        return usageError(Terminal::tr("--position must be whole degrees such as \"43N 007E\""));
+    return runExercise(ExerciseRunner::partnerExercise(id, where, spokenReply(environment)), options, environment,
+                       true);
+}
+
+// run FILE: an exercise from its file, until its end or Ctrl+C.
+int runFileCommand(const CommandLine &line)
+{
+    const QStringList &args = line.args;
+    const QCommandLineParser &parser = line.parser;
+    const QCommandLineOption &speed = line.speed;
+    RunOptions options;
+    if (const int code = sessionOptions(line, options))
+        return code;
+    StationEnvironment environment;
 
     if (args.size() != 2)
         return usageError(Terminal::tr("run takes one exercise file"));
@@ -602,4 +609,61 @@ int main(int argc, char *argv[])
         return 1;
     }
     return runExercise(file.exercise(), options, environment, false);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A PDF needs fonts, which only a GUI application has: without a
+    // screen, the offscreen one.
+    const bool wantsPdf =
+        std::any_of(argv, argv + argc, [](const char *a) { return std::strncmp(a, "--pdf", 5) == 0; });
+    if (wantsPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application;
+    if (wantsPdf)
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication &app = *application;
+    QCoreApplication::setApplicationName(QStringLiteral("quillet-exercise"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION));
+    translation::installFor(app, StationEnvironment());
+
+    CommandLine line;
+    QCommandLineParser &parser = line.parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    parser.addOptions({line.help,   line.version,      line.mmsi,     line.position,  line.network, line.record,
+                       line.speed,  line.html,         line.csv,      line.scores,    line.pdf,     line.spurts,
+                       line.force,  line.dataPort,     line.basePort, line.immediate, line.server,  line.room,
+                       line.user,   line.passwordFile, line.caFile,   line.classroom, line.trainee, line.item,
+                       line.result, line.points,       line.note,     line.seed,      line.centre,  line.examiner,
+                       line.by});
+    if (!parser.parse(app.arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(line.help)) {
+        out() << Terminal::tr(Usage);
+        return 0;
+    }
+    if (parser.isSet(line.version)) {
+        out() << "quillet-exercise " << QUILLET_VERSION << "\n";
+        return 0;
+    }
+    line.args = parser.positionalArguments();
+    const QString command = line.args.value(0);
+
+    if (command == QLatin1String("check"))
+        return checkCommand(line);
+    if (command == QLatin1String("override"))
+        return overrideCommand(line);
+    if (command == QLatin1String("report"))
+        return reportCommand(line);
+    if (command == QLatin1String("partner"))
+        return partnerCommand(line);
+    if (command == QLatin1String("run"))
+        return runFileCommand(line);
+    return usageError(command.isEmpty() ? Terminal::tr("name a command")
+                                        : Terminal::tr("unknown command: %1").arg(command));
 }
