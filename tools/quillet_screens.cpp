@@ -1,5 +1,6 @@
 // Renders the station's windows to PNG files in the folder given as the
 // first argument, headless (QT_QPA_PLATFORM=offscreen).
+#include "core/config/StationSettings.h"
 #include "core/env/Translation.h"
 #include "core/station/Station.h"
 #include "exercise/ClassroomMonitor.h"
@@ -211,12 +212,12 @@ int main(int argc, char *argv[])
     ok &= save(form, out + QStringLiteral("/main_radio.png"));
 
     {
-        SetupDialog setup(station.settingsPath());
+        SetupDialog setup(StationSettings::load(station.settingsPath()), {});
         setup.show();
         ok &= save(setup, out + QStringLiteral("/setup.png"));
     }
     {
-        ClassroomServerDialog server(station.settingsPath());
+        ClassroomServerDialog server(ClassroomServer(), {});
         server.serverEdit->setText(QStringLiteral("mqtts://classroom.example:8883"));
         server.roomEdit->setText(QStringLiteral("room1"));
         server.userEdit->setText(QStringLiteral("room1-anna"));

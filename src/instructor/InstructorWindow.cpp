@@ -9,6 +9,7 @@
 #include "SendCallDialog.h"
 #include "StationsPage.h"
 #include "TrafficPage.h"
+#include "core/config/IniFile.h"
 #include "core/net/PortHolder.h"
 #include "core/net/UdpServer.h"
 #include "core/text/ReadableText.h"
@@ -196,7 +197,17 @@ QString InstructorWindow::settingsPath() const
 
 void InstructorWindow::editClassroomServer()
 {
-    ClassroomServerDialog dialog(settingsPath(), this);
+    // The console's own [classroom] keys, in its settings file.
+    const QString path = settingsPath();
+    ClassroomServerDialog dialog(ClassroomServer::load(IniFile(path)), [&path](const ClassroomServer &chosen) {
+        try {
+            IniFile ini(path);
+            chosen.save(ini);
+            return QString();
+        } catch (const IniWriteError &error) {
+            return error.message();
+        }
+    });
     if (modal::exec_dialog(dialog) == QDialog::Accepted)
         modal::show_message(tr("The console uses the classroom server so set from its next start."));
 }

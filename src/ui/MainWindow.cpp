@@ -147,11 +147,15 @@ void MainWindow::askForTheMmsi()
     StationMmsiDialog dialog(StationSettings::suggestedMmsi(QSysInfo::machineUniqueId()), this);
     if (modal::exec_dialog(dialog) != QDialog::Accepted || dialog.mmsi().size() != 9)
         return;
-    modal::guarded([&] {
-        IniFile(m_station->settingsPath()).writeString(settings_keys::Radio, settings_keys::Mmsi, dialog.mmsi());
-        for (const QString &notice : m_station->reloadSettings())
-            modal::show_message(notice);
-    });
+    StationSettings chosen = m_station->settings();
+    chosen.stationMmsi = dialog.mmsi();
+    QString error;
+    if (!chosen.save(m_station->settingsPath(), StationSettings::Part::StationMmsi, &error)) {
+        modal::show_error(error);
+        return;
+    }
+    for (const QString &notice : m_station->apply(chosen))
+        modal::show_message(notice);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -396,7 +400,9 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::firstShow()
 {
     m_audioDialog->setOptions(true, true, true);
-    m_audioDialog->loadChoice(*m_windowSettings, *m_voice);
+    const AudioDeviceChoice devices = AudioDeviceChoice::read(*m_windowSettings);
+    m_audioDialog->showChoice(devices);
+    m_voice->applyDeviceChoice(devices, m_audioDialog->deviceOffset());
 
     const StationSettings &s = m_station->settings();
     if (s.restorePosition) {
@@ -454,17 +460,27 @@ void MainWindow::exitProgram()
 
 void MainWindow::editSettings()
 {
+    const QString path = m_station->settingsPath();
     bool saved = false;
     QString bindAddress;
+    StationSettings chosen;
     {
-        SetupDialog dialog(m_station->settingsPath());
+        // As the file holds them now.
+        SetupDialog dialog(StationSettings::load(path), [&path](StationSettings &value) {
+            QString error;
+            value.save(path, StationSettings::Part::Setup, &error);
+            return error;
+        });
         saved = modal::exec_dialog(dialog) == QDialog::Accepted;
         bindAddress = dialog.bindAddress();
+        chosen = dialog.value();
     }
     if (saved)
         m_voice->rebind(bindAddress);
     setEnabled(false);
-    for (const QString &notice : m_station->reloadSettings())
+    // Saved, the station runs on what was chosen; aborted, it reads the
+    // file again (taking in what was edited by hand meanwhile).
+    for (const QString &notice : saved ? m_station->apply(chosen) : m_station->reloadSettings())
         modal::show_message(notice);
     showSettings();
     setEnabled(true);
@@ -473,19 +489,40 @@ void MainWindow::editSettings()
 
 void MainWindow::editAudioDevices()
 {
-    modal::guarded([this] { m_audioDialog->configure(*m_windowSettings, *m_voice); });
+    const std::optional<AudioDeviceChoice> chosen = m_audioDialog->edit(AudioDeviceChoice::read(*m_windowSettings));
+    if (!chosen)
+        return;
+    // Kept, then used; a file that cannot be written is said, and nothing changes.
+    bool kept = false;
+    modal::guarded([&] {
+        chosen->write(*m_windowSettings);
+        kept = true;
+    });
+    if (kept)
+        m_voice->applyDeviceChoice(*chosen, m_audioDialog->deviceOffset());
 }
 
 void MainWindow::editClassroomServer()
 {
+    const QString path = m_station->settingsPath();
+    // As the file holds them now; the station runs on what was saved.
+    StationSettings chosen = StationSettings::load(path);
     bool saved = false;
     {
-        ClassroomServerDialog dialog(m_station->settingsPath(), this);
+        ClassroomServerDialog dialog(
+            chosen.classroom,
+            [&](const ClassroomServer &server) {
+                chosen.classroom = server;
+                QString error;
+                chosen.save(path, StationSettings::Part::Classroom, &error);
+                return error;
+            },
+            this);
         saved = modal::exec_dialog(dialog) == QDialog::Accepted;
     }
     if (!saved)
         return;
-    for (const QString &notice : m_station->reloadSettings())
+    for (const QString &notice : m_station->apply(chosen))
         modal::show_message(notice);
     showSettings();
 }

@@ -66,7 +66,7 @@ class TestConsoleTranslations : public QObject
             {"send", [&] { return new SendCallDialog({QStringLiteral("002275300 coast")}, &window); }},
             {"word on a task", [&] { return new OverrideDialog(ann.mmsi, ann.items.constFirst(), &window); }},
             {"word on a fault", [&] { return new OverrideDialog(ann.mmsi, ann.items.constLast(), &window); }},
-            {"classroom", [&] { return new ClassroomServerDialog(folder.path() + "/instructor.ini", &window); }},
+            {"classroom", [&] { return new ClassroomServerDialog(ClassroomServer(), {}, &window); }},
             {"about", [&] { return new AboutDialog(&window); }},
         };
         for (const auto &[name, make] : dialogs) {

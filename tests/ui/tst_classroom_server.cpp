@@ -52,7 +52,11 @@ private slots:
     {
         StationFolder folder("; trainee 4\n[radio]\nmmsi=274111001\n");
         const QString path = folder.path() + "/quillet.ini";
-        ClassroomServerDialog dialog(path);
+        ClassroomServerDialog dialog(ClassroomServer::load(IniFile(path)), [&path](const ClassroomServer &chosen) {
+            IniFile ini(path);
+            chosen.save(ini);
+            return QString();
+        });
         QCOMPARE(dialog.roomEdit->text(), QStringLiteral("default"));
         QCOMPARE(dialog.passwordEdit->echoMode(), QLineEdit::Password);
         dialog.serverEdit->setText(url());

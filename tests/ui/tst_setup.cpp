@@ -43,9 +43,19 @@ class TestSetup : public QObject
         script.dialog<SetupDialog>(act);
         for (const QString &text : during)
             script.message(text);
-        SetupDialog dialog(m_path.isEmpty() ? iniPath() : m_path);
+        const QString path = m_path.isEmpty() ? iniPath() : m_path;
+        SetupDialog dialog(StationSettings::load(path), storing_in(path));
         modal::exec_dialog(dialog);
         return script.problems();
+    }
+    // As the station's window keeps what Setup chose: in its settings file.
+    static SetupDialog::Store storing_in(const QString &path)
+    {
+        return [path](StationSettings &chosen) {
+            QString error;
+            chosen.save(path, StationSettings::Part::Setup, &error);
+            return error;
+        };
     }
 
 private slots:
@@ -160,7 +170,7 @@ private slots:
     void everyControlIsReachedByTabAndNamed()
     {
         writeIni("[radio]\nmmsi=211000001\n");
-        SetupDialog dialog(iniPath());
+        SetupDialog dialog(StationSettings::load(iniPath()), storing_in(iniPath()));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QList<QWidget *> chain = keyboard_walk::tabChain(&dialog);

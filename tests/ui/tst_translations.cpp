@@ -54,9 +54,9 @@ class TestTranslations : public QObject
         const DscCall routine = sample_call("211000002", "274111001", "INDIVIDUAL", "ROUTINE", "F3E/G3E TP");
         const DscCall alert = sample_call("269070001", "xxxxxxxxx", "DISTRESS", "-", "-", "03");
         const std::vector<std::pair<QString, std::function<QDialog *()>>> dialogs{
-            {"setup", [&] { return new SetupDialog(form.station().settingsPath(), &form); }},
+            {"setup", [&] { return new SetupDialog(form.station().settings(), {}, &form); }},
             {"audio", [&] { return new AudioDeviceDialog(&form); }},
-            {"classroom", [&] { return new ClassroomServerDialog(form.station().settingsPath(), &form); }},
+            {"classroom", [&] { return new ClassroomServerDialog(form.station().settings().classroom, {}, &form); }},
             {"about", [&] { return new AboutDialog(&form); }},
             {"manual", [&] { return new ManualWindow(&form); }},
             {"routine", [&] { return new RoutineCallDialog(&form); }},

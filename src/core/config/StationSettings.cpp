@@ -39,6 +39,8 @@ StationSettings StationSettings::load(const IniFile &ini, QStringList *notices)
     s.longitudeDegrees = QStringLiteral("%1").arg(longitude, 3, 10, QLatin1Char('0'));
 
     s.utcOffset = ini.readInteger(keys::Gps, keys::Utc, 0);
+    s.setupUtcOffset = ini.readInteger(keys::Gps, keys::UtcSetupRead, 0);
+    s.fileFound = ini.exists();
 
     // Cut to one letter first, then upper-cased.
     s.northSouth = ini.readString(keys::Gps, keys::NorthSouthRead, QStringLiteral("N"));
@@ -57,33 +59,64 @@ StationSettings StationSettings::load(const IniFile &ini, QStringList *notices)
     return s;
 }
 
-StationSettings StationSettings::loadForSetup(const IniFile &ini)
+StationSettings StationSettings::load(const QString &path, QStringList *notices)
 {
     QStringList unused;
-    StationSettings s = load(ini, &unused);
-    s.utcOffset = ini.readInteger(keys::Gps, keys::UtcSetupRead, 0);
-    return s;
+    return load(IniFile(path), notices ? notices : &unused);
 }
 
-QList<IniFile::Entry> StationSettings::setupEntries() const
+namespace {
+
+// The keys Setup edits, with a value's values, as one write of the file.
+QList<IniFile::Entry> setup_entries(const StationSettings &s)
 {
-    QList<IniFile::Entry> entries{{keys::Radio, keys::Mmsi, stationMmsi.str()},
-                                  {keys::Radio, keys::Group, groupMmsi.str()},
-                                  {keys::Radio, keys::Mode, QString::number(mode)},
-                                  {keys::Gps, keys::LatitudeWrite, QString::number(latitudeDegrees.str().toInt())},
-                                  {keys::Gps, keys::LongitudeWrite, QString::number(longitudeDegrees.str().toInt())},
-                                  {keys::Gps, keys::Utc, QString::number(utcOffset)},
-                                  {keys::Gps, keys::NorthSouthWrite, northSouth.str()},
-                                  {keys::Gps, keys::EastWestWrite, eastWest.str()},
-                                  {keys::Radio, keys::RestorePosition, QString::number(restorePosition ? 1 : 0)},
-                                  {keys::Radio, keys::ShowRadio, QString::number(showRadio ? 1 : 0)},
-                                  {keys::AudioBind, keys::BindToIndex, QString::number(bindIndex)}};
-    if (alarmSound || alarmSoundInFile)
-        entries.insert(10, {keys::Radio, keys::AlarmSound, QString::number(alarmSound ? 1 : 0)});
-    // Written once chosen; a file without it follows the desktop.
-    if (!language.isEmpty() || languageInFile)
-        entries.insert(10, {keys::Radio, keys::Language, language});
+    QList<IniFile::Entry> entries{{keys::Radio, keys::Mmsi, s.stationMmsi.str()},
+                                  {keys::Radio, keys::Group, s.groupMmsi.str()},
+                                  {keys::Radio, keys::Mode, QString::number(s.mode)},
+                                  {keys::Gps, keys::LatitudeWrite, QString::number(s.latitudeDegrees.str().toInt())},
+                                  {keys::Gps, keys::LongitudeWrite, QString::number(s.longitudeDegrees.str().toInt())},
+                                  {keys::Gps, keys::Utc, QString::number(s.utcOffset)},
+                                  {keys::Gps, keys::NorthSouthWrite, s.northSouth.str()},
+                                  {keys::Gps, keys::EastWestWrite, s.eastWest.str()},
+                                  {keys::Radio, keys::RestorePosition, QString::number(s.restorePosition ? 1 : 0)},
+                                  {keys::Radio, keys::ShowRadio, QString::number(s.showRadio ? 1 : 0)},
+                                  {keys::AudioBind, keys::BindToIndex, QString::number(s.bindIndex)}};
+    // Written once in use; a file without them keeps them off, and the
+    // language follows the desktop.
+    if (s.alarmSound || s.alarmSoundInFile)
+        entries.insert(10, {keys::Radio, keys::AlarmSound, QString::number(s.alarmSound ? 1 : 0)});
+    if (!s.language.isEmpty() || s.languageInFile)
+        entries.insert(10, {keys::Radio, keys::Language, s.language});
     return entries;
+}
+
+} // namespace
+
+bool StationSettings::save(const QString &path, Part part, QString *error)
+{
+    try {
+        IniFile ini(path);
+        switch (part) {
+        case Part::Setup:
+            // One replacement of the file: a failure leaves every key as it was.
+            ini.write(setup_entries(*this));
+            alarmSoundInFile = alarmSoundInFile || alarmSound;
+            languageInFile = languageInFile || !language.isEmpty();
+            break;
+        case Part::Classroom:
+            classroom.save(ini);
+            break;
+        case Part::StationMmsi:
+            ini.writeString(keys::Radio, keys::Mmsi, stationMmsi.str());
+            break;
+        }
+        fileFound = true;
+        return true;
+    } catch (const IniWriteError &e) {
+        if (error)
+            *error = e.message();
+        return false;
+    }
 }
 
 QString StationSettings::mmsiStatus() const

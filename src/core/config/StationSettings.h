@@ -7,8 +7,12 @@
 #include "IniFile.h"
 #include "core/text/ShortText.h"
 
-// The station's keys of quillet.ini, as the station reads them at start and
-// after the setup dialog.
+// The station's keys of quillet.ini: read here, written here, and nowhere
+// else. The dialogs edit a value of it and hand it back; the window saves
+// the part a dialog edits and the station applies the value. The file's
+// quirks that files in use rely on are kept here as data: the spellings
+// Setup reads and writes, the key order of its one write, the keys it
+// writes only once they are in use.
 struct StationSettings
 {
     ShortText<9> stationMmsi{"274111001"};
@@ -18,6 +22,12 @@ struct StationSettings
     int basePort = 17000;
     int dataPort = 8090;
     int utcOffset = 0;
+    // Setup shows the UTC difference read under the key's older spelling,
+    // and writes what it sets as utcOffset under the one the station reads:
+    // files in use hold both.
+    int setupUtcOffset = 0;
+    // Whether the file was there when read (Setup says so when it is not).
+    bool fileFound = true;
     bool restorePosition = false;
     bool showRadio = false;
     // Alarms sound as well as flash (a real unit sounds; off unless chosen).
@@ -43,12 +53,16 @@ struct StationSettings
 
     // Reads the file; notices gets what the user must be told.
     static StationSettings load(const IniFile &ini, QStringList *notices);
+    static StationSettings load(const QString &path, QStringList *notices = nullptr);
 
-    // The values Setup shows: the station's, but for the UTC offset, which
-    // Setup reads under the key's older spelling (and writes under the new).
-    static StationSettings loadForSetup(const IniFile &ini);
-    // The keys Setup edits, with these values, as one write of the file.
-    QList<IniFile::Entry> setupEntries() const;
+    // What one save writes: the keys Setup edits (one write of the file, in
+    // Setup's order and spellings), the [classroom] keys, or the station's
+    // MMSI alone (the first start's).
+    enum class Part { Setup, Classroom, StationMmsi };
+    // Writes part of this value into the file at path, every other key as
+    // it was, and then holds what the file holds (the keys written once in
+    // use are in it now); false with error (the user's words) when it cannot.
+    bool save(const QString &path, Part part, QString *error = nullptr);
 
     static QString missingFileText();
     // The status bar's texts: " MMSI = …", " GROUP = …", the mode

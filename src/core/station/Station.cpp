@@ -81,13 +81,9 @@ QStringList Station::configure()
     const bool firstStart = m_environment.isInstalled() && !QFileInfo::exists(settingsPath());
     m_firstStart = firstStart;
     m_environment.prepareUserFolders();
-    if (firstStart) {
-        try {
-            IniFile(settingsPath()).write(StationSettings().setupEntries());
-        } catch (const IniWriteError &) {
-            // Read-only home: the station runs on its defaults and says so below.
-        }
-    }
+    // Read-only home: the station runs on its defaults and says so below.
+    if (firstStart)
+        StationSettings().save(settingsPath(), StationSettings::Part::Setup);
     // Left by a write that a crash cut short.
     IniFile::removeStaleTemporaries(settingsPath());
     QStringList notices = reloadSettings();
@@ -101,6 +97,14 @@ QStringList Station::configureWith(const StationSettings &settings)
     QStringList notices;
     chooseTransport(&notices);
     m_channels = ChannelTable::load(m_environment.channelTableFolders(), &notices);
+    return notices;
+}
+
+QStringList Station::apply(const StationSettings &settings)
+{
+    m_settings = settings;
+    QStringList notices;
+    chooseTransport(&notices);
     return notices;
 }
 

@@ -48,7 +48,11 @@ public:
     // Takes settings a program made (a simulated station's) instead of the
     // file, and reads the channel table as configure() does.
     QStringList configureWith(const StationSettings &settings);
-    // Reads the settings file again (after the setup dialog).
+    // Runs on settings a dialog chose and the window saved (the channel
+    // table stays as read).
+    QStringList apply(const StationSettings &settings);
+    // Reads the settings file again (after Setup was aborted: what was
+    // edited by hand meanwhile is taken in, as the station always has).
     QStringList reloadSettings();
     // The last configure() made this user's settings file: an installed
     // station's first start (the window asks for the MMSI).

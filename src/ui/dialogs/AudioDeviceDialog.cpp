@@ -1,8 +1,6 @@
 #include "AudioDeviceDialog.h"
 
-#include "core/config/IniFile.h"
 #include "ui/Modal.h"
-#include "voice/VoiceEngine.h"
 
 #include <QAudioDevice>
 
@@ -148,29 +146,13 @@ AudioDeviceChoice AudioDeviceDialog::chosen() const
     return c;
 }
 
-void AudioDeviceDialog::apply(const AudioDeviceChoice &c, VoiceEngine &engine) const
-{
-    // Position 0 is the Wave Mapper, the system's default device.
-    engine.applyDeviceChoice(c, m_includeMapper ? 1 : 0);
-}
-
-void AudioDeviceDialog::loadChoice(const IniFile &config, VoiceEngine &engine)
-{
-    const AudioDeviceChoice c = AudioDeviceChoice::read(config);
-    showChoice(c);
-    apply(c, engine);
-}
-
-bool AudioDeviceDialog::configure(IniFile &config, VoiceEngine &engine)
+std::optional<AudioDeviceChoice> AudioDeviceDialog::edit(const AudioDeviceChoice &shown)
 {
     fillDevices();
-    showChoice(AudioDeviceChoice::read(config));
+    showChoice(shown);
     if (modal::exec_dialog(*this) != QDialog::Accepted)
-        return false;
-    const AudioDeviceChoice c = chosen();
-    c.write(config);
-    apply(c, engine);
-    return true;
+        return std::nullopt;
+    return chosen();
 }
 
 void AudioDeviceDialog::openSoundSettings()

@@ -4,15 +4,16 @@
 
 #include "core/config/AudioDeviceChoice.h"
 
-class IniFile;
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
-class VoiceEngine;
 
 // The audio device configuration: recording and playback devices, the
-// recording format and codec. Its choice is kept in the [waveAudio] section
-// of the settings file and applied to the voice engine.
+// recording format and codec. It edits an AudioDeviceChoice and hands it
+// back; the window keeps it (the [waveAudio] section of the settings file)
+// and gives it to the voice engine.
 class AudioDeviceDialog : public QDialog
 {
     Q_OBJECT
@@ -20,11 +21,13 @@ public:
     explicit AudioDeviceDialog(QWidget *parent = nullptr);
 
     void setOptions(bool syncInOutFormat, bool includeMapper, bool allowModeChange);
-    // Reads the section and applies it, without showing anything.
-    void loadChoice(const IniFile &config, VoiceEngine &engine);
-    // Shows the dialog; on OK writes the section and applies the choice.
-    // Throws IniWriteError when the file cannot be written.
-    bool configure(IniFile &config, VoiceEngine &engine);
+    // Where the devices' list starts in the choice's positions: 1 when the
+    // Wave Mapper (the system's default device) comes first.
+    int deviceOffset() const { return m_includeMapper ? 1 : 0; }
+    // Shows choice in the fields, without showing the dialog.
+    void showChoice(const AudioDeviceChoice &choice);
+    // Shows the dialog with shown; the choice made on OK, nothing on Cancel.
+    std::optional<AudioDeviceChoice> edit(const AudioDeviceChoice &shown);
 
     QComboBox *inputDeviceBox = nullptr, *outputDeviceBox = nullptr, *driverBox = nullptr, *codecBox = nullptr,
               *recordingFormatBox = nullptr, *silenceBox = nullptr;
@@ -32,9 +35,7 @@ public:
                 *okButton = nullptr, *cancelButton = nullptr;
 
 private:
-    void showChoice(const AudioDeviceChoice &choice);
     AudioDeviceChoice chosen() const;
-    void apply(const AudioDeviceChoice &choice, VoiceEngine &engine) const;
     void fillDevices();
     void openSoundSettings();
 

@@ -1,6 +1,5 @@
 #include "ClassroomServerDialog.h"
 
-#include "core/config/IniFile.h"
 #include "core/net/MqttConnection.h"
 #include "ui/Modal.h"
 
@@ -13,8 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ClassroomServerDialog::ClassroomServerDialog(const QString &settingsPath, QWidget *parent)
-    : QDialog(parent), m_settingsPath(settingsPath)
+ClassroomServerDialog::ClassroomServerDialog(const ClassroomServer &shown, Store store, QWidget *parent)
+    : QDialog(parent), m_store(std::move(store))
 {
     setObjectName(QStringLiteral("FrmClassroomServer"));
     setWindowTitle(tr("Classroom server"));
@@ -84,7 +83,7 @@ ClassroomServerDialog::ClassroomServerDialog(const QString &settingsPath, QWidge
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    const ClassroomServer s = ClassroomServer::load(IniFile(settingsPath));
+    const ClassroomServer &s = shown;
     serverEdit->setText(s.server);
     roomEdit->setText(s.room);
     userEdit->setText(s.user);
@@ -163,11 +162,8 @@ void ClassroomServerDialog::save()
         resultLabel->setText(problem);
         return;
     }
-    try {
-        IniFile ini(m_settingsPath);
-        s.save(ini);
-    } catch (const IniWriteError &error) {
-        modal::show_error(error.message());
+    if (const QString problem = m_store(s); !problem.isEmpty()) {
+        modal::show_error(problem);
         return;
     }
     accept();

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "core/config/ClassroomServer.h"
@@ -11,16 +12,19 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Setup → Classroom server…: the [classroom] keys of a settings file (the
-// station's, or the console's), a "Test connection" that tries them as
-// typed, and "Save".
+// Setup → Classroom server…: a classroom server's keys (the station's, or
+// the console's), a "Test connection" that tries them as typed, and "Save",
+// which hands the keys to store; where they go is the window's business.
 class ClassroomServerDialog : public QDialog
 {
     Q_OBJECT
 public:
     static constexpr int TestTimeoutMs = 10000;
 
-    explicit ClassroomServerDialog(const QString &settingsPath, QWidget *parent = nullptr);
+    // Keeps the keys chosen; returns why it could not, empty when it did.
+    using Store = std::function<QString(const ClassroomServer &chosen)>;
+
+    ClassroomServerDialog(const ClassroomServer &shown, Store store, QWidget *parent = nullptr);
     ~ClassroomServerDialog() override;
 
     // The keys as typed.
@@ -28,8 +32,8 @@ public:
     // Tries the keys as typed; testFinished tells how it went, and the
     // dialog shows it.
     void testConnection();
-    // Writes the keys and closes with Accepted; an unusable server or a
-    // file that cannot be written keeps it open and says why.
+    // Stores the keys and closes with Accepted; an unusable server, or keys
+    // that cannot be stored, keep it open and say why.
     void save();
 
     QLineEdit *serverEdit = nullptr, *roomEdit = nullptr, *userEdit = nullptr, *passwordEdit = nullptr,
@@ -44,7 +48,7 @@ private:
     void chooseCaFile();
     void endTest(bool ok, const QString &text);
 
-    QString m_settingsPath;
+    Store m_store;
     std::unique_ptr<MqttConnection> m_probe;
     QTimer m_testTimeout;
 };

@@ -2,7 +2,6 @@
 
 #include "core/env/Translation.h"
 
-#include "core/config/IniFile.h"
 #include "core/config/StationSettings.h"
 #include "core/net/LocalAddresses.h"
 #include "ui/Modal.h"
@@ -66,7 +65,8 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-SetupDialog::SetupDialog(const QString &settingsPath, QWidget *parent) : QDialog(parent), m_settingsPath(settingsPath)
+SetupDialog::SetupDialog(const StationSettings &shown, Store store, QWidget *parent)
+    : QDialog(parent), m_value(shown), m_store(std::move(store))
 {
     setObjectName(QStringLiteral("FrmSetup"));
     setWindowTitle(tr("Quillet Configuration Tool"));
@@ -200,7 +200,7 @@ void SetupDialog::fillBindAddresses()
 {
     bindAddressBox->clear();
     bindAddressBox->addItems(bind_address_list());
-    const int index = StationSettings::loadForSetup(IniFile(m_settingsPath)).bindIndex;
+    const int index = m_value.bindIndex;
     bindAddressBox->setCurrentIndex(index >= 0 && index < bindAddressBox->count() ? index : 0);
 }
 
@@ -236,14 +236,13 @@ void SetupDialog::prepareToShow()
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 
-    const IniFile ini(m_settingsPath);
-    if (!ini.exists())
+    if (!m_value.fileFound)
         modal::show_message(StationSettings::missingFileText());
 
     // The values the station runs with: where a key is missing or out of
     // range, the station's own, so that Save with nothing changed leaves
     // the station as it was.
-    const StationSettings inUse = StationSettings::loadForSetup(ini);
+    const StationSettings &inUse = m_value;
     const QString mmsi = inUse.stationMmsi.str();
     const QString groupMmsi = inUse.groupMmsi.str();
     setModeIndex(inUse.mode >= 1 ? 1 : inUse.mode);
@@ -256,7 +255,7 @@ void SetupDialog::prepareToShow()
     // QScrollBar keeps a value inside its range; an unchanged value emits nothing.
     latitudeBar->setValue(inUse.latitudeDegrees.str().toInt());
     longitudeBar->setValue(inUse.longitudeDegrees.str().toInt());
-    utcBar->setValue(inUse.utcOffset);
+    utcBar->setValue(inUse.setupUtcOffset);
 
     (inUse.northSouth.str() == QLatin1String("S") ? southButton : northButton)->setChecked(true);
     (inUse.eastWest.str() == QLatin1String("W") ? westButton : eastButton)->setChecked(true);
@@ -314,13 +313,9 @@ void SetupDialog::save()
     // A changed field with unfilled positions may not be left, not even by Save.
     if (!mmsiEdit->validateEdit() || !groupEdit->validateEdit())
         return;
-    StationSettings chosen;
-    {
-        // Keys Setup writes only once they are in use: as the file has them now.
-        const StationSettings inFile = StationSettings::loadForSetup(IniFile(m_settingsPath));
-        chosen.alarmSoundInFile = inFile.alarmSoundInFile;
-        chosen.languageInFile = inFile.languageInFile;
-    }
+    // What Setup does not edit (and the keys it writes only once they are
+    // in use) stays as shown.
+    StationSettings chosen = m_value;
     chosen.stationMmsi = mmsiEdit->text();
     chosen.groupMmsi = groupEdit->text();
     chosen.mode = modeIndex();
@@ -334,13 +329,11 @@ void SetupDialog::save()
     chosen.alarmSound = alarmSoundBox->isChecked();
     chosen.language = languageBox->currentData().toString();
     chosen.bindIndex = bindAddressBox->findText(bindAddressBox->currentText(), Qt::MatchExactly);
-    try {
-        // One replacement of the file: a failure leaves every key as it was.
-        IniFile(m_settingsPath).write(chosen.setupEntries());
-    } catch (const IniWriteError &error) {
-        modal::show_error(error.message());
+    if (const QString problem = m_store(chosen); !problem.isEmpty()) {
+        modal::show_error(problem);
         return;
     }
+    m_value = chosen;
     // The window rebinds the voice receiver to bindAddress().
     accept();
 }

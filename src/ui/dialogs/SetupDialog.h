@@ -2,7 +2,10 @@
 
 #include <QDialog>
 
+#include "core/config/StationSettings.h"
 #include "core/text/ShortText.h"
+
+#include <functional>
 
 class MaskEdit;
 class QButtonGroup;
@@ -14,8 +17,10 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
-// The station keys editor: reads its values straight from the settings file
-// when shown and writes them back on "Save".
+// The station keys editor: shows a settings value and, on "Save", hands the
+// value chosen to store (which writes it, and says why when it cannot: the
+// dialog then stays open). Which value it shows and where it goes is the
+// window's business.
 class SetupDialog : public QDialog
 {
     Q_OBJECT
@@ -23,7 +28,14 @@ public:
     static constexpr int ClientWidth = 771;
     static constexpr int ClientHeight = 342;
 
-    explicit SetupDialog(const QString &settingsPath, QWidget *parent = nullptr);
+    // Keeps a chosen value (updated as the file now holds it); returns why
+    // it could not, empty when it did.
+    using Store = std::function<QString(StationSettings &chosen)>;
+
+    SetupDialog(const StationSettings &shown, Store store, QWidget *parent = nullptr);
+
+    // The value shown, or after a Save the value stored.
+    const StationSettings &value() const { return m_value; }
 
     void abort();
     void save();
@@ -65,6 +77,7 @@ private:
     void prepareToShow();
     void setModeIndex(int index);
 
-    QString m_settingsPath;
+    StationSettings m_value;
+    Store m_store;
     bool m_closing = false;
 };
