@@ -83,6 +83,9 @@ private slots:
         QCOMPARE(shown(heard), QStringList({caller.settings().stationMmsi, "211000002", "INDIVIDUAL", "ROUTINE",
                                             "TELEPHONY", "-", "-", "-", "-", "72"}));
         QCOMPARE(log_texts(heard)[size_t(LogColumn::Received)], QString("11:42:05"));
+        // Where the network handed it over, and when the socket had it, are kept.
+        QCOMPARE(heard.sender(), QString("127.0.0.1"));
+        QVERIFY(heard.arrivedMs() > 0);
         QCOMPARE(heard.marker.shape, udp ? MarkerShape::LeftArrow : MarkerShape::RightArrow);
         QVERIFY(b->alarms().isRaised(AlarmClass::Routine));
         QCOMPARE(b->acknowledgementsFor(0), (std::array<bool, 6>{false, true, false, false, false, false}));

@@ -25,8 +25,9 @@ void each_field(Call &call, F &&f)
 }
 } // namespace
 
-LogEntry::LogEntry(const DscCall &call, QTime received, const LogMarker &marker, AlarmClass alarm)
-    : marker(marker), m_received(received.isValid() ? received : QTime(0, 0)), m_alarm(alarm)
+LogEntry::LogEntry(const DscCall &call, QTime received, const LogMarker &marker, AlarmClass alarm,
+                   const QString &sender, qint64 arrivedMs)
+    : marker(marker), m_arrivedMs(arrivedMs), m_received(received.isValid() ? received : QTime(0, 0)), m_alarm(alarm)
 {
     size_t i = 0;
     // Each field holds at most a dozen characters, so the offsets fit.
@@ -34,7 +35,14 @@ LogEntry::LogEntry(const DscCall &call, QTime received, const LogMarker &marker,
         m_fields += field.str().toUtf8();
         m_ends[i++] = quint16(m_fields.size());
     });
+    m_fields += sender.toUtf8();
     m_fields.squeeze();
+}
+
+QString LogEntry::sender() const
+{
+    const qsizetype start = m_ends.back();
+    return QString::fromUtf8(m_fields.constData() + start, m_fields.size() - start);
 }
 
 DscCall LogEntry::call() const

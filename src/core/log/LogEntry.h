@@ -35,7 +35,10 @@ class LogEntry
 {
 public:
     LogEntry() = default;
-    LogEntry(const DscCall &call, QTime received, const LogMarker &marker, AlarmClass alarm);
+    // sender: where the datagram came from (an address, or the classroom
+    // server); arrivedMs: when the socket had it (since the epoch, -1: not known).
+    LogEntry(const DscCall &call, QTime received, const LogMarker &marker, AlarmClass alarm,
+             const QString &sender = QString(), qint64 arrivedMs = -1);
 
     bool hasCall() const { return m_received.isValid(); }
     DscCall call() const;
@@ -43,6 +46,9 @@ public:
     QTime received() const { return m_received; }
     // The alarm the call raised when it came in.
     AlarmClass alarm() const { return m_alarm; }
+    // Where and when the network handed it over, as the transport said.
+    QString sender() const;
+    qint64 arrivedMs() const { return m_arrivedMs; }
 
     LogMarker marker;
     std::optional<Rgb> background; // none: the log's own
@@ -50,8 +56,9 @@ public:
 
 private:
     static constexpr int FieldCount = 17;
-    QByteArray m_fields;
+    QByteArray m_fields;                      // the call's fields, then the sender
     std::array<quint16, FieldCount> m_ends{}; // where each field's text ends in m_fields
+    qint64 m_arrivedMs = -1;
     QTime m_received;
     AlarmClass m_alarm = AlarmClass::None;
 };

@@ -164,11 +164,12 @@ void Station::sendAs(const OutgoingCall &call, const QString &stationMmsi)
         m_transport->send(d, datagram_text(call.writer, call.call, stationMmsi, d.order), stationMmsi);
 }
 
-void Station::receive(const QByteArray &datagram)
+void Station::receive(const QByteArray &datagram, const QString &sender, qint64 atMs)
 {
     const DscCall call = parse_datagram(ascii_decode(datagram));
     const InterpretedCall interpreted = interpret_call(call, m_settings.stationMmsi, m_settings.groupMmsi);
-    const int row = m_log.append(LogEntry(call, m_environment.now().time(), interpreted.marker, interpreted.alarm));
+    const int row =
+        m_log.append(LogEntry(call, m_environment.now().time(), interpreted.marker, interpreted.alarm, sender, atMs));
     m_alarms.raise(interpreted.alarm);
     emit callLogged(row);
     if (interpreted.alarm != AlarmClass::None)

@@ -90,9 +90,9 @@ public:
     void cancelOwnDistress();
     // The own alert last sent, for the cancellation; none yet.
     const std::optional<DscCall> &ownDistress() const { return m_ownDistress; }
-    // One datagram as received: logged as the log's new bottom row, its
-    // alarm raised.
-    void receive(const QByteArray &datagram);
+    // One datagram as received: logged as the log's new bottom row (with
+    // where it came from and when the socket had it), its alarm raised.
+    void receive(const QByteArray &datagram, const QString &sender = QString(), qint64 atMs = -1);
 
     // A new simulated fix of the station's position, taken now.
     PositionFix drawFix();
