@@ -1,5 +1,8 @@
 #include "SampleCall.h"
 #include "core/dsc/DatagramParser.h"
+#include "core/dsc/DatagramWriter.h"
+#include "core/log/AckAvailability.h"
+#include "core/log/AckBuilder.h"
 #include "core/log/LogRules.h"
 
 #include <QTest>
@@ -36,6 +39,102 @@ class TestLogRules : public QObject
     Q_OBJECT
 
 private slots:
+    // The acknowledgement of a position report echoes the report's position
+    // and time; a report with none gets pieces of the words "NO POSITION"
+    // (and "NO TIME"), as the stations that receive it have always read.
+    void positionReportAckEchoesThePosition_data()
+    {
+        QTest::addColumn<QStringList>("reported"); // LATD LATM LATC NS LOND LONM LONC EW TIME
+        QTest::addColumn<QStringList>("echoed");
+        QTest::newRow("a position") << QStringList{"43", "27", "123", "N", "007", "45", "010", "E", "10:42"}
+                                    << QStringList{"43", "27", "123", "N", "007", "45", "010", "E", "10:42"};
+        QTest::newRow("no position, no time") << QStringList{"99", "99", "999", "N", "999", "99", "999", "E", "99:99"}
+                                              << QStringList{"NO", "PO", "ITI", "N", "NO ", "OS", "TIO", "", "NO TIME"};
+    }
+    void positionReportAckEchoesThePosition()
+    {
+        QFETCH(QStringList, reported);
+        QFETCH(QStringList, echoed);
+        DscCall report =
+            sample_call(QStringLiteral("227000123"), QStringLiteral("274111001"), QStringLiteral("INDIVIDUAL"),
+                        QStringLiteral("SAFETY"), QStringLiteral("POS REPORT"));
+        report.LATD = reported[0];
+        report.LATM = reported[1];
+        report.LATC = reported[2];
+        report.NS = reported[3];
+        report.LOND = reported[4];
+        report.LONM = reported[5];
+        report.LONC = reported[6];
+        report.EW = reported[7];
+        report.TIME = reported[8];
+        const DscCall ack = ack_builder::position_report_ack(report, QStringLiteral("274111001")).call;
+        QCOMPARE((QStringList{ack.LATD, ack.LATM, ack.LATC, ack.NS, ack.LOND, ack.LONM, ack.LONC, ack.EW, ack.TIME}),
+                 echoed);
+    }
+
+    // Which acknowledgement a received call offers, read from the call: at
+    // most one, and only for a call to this station (274111001) but for a
+    // distress alert.
+    void acknowledgementsFitTheCall_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<int>("fits"); // an AckKind, or -1 for none
+        const QString own = QStringLiteral("274111001"), other = QStringLiteral("211000002");
+        QTest::newRow("distress alert") << "xxxxxxxxx"
+                                        << "DISTRESS"
+                                        << "-"
+                                        << "-" << int(AckKind::Distress);
+        QTest::newRow("routine call") << own << "INDIVIDUAL"
+                                      << "ROUTINE"
+                                      << "F3E/G3E TP" << int(AckKind::Routine);
+        // What stations rely on: the information word spelt as the log shows it.
+        QTest::newRow("routine call, telephony spelt out") << own << "INDIVIDUAL"
+                                                           << "ROUTINE"
+                                                           << "TELEPHONY" << int(AckKind::Routine);
+        QTest::newRow("routine call to another") << other << "INDIVIDUAL"
+                                                 << "ROUTINE"
+                                                 << "F3E/G3E TP" << -1;
+        QTest::newRow("safety call by telephony") << own << "INDIVIDUAL"
+                                                  << "SAFETY"
+                                                  << "F3E/G3E TP" << -1;
+        QTest::newRow("position request") << own << "INDIVIDUAL"
+                                          << "SAFETY"
+                                          << "POS REQUEST" << int(AckKind::PosRequest);
+        QTest::newRow("position report") << own << "INDIVIDUAL"
+                                         << "SAFETY"
+                                         << "POS REPORT" << int(AckKind::PosReport);
+        QTest::newRow("polling") << own << "INDIVIDUAL"
+                                 << "ROUTINE"
+                                 << "POLLING" << int(AckKind::Polling);
+        QTest::newRow("test call") << own << "INDIVIDUAL"
+                                   << "SAFETY"
+                                   << "TEST CALL" << int(AckKind::Test);
+        QTest::newRow("test call to the group") << own << "GROUP"
+                                                << "SAFETY"
+                                                << "TEST CALL" << -1;
+        QTest::newRow("an acknowledgement") << own << "INDIVIDUAL"
+                                            << "ROUTINE"
+                                            << "ABLE" << -1;
+    }
+    void acknowledgementsFitTheCall()
+    {
+        QFETCH(QString, to);
+        QFETCH(QString, format);
+        QFETCH(QString, category);
+        QFETCH(QString, info);
+        QFETCH(int, fits);
+        const DscCall call = parse_datagram(
+            datagram_text(DscWriter::Full, sample_call(QStringLiteral("227000123"), to, format, category, info),
+                          QString(), KeyOrder::Standard));
+        std::array<bool, 6> expected{};
+        if (fits >= 0)
+            expected[size_t(fits)] = true;
+        QCOMPARE(ack_availability(call, QStringLiteral("274111001")), expected);
+    }
+
     void rules_data()
     {
         QTest::addColumn<QString>("format");

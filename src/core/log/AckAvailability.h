@@ -3,10 +3,13 @@
 #include <QString>
 #include <array>
 
+struct DscCall;
+
 // The six acknowledgements, in the order their tests are made.
 enum class AckKind { Distress, Routine, PosRequest, PosReport, Polling, Test };
 
-// For the displayed texts of a log row ("To", "Format", "Category",
-// "Informations"), which acknowledgements fit it, indexed by AckKind: at most one does.
-std::array<bool, 6> ack_availability(const QString &to, const QString &format, const QString &category,
-                                     const QString &informations, const QString &ownMmsi);
+// Which acknowledgements fit a received call, for the station of ownMmsi,
+// indexed by AckKind: at most one does. Decided from the call's own words:
+// a distress alert, and calls individual to this station by their
+// information (a routine call by its category and telephony).
+std::array<bool, 6> ack_availability(const DscCall &call, const QString &ownMmsi);

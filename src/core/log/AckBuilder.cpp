@@ -63,11 +63,12 @@ OutgoingCall position_report_ack(const DscCall &received, const QString &station
     OutgoingCall out =
         reply(received, stationMmsi, Individual, Safety, PosRptAck, QStringLiteral("16"), DscWriter::Position);
     DscCall &c = out.call;
-    // Cut by character position from the texts the log shows: "43°27.123 N",
-    // "007°45.010 E" (a report with none sends back pieces of "NO POSITION").
-    const LogTexts shown = log_texts(received);
-    const QString &latitude = shown[size_t(LogColumn::Latitude)];
-    const QString &longitude = shown[size_t(LogColumn::Longitude)];
+    // The report's position, as stations have always echoed it: cut by
+    // character position from its position texts, "43°27.123 N" and
+    // "007°45.010 E". A report with no position ("99°99.999") is answered
+    // with pieces of the words "NO POSITION" ("NO", "PO", "ITI", "N"), which
+    // is what stations that receive the acknowledgement rely on.
+    const QString latitude = latitude_text(received), longitude = longitude_text(received);
     c.LATD = latitude.mid(0, 2);
     c.LATM = latitude.mid(3, 2);
     c.LATC = latitude.mid(6, 3);
@@ -76,7 +77,7 @@ OutgoingCall position_report_ack(const DscCall &received, const QString &station
     c.LONM = longitude.mid(4, 2);
     c.LONC = longitude.mid(7, 3);
     c.EW = longitude.mid(11, 1);
-    c.TIME = shown[size_t(LogColumn::PositionTime)];
+    c.TIME = received.TIME.str() == dsc::NoTime ? QStringLiteral("NO TIME") : received.TIME.str();
     return out;
 }
 

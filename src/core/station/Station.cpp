@@ -189,11 +189,8 @@ Station::VoicePorts Station::voicePorts(int row) const
 
 std::array<bool, 6> Station::acknowledgementsFor(int row) const
 {
-    // The rules compare the texts the log shows.
-    const LogTexts shown = log_texts(m_log.entry(row));
-    auto text = [&shown](LogColumn c) { return shown[size_t(c)]; };
-    return ack_availability(text(LogColumn::To), text(LogColumn::Format), text(LogColumn::Category),
-                            text(LogColumn::Information), m_settings.stationMmsi);
+    const LogEntry &entry = m_log.entry(row);
+    return entry.hasCall() ? ack_availability(entry.call(), m_settings.stationMmsi) : std::array<bool, 6>{};
 }
 
 void Station::acknowledge(int row, AckKind kind, const OutgoingCall *call)
