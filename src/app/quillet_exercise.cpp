@@ -4,6 +4,7 @@
 #include "core/config/IniFile.h"
 #include "core/env/Translation.h"
 #include "core/net/PortHolder.h"
+#include "core/net/SocketError.h"
 #include "core/net/UdpServer.h"
 #include "core/text/ReadableText.h"
 #include "exercise/Assessment.h"
@@ -203,9 +204,8 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
         err() << "quillet-exercise: "
               << Terminal::tr("%1 (data port %2)").arg(QString::fromUtf8(e.what())).arg(options.network.dataPort)
               << "\n";
-        const PortHolder holder = QString::fromUtf8(e.what()) == UdpServer::addressInUseText()
-                                      ? PortHolder::ofUdpPort(quint16(options.network.dataPort))
-                                      : PortHolder();
+        const PortHolder holder =
+            SocketError::isPortInUse(e) ? PortHolder::ofUdpPort(quint16(options.network.dataPort)) : PortHolder();
         if (holder.program == QLatin1String("quillet-instructor"))
             err() << Terminal::tr("The instructor's console, %1, listens on it: run the exercise from the console's "
                                   "Exercise page (F5), or close the console and start again.")

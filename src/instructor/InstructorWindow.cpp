@@ -11,6 +11,7 @@
 #include "TrafficPage.h"
 #include "core/config/IniFile.h"
 #include "core/net/PortHolder.h"
+#include "core/net/SocketError.h"
 #include "core/net/UdpServer.h"
 #include "core/text/ReadableText.h"
 #include "exercise/ClassroomMonitor.h"
@@ -263,7 +264,7 @@ bool InstructorWindow::startListening(QString *error)
         }
         *error = tr("%1 (data port %2)").arg(what).arg(m_settings.dataPort);
         const PortHolder holder =
-            what == UdpServer::addressInUseText() ? PortHolder::ofUdpPort(quint16(m_settings.dataPort)) : PortHolder();
+            SocketError::isPortInUse(e) ? PortHolder::ofUdpPort(quint16(m_settings.dataPort)) : PortHolder();
         if (holder.program == QLatin1String("quillet-exercise"))
             *error += tr("\n%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; "
                          "the console's Exercise page runs exercises too.")

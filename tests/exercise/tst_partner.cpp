@@ -10,6 +10,7 @@
 #include "core/log/LogRules.h"
 #include "core/net/MqttConnection.h"
 #include "core/net/PortHolder.h"
+#include "core/net/SocketError.h"
 #include "core/net/UdpServer.h"
 #include "core/station/Station.h"
 #include "exercise/ClassroomSession.h"
@@ -191,8 +192,9 @@ private slots:
             second.run(partner, 1);
             QFAIL("the second partner started on a held port");
         } catch (const std::runtime_error &e) {
-            // The station's own words for it.
+            // The station's own words for it, and a kind a caller decides on.
             QCOMPARE(QString::fromUtf8(e.what()), UdpServer::addressInUseText());
+            QVERIFY(SocketError::isPortInUse(e));
         }
         // And who holds it, to say what to close.
         const PortHolder holder = PortHolder::ofUdpPort(quint16(ClassroomLink::Settings().dataPort));

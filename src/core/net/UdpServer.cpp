@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 
+#include "SocketError.h"
 #include "core/Logging.h"
 
 #include <QDateTime>
@@ -83,7 +84,9 @@ void UdpServer::activate()
     const int v4 = bindAny(AF_INET, m_port);
     if (v4 < 0) {
         const int error = errno;
-        throw std::runtime_error(error == EADDRINUSE ? addressInUseText().toStdString() : std::strerror(error));
+        if (error == EADDRINUSE)
+            throw SocketError(addressInUseText(), SocketError::Kind::PortInUse);
+        throw SocketError(QString::fromLocal8Bit(std::strerror(error)));
     }
     m_fds.push_back(v4);
     // No IPv6 here, or the port is taken on IPv6 only: IPv4 is enough.
@@ -95,7 +98,7 @@ void UdpServer::activate()
         for (int fd : m_fds)
             ::close(fd);
         m_fds.clear();
-        throw std::runtime_error(std::strerror(error));
+        throw SocketError(QString::fromLocal8Bit(std::strerror(error)));
     }
     m_reader = std::thread([this] { readLoop(); });
 }

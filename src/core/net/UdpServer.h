@@ -28,8 +28,8 @@ public:
     quint16 port() const { return m_port; }
     bool isActive() const { return !m_fds.empty(); }
 
-    // Binds and starts reading; throws std::runtime_error with the platform's
-    // text when the port is held by someone else.
+    // Binds and starts reading; throws SocketError when it cannot (of kind
+    // PortInUse, saying addressInUseText(), when another program holds the port).
     void activate();
     void deactivate();
 
