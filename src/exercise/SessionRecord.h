@@ -45,16 +45,8 @@ struct RecordedSpurt
 };
 
 // Talk spurts handed to a function one at a time, in the order they
-// started: a list's, or a record's as it is read (SpurtFeed::of).
+// started: a list's, or a record's as it is read.
 using SpurtFeed = std::function<void(const std::function<void(const RecordedSpurt &)> &)>;
-
-inline SpurtFeed spurts_of(const QList<RecordedSpurt> &spurts)
-{
-    return [&spurts](const std::function<void(const RecordedSpurt &)> &take) {
-        for (const RecordedSpurt &s : spurts)
-            take(s);
-    };
-}
 
 struct RecordedEvent
 {

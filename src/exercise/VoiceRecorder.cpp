@@ -94,10 +94,8 @@ void VoiceRecorder::receive(quint16 port, const QByteArray &datagram, const QStr
     const std::optional<voice_packet::Parsed> packet = voice_packet::parse(datagram);
     if (!packet)
         return;
-    if (topicTalker != 0 && packet->talker != topicTalker) {
-        ++m_misbound;
-        return;
-    }
+    if (topicTalker != 0 && packet->talker != topicTalker)
+        return; // another's voice under this talker's topic
     const QString talker = voice_packet::talker_text(packet->talker);
     const std::pair<quint16, QString> sender{port, source + u'|' + talker};
     auto it = m_running.find(sender);

@@ -54,8 +54,6 @@ public:
                  quint32 topicTalker = 0);
     // Frames (20 ms each) refused so far because a spurt had all its time allowed.
     quint64 framesRefused() const { return m_refused; }
-    // Packets dropped so far because their talker was not their topic's.
-    quint64 packetsMisbound() const { return m_misbound; }
 
 signals:
     void spurtStarted(const QString &channel, const QString &talker);
@@ -91,6 +89,5 @@ private:
     QHash<QString, Starts> m_starts; // by source
     QTimer m_idle;
     quint64 m_refused = 0;
-    quint64 m_misbound = 0;
     quint64 m_spurtsRefused = 0;
 };

@@ -201,13 +201,9 @@ void InstructorWindow::editClassroomServer()
     // The console's own [classroom] keys, in its settings file.
     const QString path = settingsPath();
     ClassroomServerDialog dialog(ClassroomServer::load(IniFile(path)), [&path](const ClassroomServer &chosen) {
-        try {
-            IniFile ini(path);
-            chosen.save(ini);
-            return QString();
-        } catch (const IniWriteError &error) {
-            return error.message();
-        }
+        QString error;
+        chosen.save(path, &error);
+        return error;
     });
     if (modal::exec_dialog(dialog) == QDialog::Accepted)
         modal::show_message(tr("The console uses the classroom server so set from its next start."));

@@ -53,9 +53,9 @@ private slots:
         StationFolder folder("; trainee 4\n[radio]\nmmsi=274111001\n");
         const QString path = folder.path() + "/quillet.ini";
         ClassroomServerDialog dialog(ClassroomServer::load(IniFile(path)), [&path](const ClassroomServer &chosen) {
-            IniFile ini(path);
-            chosen.save(ini);
-            return QString();
+            QString error;
+            chosen.save(path, &error);
+            return error;
         });
         QCOMPARE(dialog.roomEdit->text(), QStringLiteral("default"));
         QCOMPARE(dialog.passwordEdit->echoMode(), QLineEdit::Password);

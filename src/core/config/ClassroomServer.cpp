@@ -76,6 +76,19 @@ ClassroomServer ClassroomServer::load(const IniFile &ini)
     return s;
 }
 
+bool ClassroomServer::save(const QString &path, QString *error) const
+{
+    try {
+        IniFile ini(path);
+        save(ini);
+        return true;
+    } catch (const IniWriteError &e) {
+        if (error)
+            *error = e.message();
+        return false;
+    }
+}
+
 void ClassroomServer::save(IniFile &ini) const
 {
     ini.setOwnerOnly(!password.isEmpty());

@@ -31,6 +31,9 @@ struct ClassroomServer
     // Writes the keys in one replacement of the file; with a password the
     // file becomes readable by its owner only. Throws IniWriteError.
     void save(IniFile &ini) const;
+    // The same into the file at path; false with error (the user's words)
+    // when it cannot be written.
+    bool save(const QString &path, QString *error) const;
 
     friend bool operator==(const ClassroomServer &, const ClassroomServer &) = default;
 };
