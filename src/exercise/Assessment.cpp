@@ -323,7 +323,7 @@ Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, 
         if (const Item *i = overruled.value(r.station + u' ' + r.expectation.id)) {
             r.byInstructor = true;
             r.met = i->result == QLatin1String("met");
-            r.responseSeconds = std::max(0.0, i->responseSeconds);
+            r.responseSeconds = i->responseSeconds; // none (-1) when the instructor's word gave none
             r.why = noteText(*i);
         }
     return a;

@@ -192,7 +192,7 @@ void Debrief::writeCsv(const std::function<void(const QString &)> &out) const
         line({QStringLiteral("expectation"), QString(), QString(), QString(), r.expectation.to, QString(), QString(),
               QString(), QString(), QString(), r.expectation.channel, QString(), QString(), r.expectation.text,
               r.station, r.met ? QStringLiteral("met") : QStringLiteral("missed"),
-              r.met ? QString::number(r.responseSeconds, 'f', 1) : QString()});
+              r.met && r.responseSeconds >= 0 ? QString::number(r.responseSeconds, 'f', 1) : QString()});
 }
 
 void Debrief::writeHtml(const std::function<void(const QString &)> &out) const

@@ -498,6 +498,8 @@ private slots:
                                               "\"(instructor) a slip, said so at once; the record: fault, -1\""));
         }));
         QCOMPARE(overruled.last(), QStringLiteral("274111002,Ben,TOTAL,,not passed,1,4,,"));
+        // The debrief's table agrees: met by the instructor's word, with no response time of its own.
+        QVERIFY(Debrief::load(path).csv().contains(QLatin1String("routine call to the coast,274111002,met,\r\n")));
         const QString overruledHtml = Debrief::load(path).html();
         QVERIFY(overruledHtml.contains(QLatin1String("<td>routine call to the coast</td><td>met (instructor)</td>")));
         QVERIFY(overruledHtml.contains(QLatin1String("(instructor) heard him on 26 first")));
