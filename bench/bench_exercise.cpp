@@ -40,7 +40,7 @@ void partnerAnswerTime(const QString &folder)
     StationEnvironment environment;
     environment.setProgramFolder(folder);
     environment.setStartFolder(folder);
-    ClassroomLink::Settings classroom;
+    ClassroomSettings classroom;
     classroom.dataPort = 18090;
     ClassroomSession partner(classroom, QString(), environment);
     UdpServer station(8091);

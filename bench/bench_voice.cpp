@@ -12,6 +12,7 @@
 #include "PrivateBroker.h"
 #include "RunFor.h"
 #include "TwoStationRig.h"
+#include "core/classroom/ClassroomLink.h"
 #include "core/config/AudioDeviceChoice.h"
 #include "core/config/ClassroomServer.h"
 #include "voice/AudioDevices.h"
@@ -571,7 +572,7 @@ void mouthToEar(int runs)
             int up = 0;
             for (VoiceEngine *e : {&serverStations->talker, &serverStations->listener}) {
                 QObject::connect(e, &VoiceEngine::classroomVoiceConnected, [&up] { ++up; });
-                e->useClassroomServer(server, 19000);
+                e->join(ClassroomLink(ClassroomSettings{0, 8090, 19000, server}));
             }
             for (int i = 0; i < 50 && up < 2; ++i)
                 run_for(100);

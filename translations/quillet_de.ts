@@ -458,21 +458,6 @@
     </message>
 </context>
 <context>
-    <name>ClassroomLink</name>
-    <message>
-        <source>the classroom server %1</source>
-        <translation>der Klassenraum-Server %1</translation>
-    </message>
-    <message>
-        <source>the classroom network</source>
-        <translation>das Klassenraum-Netzwerk</translation>
-    </message>
-    <message>
-        <source>this PC</source>
-        <translation>diesem PC</translation>
-    </message>
-</context>
-<context>
     <name>ClassroomMonitor</name>
     <message>
         <source>%1 started more than %2 talk spurts a second; those were not recorded (%3 so far)</source>
@@ -602,6 +587,45 @@
     <message>
         <source>sent %1 as %2</source>
         <translation>%1 als %2 gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomSettings</name>
+    <message>
+        <source>the classroom server %1</source>
+        <translation>der Klassenraum-Server %1</translation>
+    </message>
+    <message>
+        <source>the classroom network</source>
+        <translation>das Klassenraum-Netzwerk</translation>
+    </message>
+    <message>
+        <source>this PC</source>
+        <translation>diesem PC</translation>
+    </message>
+    <message>
+        <source>SERVER MODE</source>
+        <translation>SERVERMODUS</translation>
+    </message>
+    <message>
+        <source>LOCAL MODE</source>
+        <translation>LOKALER MODUS</translation>
+    </message>
+    <message>
+        <source>NETWORK MODE</source>
+        <translation>NETZWERKMODUS</translation>
+    </message>
+    <message>
+        <source> SERVER MODE, %1 </source>
+        <translation> SERVERMODUS, %1 </translation>
+    </message>
+    <message>
+        <source> NETWORK MODE, data port %1 </source>
+        <translation> NETZWERKMODUS, Datenport %1 </translation>
+    </message>
+    <message>
+        <source> THIS PC, data port %1 </source>
+        <translation> DIESER PC, Datenport %1 </translation>
     </message>
 </context>
 <context>
@@ -1472,18 +1496,6 @@
     <message>
         <source>&amp;Debrief</source>
         <translation>&amp;Nachbesprechung</translation>
-    </message>
-    <message>
-        <source> SERVER MODE, %1 </source>
-        <translation> SERVERMODUS, %1 </translation>
-    </message>
-    <message>
-        <source> NETWORK MODE, data port %1 </source>
-        <translation> NETZWERKMODUS, Datenport %1 </translation>
-    </message>
-    <message>
-        <source> THIS PC, data port %1 </source>
-        <translation> DIESER PC, Datenport %1 </translation>
     </message>
     <message>
         <source>connected to the classroom server %1</source>
@@ -2595,18 +2607,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     <message>
         <source>File quillet.ini not found !</source>
         <translation>Datei quillet.ini nicht gefunden!</translation>
-    </message>
-    <message>
-        <source>SERVER MODE</source>
-        <translation>SERVERMODUS</translation>
-    </message>
-    <message>
-        <source>LOCAL MODE</source>
-        <translation>LOKALER MODUS</translation>
-    </message>
-    <message>
-        <source>NETWORK MODE</source>
-        <translation>NETZWERKMODUS</translation>
     </message>
 </context>
 <context>

@@ -458,21 +458,6 @@
     </message>
 </context>
 <context>
-    <name>ClassroomLink</name>
-    <message>
-        <source>the classroom server %1</source>
-        <translation>el servidor del aula %1</translation>
-    </message>
-    <message>
-        <source>the classroom network</source>
-        <translation>la red del aula</translation>
-    </message>
-    <message>
-        <source>this PC</source>
-        <translation>este PC</translation>
-    </message>
-</context>
-<context>
     <name>ClassroomMonitor</name>
     <message>
         <source>%1 started more than %2 talk spurts a second; those were not recorded (%3 so far)</source>
@@ -602,6 +587,45 @@
     <message>
         <source>sent %1 as %2</source>
         <translation>enviado %1 como %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomSettings</name>
+    <message>
+        <source>the classroom server %1</source>
+        <translation>el servidor del aula %1</translation>
+    </message>
+    <message>
+        <source>the classroom network</source>
+        <translation>la red del aula</translation>
+    </message>
+    <message>
+        <source>this PC</source>
+        <translation>este PC</translation>
+    </message>
+    <message>
+        <source>SERVER MODE</source>
+        <translation>MODO SERVIDOR</translation>
+    </message>
+    <message>
+        <source>LOCAL MODE</source>
+        <translation>MODO LOCAL</translation>
+    </message>
+    <message>
+        <source>NETWORK MODE</source>
+        <translation>MODO DE RED</translation>
+    </message>
+    <message>
+        <source> SERVER MODE, %1 </source>
+        <translation> MODO SERVIDOR, %1 </translation>
+    </message>
+    <message>
+        <source> NETWORK MODE, data port %1 </source>
+        <translation> MODO RED, puerto de datos %1 </translation>
+    </message>
+    <message>
+        <source> THIS PC, data port %1 </source>
+        <translation> ESTE PC, puerto de datos %1 </translation>
     </message>
 </context>
 <context>
@@ -1472,18 +1496,6 @@
     <message>
         <source>&amp;Debrief</source>
         <translation>Aná&amp;lisis</translation>
-    </message>
-    <message>
-        <source> SERVER MODE, %1 </source>
-        <translation> MODO SERVIDOR, %1 </translation>
-    </message>
-    <message>
-        <source> NETWORK MODE, data port %1 </source>
-        <translation> MODO RED, puerto de datos %1 </translation>
-    </message>
-    <message>
-        <source> THIS PC, data port %1 </source>
-        <translation> ESTE PC, puerto de datos %1 </translation>
     </message>
     <message>
         <source>connected to the classroom server %1</source>
@@ -2595,18 +2607,6 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
     <message>
         <source>File quillet.ini not found !</source>
         <translation>No se encontró el archivo quillet.ini.</translation>
-    </message>
-    <message>
-        <source>SERVER MODE</source>
-        <translation>MODO SERVIDOR</translation>
-    </message>
-    <message>
-        <source>LOCAL MODE</source>
-        <translation>MODO LOCAL</translation>
-    </message>
-    <message>
-        <source>NETWORK MODE</source>
-        <translation>MODO DE RED</translation>
     </message>
 </context>
 <context>

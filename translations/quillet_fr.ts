@@ -458,21 +458,6 @@
     </message>
 </context>
 <context>
-    <name>ClassroomLink</name>
-    <message>
-        <source>the classroom server %1</source>
-        <translation>le serveur de la classe %1</translation>
-    </message>
-    <message>
-        <source>the classroom network</source>
-        <translation>le réseau de la classe</translation>
-    </message>
-    <message>
-        <source>this PC</source>
-        <translation>ce PC</translation>
-    </message>
-</context>
-<context>
     <name>ClassroomMonitor</name>
     <message>
         <source>%1 started more than %2 talk spurts a second; those were not recorded (%3 so far)</source>
@@ -602,6 +587,45 @@
     <message>
         <source>sent %1 as %2</source>
         <translation>envoyé %1 comme %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomSettings</name>
+    <message>
+        <source>the classroom server %1</source>
+        <translation>le serveur de la classe %1</translation>
+    </message>
+    <message>
+        <source>the classroom network</source>
+        <translation>le réseau de la classe</translation>
+    </message>
+    <message>
+        <source>this PC</source>
+        <translation>ce PC</translation>
+    </message>
+    <message>
+        <source>SERVER MODE</source>
+        <translation>MODE SERVEUR</translation>
+    </message>
+    <message>
+        <source>LOCAL MODE</source>
+        <translation>MODE LOCAL</translation>
+    </message>
+    <message>
+        <source>NETWORK MODE</source>
+        <translation>MODE RÉSEAU</translation>
+    </message>
+    <message>
+        <source> SERVER MODE, %1 </source>
+        <translation> MODE SERVEUR, %1 </translation>
+    </message>
+    <message>
+        <source> NETWORK MODE, data port %1 </source>
+        <translation> MODE RÉSEAU, port de données %1 </translation>
+    </message>
+    <message>
+        <source> THIS PC, data port %1 </source>
+        <translation> CE PC, port de données %1 </translation>
     </message>
 </context>
 <context>
@@ -1472,18 +1496,6 @@
     <message>
         <source>&amp;Debrief</source>
         <translation>&amp;Débriefing</translation>
-    </message>
-    <message>
-        <source> SERVER MODE, %1 </source>
-        <translation> MODE SERVEUR, %1 </translation>
-    </message>
-    <message>
-        <source> NETWORK MODE, data port %1 </source>
-        <translation> MODE RÉSEAU, port de données %1 </translation>
-    </message>
-    <message>
-        <source> THIS PC, data port %1 </source>
-        <translation> CE PC, port de données %1 </translation>
     </message>
     <message>
         <source>connected to the classroom server %1</source>
@@ -2595,18 +2607,6 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     <message>
         <source>File quillet.ini not found !</source>
         <translation>Fichier quillet.ini introuvable !</translation>
-    </message>
-    <message>
-        <source>SERVER MODE</source>
-        <translation>MODE SERVEUR</translation>
-    </message>
-    <message>
-        <source>LOCAL MODE</source>
-        <translation>MODE LOCAL</translation>
-    </message>
-    <message>
-        <source>NETWORK MODE</source>
-        <translation>MODE RÉSEAU</translation>
     </message>
 </context>
 <context>

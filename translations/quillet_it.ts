@@ -458,21 +458,6 @@
     </message>
 </context>
 <context>
-    <name>ClassroomLink</name>
-    <message>
-        <source>the classroom server %1</source>
-        <translation>il server della classe %1</translation>
-    </message>
-    <message>
-        <source>the classroom network</source>
-        <translation>la rete della classe</translation>
-    </message>
-    <message>
-        <source>this PC</source>
-        <translation>questo PC</translation>
-    </message>
-</context>
-<context>
     <name>ClassroomMonitor</name>
     <message>
         <source>%1 started more than %2 talk spurts a second; those were not recorded (%3 so far)</source>
@@ -602,6 +587,45 @@
     <message>
         <source>sent %1 as %2</source>
         <translation>inviato %1 come %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomSettings</name>
+    <message>
+        <source>the classroom server %1</source>
+        <translation>il server della classe %1</translation>
+    </message>
+    <message>
+        <source>the classroom network</source>
+        <translation>la rete della classe</translation>
+    </message>
+    <message>
+        <source>this PC</source>
+        <translation>questo PC</translation>
+    </message>
+    <message>
+        <source>SERVER MODE</source>
+        <translation>MODALITÀ SERVER</translation>
+    </message>
+    <message>
+        <source>LOCAL MODE</source>
+        <translation>MODALITÀ LOCALE</translation>
+    </message>
+    <message>
+        <source>NETWORK MODE</source>
+        <translation>MODALITÀ DI RETE</translation>
+    </message>
+    <message>
+        <source> SERVER MODE, %1 </source>
+        <translation> MODALITÀ SERVER, %1 </translation>
+    </message>
+    <message>
+        <source> NETWORK MODE, data port %1 </source>
+        <translation> MODALITÀ RETE, porta dati %1 </translation>
+    </message>
+    <message>
+        <source> THIS PC, data port %1 </source>
+        <translation> QUESTO PC, porta dati %1 </translation>
     </message>
 </context>
 <context>
@@ -1472,18 +1496,6 @@
     <message>
         <source>&amp;Debrief</source>
         <translation>&amp;Debriefing</translation>
-    </message>
-    <message>
-        <source> SERVER MODE, %1 </source>
-        <translation> MODALITÀ SERVER, %1 </translation>
-    </message>
-    <message>
-        <source> NETWORK MODE, data port %1 </source>
-        <translation> MODALITÀ RETE, porta dati %1 </translation>
-    </message>
-    <message>
-        <source> THIS PC, data port %1 </source>
-        <translation> QUESTO PC, porta dati %1 </translation>
     </message>
     <message>
         <source>connected to the classroom server %1</source>
@@ -2595,18 +2607,6 @@ It is held by %1: close that program and start the console again.</source>
     <message>
         <source>File quillet.ini not found !</source>
         <translation>File quillet.ini non trovato!</translation>
-    </message>
-    <message>
-        <source>SERVER MODE</source>
-        <translation>MODALITÀ SERVER</translation>
-    </message>
-    <message>
-        <source>LOCAL MODE</source>
-        <translation>MODALITÀ LOCALE</translation>
-    </message>
-    <message>
-        <source>NETWORK MODE</source>
-        <translation>MODALITÀ DI RETE</translation>
     </message>
 </context>
 <context>

@@ -154,7 +154,7 @@ QString spokenReply(const StationEnvironment &environment)
 // What the command line asks of a run.
 struct RunOptions
 {
-    ClassroomLink::Settings network;
+    ClassroomSettings network;
     double speed = 1;
     QString recordPath;     // empty: no record
     bool immediate = false; // answers without their human delay

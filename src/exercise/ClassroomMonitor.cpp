@@ -84,11 +84,8 @@ bool ClassroomMonitor::isListening() const
 void ClassroomMonitor::listenToVoice(const QMap<quint16, QString> &channels, QString *error)
 {
     m_voice->stop();
-    if (m_link && m_link->viaServer())
-        m_voice->startThroughServer(m_link->connection(), m_link->settings().server.room, m_link->settings().basePort,
-                                    channels);
-    else
-        m_voice->start(channels, error);
+    if (m_link)
+        m_voice->start(m_link->voiceRoute(), channels, error);
 }
 
 QMap<quint16, QString> ClassroomMonitor::voiceChannels(const Station &station)

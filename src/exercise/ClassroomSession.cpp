@@ -4,11 +4,13 @@
 #include "ExerciseRunner.h"
 #include "SimulatedStation.h"
 #include "core/text/ReadableText.h"
+#include "voice/AudioThread.h"
 
-ClassroomSession::ClassroomSession(const ClassroomLink::Settings &link, const QString &coastMmsi,
+ClassroomSession::ClassroomSession(const ClassroomSettings &link, const QString &coastMmsi,
                                    StationEnvironment environment, QObject *parent)
     : QObject(parent), m_environment(std::move(environment)), m_coastMmsi(coastMmsi),
-      m_link(std::make_unique<ClassroomLink>(link)), m_monitor(new ClassroomMonitor(*m_link, this))
+      m_audio(std::make_unique<AudioThread>()), m_link(std::make_unique<ClassroomLink>(link)),
+      m_monitor(new ClassroomMonitor(*m_link, this))
 {
     connect(m_monitor, &ClassroomMonitor::callHeard, this, &ClassroomSession::hear);
     // Voice tasks are met by talk, judged as the scores will judge it.
@@ -29,7 +31,7 @@ ClassroomSession::ClassroomSession(const ClassroomLink::Settings &link, const QS
         SimulatedStationProfile coast;
         coast.name = tr("Coast station");
         coast.mmsi = coastMmsi;
-        m_coast = new SimulatedStation(coast, *m_link, m_environment, this);
+        m_coast = new SimulatedStation(coast, *m_link, *m_audio, m_environment, this);
         connect(m_coast, &SimulatedStation::said, this, &ClassroomSession::said);
         m_monitor->addSimulated(coastMmsi);
     }
@@ -90,7 +92,7 @@ bool ClassroomSession::run(const Exercise &exercise, const ExerciseRunner::Optio
     if (isRunning())
         return false;
     const double speed = options.speed;
-    m_runner = std::make_unique<ExerciseRunner>(exercise, options, m_environment, *m_monitor);
+    m_runner = std::make_unique<ExerciseRunner>(exercise, options, m_environment, *m_monitor, *m_audio);
     connect(m_runner.get(), &ExerciseRunner::said, this, &ClassroomSession::said);
     // Judged by the times the record has, as the debrief will judge them.
     m_tracker.reset();
@@ -157,7 +159,7 @@ void ClassroomSession::setPartner(bool on)
     if (!on || m_coastMmsi.isEmpty())
         return;
     m_partner = std::make_unique<ExerciseRunner>(ExerciseRunner::partnerExercise(m_coastMmsi, QString(), QString()),
-                                                 ExerciseRunner::Options(), m_environment, *m_monitor);
+                                                 ExerciseRunner::Options(), m_environment, *m_monitor, *m_audio);
     connect(m_partner.get(), &ExerciseRunner::said, this, &ClassroomSession::said);
     m_partner->start();
 }
@@ -170,7 +172,7 @@ SimulatedStation &ClassroomSession::stationFor(const QString &mmsi)
         SimulatedStationProfile profile;
         profile.name = mmsi;
         profile.mmsi = mmsi;
-        auto *s = new SimulatedStation(profile, *m_link, m_environment, this);
+        auto *s = new SimulatedStation(profile, *m_link, *m_audio, m_environment, this);
         connect(s, &SimulatedStation::said, this, &ClassroomSession::said);
         m_byHand.insert(mmsi, s);
         m_monitor->addSimulated(mmsi);

@@ -12,6 +12,7 @@
 #include "core/classroom/ClassroomLink.h"
 #include "core/env/StationEnvironment.h"
 
+class AudioThread;
 class ClassroomMonitor;
 class SimulatedStation;
 
@@ -27,11 +28,14 @@ class ClassroomSession : public QObject
 public:
     // coastMmsi: the coast station the instructor plays, which answers
     // calls to it while the partner is on (empty: none).
-    ClassroomSession(const ClassroomLink::Settings &link, const QString &coastMmsi, StationEnvironment environment,
+    ClassroomSession(const ClassroomSettings &link, const QString &coastMmsi, StationEnvironment environment,
                      QObject *parent = nullptr);
     ~ClassroomSession() override;
 
     ClassroomLink &link() { return *m_link; }
+    // The one audio thread (and voice connection to a server) of every
+    // engine the session plays or the console talks with.
+    AudioThread &audio() { return *m_audio; }
     ClassroomMonitor &monitor() { return *m_monitor; }
     // Null without a coast station.
     SimulatedStation *coast() const { return m_coast; }
@@ -89,6 +93,7 @@ private:
 
     StationEnvironment m_environment;
     QString m_coastMmsi;
+    std::unique_ptr<AudioThread> m_audio; // outlives every engine on it
     std::unique_ptr<ClassroomLink> m_link;
     ClassroomMonitor *m_monitor;
     SimulatedStation *m_coast = nullptr;

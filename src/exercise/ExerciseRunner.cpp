@@ -13,7 +13,7 @@
 #include <QRandomGenerator>
 
 ExerciseRunner::ExerciseRunner(Exercise exercise, Options options, StationEnvironment environment,
-                               ClassroomMonitor &monitor, QObject *parent)
+                               ClassroomMonitor &monitor, AudioThread &audio, QObject *parent)
     : QObject(parent), m_exercise(std::move(exercise)), m_options(options), m_environment(std::move(environment)),
       m_monitor(&monitor)
 {
@@ -21,7 +21,7 @@ ExerciseRunner::ExerciseRunner(Exercise exercise, Options options, StationEnviro
     ClassroomLink &link = *m_monitor->link();
     connect(m_monitor, &ClassroomMonitor::callHeard, this, &ExerciseRunner::heard);
     for (const SimulatedStationProfile &profile : std::as_const(m_exercise.stations)) {
-        auto *s = new SimulatedStation(profile, link, m_environment, this);
+        auto *s = new SimulatedStation(profile, link, audio, m_environment, this);
         s->setSpeed(m_options.speed);
         s->setImmediate(m_options.immediate);
         connect(s, &SimulatedStation::said, this, &ExerciseRunner::said);

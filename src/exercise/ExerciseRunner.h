@@ -12,6 +12,7 @@
 #include "VariantDraw.h"
 #include "core/env/StationEnvironment.h"
 
+class AudioThread;
 class ClassroomMonitor;
 
 // Plays an exercise: its simulated stations hear every call on the data
@@ -35,8 +36,9 @@ public:
         quint64 seed = 0;
     };
 
+    // Its stations talk through monitor's link, their voice on audio.
     ExerciseRunner(Exercise exercise, Options options, StationEnvironment environment, ClassroomMonitor &monitor,
-                   QObject *parent = nullptr);
+                   AudioThread &audio, QObject *parent = nullptr);
     ~ExerciseRunner() override;
 
     const Exercise &exercise() const { return m_exercise; }

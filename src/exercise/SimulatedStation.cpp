@@ -11,16 +11,14 @@
 
 #include <QTimer>
 
-SimulatedStation::SimulatedStation(const SimulatedStationProfile &profile, ClassroomLink &link,
+SimulatedStation::SimulatedStation(const SimulatedStationProfile &profile, ClassroomLink &link, AudioThread &audio,
                                    StationEnvironment environment, QObject *parent)
-    : QObject(parent), m_profile(profile), m_link(link), m_station(std::move(environment), link.dscTransport())
+    : QObject(parent), m_profile(profile), m_link(link), m_audio(audio),
+      m_station(std::move(environment), link.dscTransport())
 {
-    const ClassroomLink::Settings &network = link.settings();
     StationSettings settings;
     settings.stationMmsi = profile.mmsi;
-    settings.mode = network.mode;
-    settings.dataPort = network.dataPort;
-    settings.basePort = network.basePort;
+    settings.network = link.settings();
     settings.latitudeDegrees = profile.latitudeDegrees;
     settings.northSouth = profile.northSouth;
     settings.longitudeDegrees = profile.longitudeDegrees;
@@ -37,9 +35,9 @@ SimulatedStation::SimulatedStation(const SimulatedStationProfile &profile, Class
 VoiceEngine &SimulatedStation::voice()
 {
     if (!m_voice) {
-        m_voice = std::make_unique<VoiceEngine>();
+        m_voice = std::make_unique<VoiceEngine>(&m_audio);
         m_voice->setTalker(m_profile.mmsi.toUInt());
-        m_voice->joinClassroom(m_link.settings());
+        m_voice->join(m_link);
     }
     return *m_voice;
 }

@@ -10,6 +10,7 @@
 #include "core/dsc/DatagramWriter.h"
 #include "core/station/Station.h"
 
+class AudioThread;
 class VoiceEngine;
 
 // A station the program plays: a headless Station with the identity an
@@ -21,9 +22,10 @@ class SimulatedStation : public QObject
 {
     Q_OBJECT
 public:
-    // Its calls go by link (which must outlive it); its voice the same way.
-    SimulatedStation(const SimulatedStationProfile &profile, ClassroomLink &link, StationEnvironment environment,
-                     QObject *parent = nullptr);
+    // Its calls go by link, its voice by the link's route on audio (the
+    // session's one thread and voice connection); both must outlive it.
+    SimulatedStation(const SimulatedStationProfile &profile, ClassroomLink &link, AudioThread &audio,
+                     StationEnvironment environment, QObject *parent = nullptr);
     ~SimulatedStation() override;
 
     const SimulatedStationProfile &profile() const { return m_profile; }
@@ -56,6 +58,7 @@ private:
 
     SimulatedStationProfile m_profile;
     ClassroomLink &m_link;
+    AudioThread &m_audio;
     Station m_station;
     std::unique_ptr<VoiceEngine> m_voice;
     double m_speed = 1;

@@ -23,8 +23,12 @@ VoiceRecorder::~VoiceRecorder()
     stop();
 }
 
-void VoiceRecorder::start(const QMap<quint16, QString> &channels, QString *error)
+void VoiceRecorder::start(const VoiceRoute &route, const QMap<quint16, QString> &channels, QString *error)
 {
+    if (route.viaServer()) {
+        startThroughServer(route, channels);
+        return;
+    }
     QStringList failed;
     for (auto it = channels.begin(); it != channels.end(); ++it) {
         auto *socket = new QUdpSocket(this);
@@ -54,9 +58,11 @@ void VoiceRecorder::start(const QMap<quint16, QString> &channels, QString *error
     m_idle.start();
 }
 
-void VoiceRecorder::startThroughServer(MqttConnection *connection, const QString &room, int basePort,
-                                       const QMap<quint16, QString> &channels)
+void VoiceRecorder::startThroughServer(const VoiceRoute &route, const QMap<quint16, QString> &channels)
 {
+    MqttConnection *connection = route.connection;
+    const QString room = route.room;
+    const int basePort = route.basePort;
     m_channels = channels;
     m_connection = connection;
     m_topics = classroom_topics::allVoice(room);

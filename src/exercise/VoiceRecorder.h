@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "SessionRecord.h"
+#include "core/classroom/VoiceRoute.h"
 
 class GsmCodec;
 class MqttConnection;
@@ -38,12 +39,11 @@ public:
     explicit VoiceRecorder(QObject *parent = nullptr);
     ~VoiceRecorder() override;
 
-    // port → channel ("06"). Ports it cannot bind are left out and named in error.
-    void start(const QMap<quint16, QString> &channels, QString *error);
-    // The same through a classroom server: every voice topic of room, a
-    // topic's offset counted from basePort to the port of channels.
-    void startThroughServer(MqttConnection *connection, const QString &room, int basePort,
-                            const QMap<quint16, QString> &channels);
+    // port → channel ("06"), by the route: over UDP on each port (ports it
+    // cannot bind are left out and named in error); through a classroom
+    // server, every voice topic of its room, a topic's offset counted from
+    // its base port to the port of channels.
+    void start(const VoiceRoute &route, const QMap<quint16, QString> &channels, QString *error);
     // Ends the spurts still running.
     void stop();
     // Hands out the spurts still running as far as they went, and goes on.
@@ -65,6 +65,7 @@ signals:
     void spurtsRefused(const QString &source, quint64 total);
 
 private:
+    void startThroughServer(const VoiceRoute &route, const QMap<quint16, QString> &channels);
     void endIdle();
 
     struct Running

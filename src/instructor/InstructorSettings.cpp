@@ -23,13 +23,13 @@ InstructorSettings InstructorSettings::load(const QString &path)
 {
     InstructorSettings s;
     const IniFile ini(path);
-    s.mode = ini.readInteger(Classroom, QStringLiteral("mode"), s.mode) == 0 ? 0 : 1;
-    const int data = ini.readInteger(Classroom, QStringLiteral("data_port"), s.dataPort);
+    s.network.mode = ini.readInteger(Classroom, QStringLiteral("mode"), s.network.mode) == 0 ? 0 : 1;
+    const int data = ini.readInteger(Classroom, QStringLiteral("data_port"), s.network.dataPort);
     if (data >= 1 && data <= 65535)
-        s.dataPort = data;
-    const int base = ini.readInteger(Classroom, QStringLiteral("base_port"), s.basePort);
+        s.network.dataPort = data;
+    const int base = ini.readInteger(Classroom, QStringLiteral("base_port"), s.network.basePort);
     if (base >= 1 && base <= 65535)
-        s.basePort = base;
+        s.network.basePort = base;
     const QString coast = ini.readString(Classroom, QStringLiteral("coast_mmsi"), s.coastMmsi);
     if (is_mmsi(coast))
         s.coastMmsi = coast;
@@ -39,7 +39,7 @@ InstructorSettings InstructorSettings::load(const QString &path)
         if (is_mmsi(key) && !name.isEmpty())
             s.names.insert(key, name);
     }
-    s.classroom = ClassroomServer::load(ini);
+    s.network.server = ClassroomServer::load(ini);
     return s;
 }
 
@@ -48,9 +48,9 @@ bool InstructorSettings::save(const QString &path) const
     // One replacement of the file, by the same reader and writer as the
     // station's: every other line, the server's keys among them, stays.
     IniFile ini(path);
-    QList<IniFile::Entry> entries{{Classroom, QStringLiteral("mode"), QString::number(mode)},
-                                  {Classroom, QStringLiteral("data_port"), QString::number(dataPort)},
-                                  {Classroom, QStringLiteral("base_port"), QString::number(basePort)},
+    QList<IniFile::Entry> entries{{Classroom, QStringLiteral("mode"), QString::number(network.mode)},
+                                  {Classroom, QStringLiteral("data_port"), QString::number(network.dataPort)},
+                                  {Classroom, QStringLiteral("base_port"), QString::number(network.basePort)},
                                   {Classroom, QStringLiteral("coast_mmsi"), coastMmsi}};
     // A name taken away is left empty, which reads as none.
     for (const QString &key : ini.keys(Names))
@@ -58,7 +58,7 @@ bool InstructorSettings::save(const QString &path) const
             entries.append({Names, key, QString()});
     for (auto it = names.begin(); it != names.end(); ++it)
         entries.append({Names, it.key(), it.value()});
-    ini.setOwnerOnly(!classroom.password.isEmpty());
+    ini.setOwnerOnly(!network.server.password.isEmpty());
     try {
         ini.write(entries);
     } catch (const IniWriteError &) {

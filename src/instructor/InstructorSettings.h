@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QString>
 
-#include "core/config/ClassroomServer.h"
+#include "core/config/ClassroomSettings.h"
 
 // The instructor's own settings, in instructor.ini beside the station's
 // quillet.ini: the classroom (this PC, the network or a classroom server
@@ -11,12 +11,9 @@
 // station the instructor plays, and the names given to the stations heard.
 struct InstructorSettings
 {
-    int mode = 1; // 0: this PC, 1: the classroom network
-    int dataPort = 8090;
-    int basePort = 17000;
+    ClassroomSettings network{1, 8090, 17000, {}}; // the classroom network unless told
     QString coastMmsi = QStringLiteral("002275300");
     QHash<QString, QString> names; // MMSI → name
-    ClassroomServer classroom;     // in use: in place of the mode
 
     static InstructorSettings load(const QString &path);
     // False when the file cannot be written.

@@ -62,14 +62,12 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     m_settings = InstructorSettings::load(settingsPath());
     // The coast station the instructor plays: its channel table gives the
     // channels' voice ports; it answers calls when the partner is on.
-    m_session = new ClassroomSession(
-        ClassroomLink::Settings{m_settings.mode, m_settings.dataPort, m_settings.basePort, m_settings.classroom},
-        m_settings.coastMmsi, m_environment, this);
+    m_session = new ClassroomSession(m_settings.network, m_settings.coastMmsi, m_environment, this);
     m_monitor = &m_session->monitor();
     m_coast = m_session->coast();
-    m_voice = std::make_unique<VoiceEngine>();
+    m_voice = std::make_unique<VoiceEngine>(&m_session->audio());
     m_voice->setTalker(m_settings.coastMmsi.toUInt());
-    m_voice->joinClassroom(m_session->link().settings());
+    m_voice->join(m_session->link());
     m_roster = new RosterModel(this);
     m_roster->setNames(m_settings.names);
     m_activity = new ChannelActivityModel(this);
@@ -92,11 +90,9 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     m_modeLabel = new QLabel(this);
     m_modeLabel->setObjectName(QStringLiteral("modeLabel"));
     m_modeLabel->setTextFormat(Qt::PlainText);
-    m_modeLabel->setText(m_settings.classroom.inUse() ? tr(" SERVER MODE, %1 ").arg(m_settings.classroom.whereText())
-                         : m_settings.mode == 1       ? tr(" NETWORK MODE, data port %1 ").arg(m_settings.dataPort)
-                                                      : tr(" THIS PC, data port %1 ").arg(m_settings.dataPort));
+    m_modeLabel->setText(m_settings.network.consoleStatus());
     connect(m_monitor, &ClassroomMonitor::serverConnected, this,
-            [this] { say(tr("connected to the classroom server %1").arg(m_settings.classroom.whereText())); });
+            [this] { say(tr("connected to the classroom server %1").arg(m_settings.network.server.whereText())); });
     connect(m_monitor, &ClassroomMonitor::serverDisconnected, this,
             [this](const QString &reason) { say(tr("classroom server offline: %1").arg(reason)); });
     connect(m_monitor, &ClassroomMonitor::recordingFailed, this, [this](const QString &reason) {
@@ -188,6 +184,7 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
 InstructorWindow::~InstructorWindow()
 {
     qApp->removeEventFilter(this);
+    m_voice.reset(); // on the session's audio thread
     delete m_session;
 }
 
@@ -254,13 +251,13 @@ bool InstructorWindow::startListening(QString *error)
         if (!error)
             return false;
         const QString what = QString::fromStdString(e.what());
-        if (m_settings.classroom.inUse()) {
+        if (m_settings.network.server.inUse()) {
             *error = what;
             return false;
         }
-        *error = tr("%1 (data port %2)").arg(what).arg(m_settings.dataPort);
+        *error = tr("%1 (data port %2)").arg(what).arg(m_settings.network.dataPort);
         const PortHolder holder =
-            SocketError::isPortInUse(e) ? PortHolder::ofUdpPort(quint16(m_settings.dataPort)) : PortHolder();
+            SocketError::isPortInUse(e) ? PortHolder::ofUdpPort(quint16(m_settings.network.dataPort)) : PortHolder();
         if (holder.program == QLatin1String("quillet-exercise"))
             *error += tr("\n%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; "
                          "the console's Exercise page runs exercises too.")

@@ -329,7 +329,7 @@ void MainWindow::showServerState()
     QString text;
     switch (server->state()) {
     case MqttConnection::State::Connected:
-        text = tr("Connected to %1").arg(m_station->settings().classroom.whereText());
+        text = tr("Connected to %1").arg(m_station->settings().network.server.whereText());
         // Calls go, voice does not: said too.
         if (!m_voiceFault.isEmpty())
             text += tr("; no voice: %1").arg(m_voiceFault);
@@ -359,13 +359,12 @@ void MainWindow::showSettings()
     const StationSettings &s = m_station->settings();
     setStatusText(0, s.mmsiStatus());
     setStatusText(1, s.groupStatus());
-    setStatusText(2, s.modeStatus());
+    setStatusText(2, s.network.modeStatus());
     m_voice->setTalker(s.stationMmsi.str().toUInt());
-    const ClassroomLink::Settings link = m_station->linkSettings();
-    if (m_voiceLink != link) {
-        m_voiceLink = link;
+    if (m_voiceLink != s.network && m_station->link()) {
+        m_voiceLink = s.network;
         m_voiceFault.clear();
-        m_voice->joinClassroom(link);
+        m_voice->join(*m_station->link());
     }
     showServerState();
     m_radioPage->setBindAddresses(bind_address_list(), s.bindIndex);
@@ -510,9 +509,9 @@ void MainWindow::editClassroomServer()
     bool saved = false;
     {
         ClassroomServerDialog dialog(
-            chosen.classroom,
+            chosen.network.server,
             [&](const ClassroomServer &server) {
-                chosen.classroom = server;
+                chosen.network.server = server;
                 QString error;
                 chosen.save(path, StationSettings::Part::Classroom, &error);
                 return error;

@@ -97,7 +97,7 @@ private:
     std::array<QLabel *, 4> m_statusPanels{};
     QLabel *m_serverState = nullptr;
     // The voice's classroom server and base port, as last given to it.
-    std::optional<ClassroomLink::Settings> m_voiceLink; // as the voice was last told
+    std::optional<ClassroomSettings> m_voiceLink; // as the voice was last told
     // The user was told the server is away; told again after it came back.
     bool m_serverFaultSaid = false;
     // Why the voice's own connection to the server is down; empty while up.

@@ -1,6 +1,7 @@
 #include "VoiceEngine.h"
 
 #include "AudioDevices.h"
+#include "AudioThread.h"
 #include "GsmCodec.h"
 #include "GsmCodecStage.h"
 #include "MicrophoneInput.h"
@@ -11,19 +12,15 @@
 #include "VoiceSender.h"
 #include "WavFileSource.h"
 #include "core/config/AudioDeviceChoice.h"
-#include "core/config/ClassroomServer.h"
-#include "core/net/MqttConnection.h"
 
-#include <QThread>
-
-VoiceEngine::VoiceEngine(QObject *parent)
-    : QObject(parent), m_thread(new QThread(this)), m_microphone(new MicrophoneInput),
+VoiceEngine::VoiceEngine(AudioThread *audio, QObject *parent)
+    : QObject(parent), m_ownAudio(audio ? nullptr : std::make_unique<AudioThread>()),
+      m_audio(audio ? audio : m_ownAudio.get()), m_microphone(new MicrophoneInput),
       m_encoder(new GsmCodecStage(GsmCodecStage::Encode)), m_sender(new VoiceSender), m_receiver(new VoiceReceiver),
       m_decoder(new GsmCodecStage(GsmCodecStage::Decode)), m_speaker(new SpeakerOutput),
       m_fileSource(new WavFileSource), m_resampler(new PcmResampler), m_fileSpeaker(new SpeakerOutput),
       m_alarmTone(new AlarmTone), m_alarmSpeaker(new SpeakerOutput)
 {
-    m_thread->setObjectName(QStringLiteral("audio"));
     // The names the original components had, for a developer's look.
     const std::pair<AudioStage *, const char *> stages[] = {
         {m_microphone, "InDevice1"}, {m_encoder, "Encoder"},          {m_sender, "BroadcastTX"},
@@ -32,9 +29,8 @@ VoiceEngine::VoiceEngine(QObject *parent)
         {m_alarmTone, "AlarmTone"},  {m_alarmSpeaker, "AlarmSpeaker"}};
     for (const auto &[stage, name] : stages) {
         stage->setObjectName(QLatin1String(name));
-        stage->moveToThread(m_thread);
+        stage->moveToThread(m_audio->thread());
     }
-    m_thread->start();
     m_microphone->setConsumer(m_encoder);
     m_encoder->setConsumer(m_sender);
     m_receiver->setConsumer(m_decoder);
@@ -52,6 +48,8 @@ VoiceEngine::VoiceEngine(QObject *parent)
         m_microphone->setDeliveryRate(GsmCodec::SampleRate);
     });
     connect(m_decoder, &AudioStage::dataAvailable, this, &VoiceEngine::voiceActivity, Qt::QueuedConnection);
+    connect(m_audio, &AudioThread::connected, this, &VoiceEngine::classroomVoiceConnected);
+    connect(m_audio, &AudioThread::disconnected, this, &VoiceEngine::classroomVoiceDisconnected);
 }
 
 VoiceEngine::~VoiceEngine()
@@ -61,18 +59,15 @@ VoiceEngine::~VoiceEngine()
                                                      m_fileSpeaker, m_alarmTone, m_alarmSpeaker};
     for (AudioStage *stage : stages)
         stage->close();
-    onAudioThread([this] { delete m_link; });
     for (AudioStage *stage : stages)
         stage->setConsumer(nullptr);
-    for (AudioStage *stage : stages)
-        stage->deleteLater(); // on the audio thread, as it finishes
-    m_thread->quit();
-    m_thread->wait();
+    // On the audio thread, which may go on for other engines.
+    onAudioThread([&stages] { qDeleteAll(stages); });
 }
 
 void VoiceEngine::onAudioThread(const std::function<void()> &work) const
 {
-    QMetaObject::invokeMethod(m_receiver, work, Qt::BlockingQueuedConnection);
+    m_audio->run(work);
 }
 
 void VoiceEngine::setPorts(quint16 receivePort, quint16 transmitPort)
@@ -83,37 +78,23 @@ void VoiceEngine::setPorts(quint16 receivePort, quint16 transmitPort)
     });
 }
 
-void VoiceEngine::useClassroomServer(const ClassroomServer &server, int basePort)
+void VoiceEngine::setRoute(const VoiceRoute &route)
 {
     const bool listening = m_receiver->isActive();
     m_receiver->close();
     m_sender->close();
+    m_route = route;
     onAudioThread([=, this] {
-        delete m_link;
-        m_link = nullptr;
-        BrokerRoute route;
-        if (server.inUse()) {
-            // Made here, so that what it hears arrives on the audio thread.
-            m_link = new MqttConnection;
-            connect(m_link, &MqttConnection::connected, this, &VoiceEngine::classroomVoiceConnected);
-            connect(m_link, &MqttConnection::disconnected, this, &VoiceEngine::classroomVoiceDisconnected);
-            QString error = server.problem();
-            if (error.isEmpty() && !m_link->open(MqttConnection::Options::of(server), &error))
-                qCInfo(lcVoice) << "classroom server for voice:" << error;
-            route = {m_link, server.room, basePort};
-        }
-        m_sender->setBrokerRoute(route);
-        m_receiver->setBrokerRoute(route);
+        m_sender->setRoute(route);
+        m_receiver->setRoute(route);
     });
     if (listening)
         openReceiver();
 }
 
-void VoiceEngine::joinClassroom(const ClassroomLink::Settings &link)
+void VoiceEngine::join(const ClassroomLink &link)
 {
-    useClassroomServer(link.server, link.basePort);
-    if (!link.viaServer())
-        setTransmitDestination(link.voiceDestination());
+    setRoute(m_audio->route(link));
 }
 
 void VoiceEngine::setTalker(quint32 mmsi)

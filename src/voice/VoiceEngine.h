@@ -3,16 +3,16 @@
 #include <QHostAddress>
 #include <QObject>
 #include <functional>
+#include <memory>
 
 #include "AlarmTone.h"
 #include "core/classroom/ClassroomLink.h"
 
 class AudioStage;
-class MqttConnection;
+class AudioThread;
 class GsmCodecStage;
 class MicrophoneInput;
 class PcmResampler;
-class QThread;
 class SpeakerOutput;
 class VoiceReceiver;
 class VoiceSender;
@@ -27,12 +27,14 @@ struct AudioDeviceChoice;
 //   WAV file → resampler → loudspeaker               (playing a message)
 // and links the WAV file to the encoder instead to transmit a message.
 // Every call is made on the owner's thread and carried out on the audio
-// thread before it returns.
+// thread before it returns. Engines may share one audio thread, and with it
+// one connection to a classroom server (a session's played stations).
 class VoiceEngine : public QObject
 {
     Q_OBJECT
 public:
-    explicit VoiceEngine(QObject *parent = nullptr);
+    // On audio's thread, which must outlive the engine; none: a thread of its own.
+    explicit VoiceEngine(AudioThread *audio = nullptr, QObject *parent = nullptr);
     ~VoiceEngine() override;
 
     // Ports of the channel's streams, used from their next opening; 0 keeps
@@ -53,15 +55,14 @@ public:
     // otherwise (benchmarks on loopback).
     void setTransmitDestination(const QHostAddress &address);
 
-    // Voice through a classroom server (a connection of its own, on the
-    // audio thread), or, for a server not in use, UDP again. The receiver
-    // reopens if it was open. basePort: the channel table's offsets are
-    // counted from it.
-    void useClassroomServer(const ClassroomServer &server, int basePort);
-    // The classroom as the link's settings reach it: through its server, or
-    // by UDP to the link's voice destination.
-    void joinClassroom(const ClassroomLink::Settings &link);
-    bool usesClassroomServer() const { return m_link != nullptr; }
+    // The way voice goes from now on, as a classroom link hands it out. The
+    // receiver reopens if it was open.
+    void setRoute(const VoiceRoute &route);
+    // The link's route on this engine's audio thread: through its server
+    // over the thread's one voice connection, or by UDP.
+    void join(const ClassroomLink &link);
+    bool usesClassroomServer() const { return m_route.viaServer(); }
+    AudioThread &audioThread() const { return *m_audio; }
 
     // The MMSI the station's voice packets name as their talker.
     void setTalker(quint32 mmsi);
@@ -117,7 +118,8 @@ signals:
 private:
     void onAudioThread(const std::function<void()> &work) const;
 
-    QThread *m_thread;
+    std::unique_ptr<AudioThread> m_ownAudio; // without a shared one
+    AudioThread *m_audio;
     MicrophoneInput *m_microphone;
     GsmCodecStage *m_encoder;
     VoiceSender *m_sender;
@@ -129,6 +131,6 @@ private:
     SpeakerOutput *m_fileSpeaker;
     AlarmTone *m_alarmTone;
     SpeakerOutput *m_alarmSpeaker;
-    MqttConnection *m_link = nullptr; // lives on the audio thread
+    VoiceRoute m_route;
     bool m_talking = false;
 };

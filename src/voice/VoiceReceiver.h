@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AudioStage.h"
-#include "BrokerRoute.h"
+#include "core/classroom/VoiceRoute.h"
 
 #include <QElapsedTimer>
 
@@ -28,7 +28,7 @@ public:
     QString bindAddress() const { return m_bind; }
     void setBindAddress(const QString &address) { m_bind = address; }
     // From the next opening on; a route without a connection is UDP.
-    void setBrokerRoute(const BrokerRoute &route) { m_route = route; }
+    void setRoute(const VoiceRoute &route) { m_route = route; }
     // Listens on port from now on, as a radio changes channel: while open,
     // only the socket (or the topic) changes; the stages it feeds (the
     // decoder, the loudspeaker's stream) go on, so the new channel's first
@@ -60,7 +60,7 @@ private:
     quint16 m_port = 17016;
     QString m_bind;
     QUdpSocket *m_socket = nullptr;
-    BrokerRoute m_route;
+    VoiceRoute m_route;
     QString m_topic; // subscribed while open through a classroom server
     QMetaObject::Connection m_subscription;
     std::atomic<int> m_received{0};

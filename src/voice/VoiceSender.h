@@ -3,8 +3,8 @@
 #include <QHostAddress>
 
 #include "AudioStage.h"
-#include "BrokerRoute.h"
 #include "DatagramSocket.h"
+#include "core/classroom/VoiceRoute.h"
 #include "core/net/LocalAddresses.h"
 
 // Sends each GSM frame it is fed as a voice datagram (version 2) to the
@@ -27,14 +27,20 @@ public:
     }
     QString bindAddress() const { return m_bind; }
     void setBindAddress(const QString &address) { m_bind = address; }
-    // 255.255.255.255 unless told otherwise (loopback benchmarks).
+    // From the next opening on: through the route's connection, or by UDP
+    // to its destination.
+    void setRoute(const VoiceRoute &route)
+    {
+        const QMutexLocker locked(&pullLock());
+        m_route = route;
+        m_destination = route.destination;
+    }
+    // In place of the route's destination (loopback benchmarks and tests).
     void setDestination(const QHostAddress &address)
     {
         const QMutexLocker locked(&pullLock());
         m_destination = address;
     }
-    // From the next opening on; a route without a connection is UDP.
-    void setBrokerRoute(const BrokerRoute &route) { m_route = route; }
 
     // The talker's MMSI the packets carry (0: not known); through a
     // classroom server it names their topic too.
@@ -63,7 +69,7 @@ private:
     // limited one has no route; used once it has none.
     QList<DirectedBroadcast> m_directed;
     bool m_useDirected = false;
-    BrokerRoute m_route;
+    VoiceRoute m_route;
     QString m_topic; // while open through a classroom server
     quint16 m_stream = 0;
     quint32 m_sequence = 0;

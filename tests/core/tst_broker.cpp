@@ -411,7 +411,7 @@ private slots:
         QVERIFY(a.configure().isEmpty());
         // Typed in by hand, the password is now kept from other users.
         QCOMPARE(permissions(folderA.path() + "/quillet.ini"), mode_t(0600));
-        QCOMPARE(a.settings().modeStatus(), QStringLiteral("SERVER MODE"));
+        QCOMPARE(a.settings().network.modeStatus(), QStringLiteral("SERVER MODE"));
         QVERIFY(a.classroomConnection());
         QSignalSpy up(a.classroomConnection(), &MqttConnection::connected);
         a.startReceiving();
@@ -429,7 +429,7 @@ private slots:
         a.reloadSettings();
         QCOMPARE(changed.size(), 1);
         QVERIFY(!a.classroomConnection());
-        QCOMPARE(a.settings().modeStatus(), QStringLiteral("LOCAL MODE"));
+        QCOMPARE(a.settings().network.modeStatus(), QStringLiteral("LOCAL MODE"));
         a.reloadSettings();
         QCOMPARE(changed.size(), 1); // the same settings keep the transport
     }

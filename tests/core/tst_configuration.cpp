@@ -67,9 +67,9 @@ private slots:
         QCOMPARE(s.stationMmsi.str(), e[0]);
         QCOMPARE(s.groupMmsi.str(), e[1]);
         QCOMPARE(s.distressedMmsi.str(), e[2]);
-        QCOMPARE(s.mode, e[3].toInt());
-        QCOMPARE(s.basePort, e[4].toInt());
-        QCOMPARE(s.dataPort, e[5].toInt());
+        QCOMPARE(s.network.mode, e[3].toInt());
+        QCOMPARE(s.network.basePort, e[4].toInt());
+        QCOMPARE(s.network.dataPort, e[5].toInt());
         QCOMPARE(s.latitudeDegrees.str(), e[6]);
         QCOMPARE(s.longitudeDegrees.str(), e[7]);
         QCOMPARE(s.northSouth.str(), e[8]);
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(s.bindIndex, e[13].toInt());
         QCOMPARE(s.mmsiStatus(), " MMSI = " + e[0]);
         QCOMPARE(s.groupStatus(), " GROUP = " + e[1]);
-        QCOMPARE(s.modeStatus(), modeText);
+        QCOMPARE(s.network.modeStatus(), modeText);
         const QStringList addresses = bind_address_list();
         QVERIFY(!addresses.isEmpty());
         QCOMPARE(addresses.first(), QString("0.0.0.0"));

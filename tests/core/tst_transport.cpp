@@ -175,7 +175,7 @@ private slots:
         QFETCH(QString, server);
         QFETCH(QString, voiceTo);
         QFETCH(QString, where);
-        ClassroomLink::Settings settings;
+        ClassroomSettings settings;
         settings.mode = mode;
         settings.server.server = server;
         ClassroomLink link(settings);
@@ -186,7 +186,7 @@ private slots:
             QCOMPARE(link.settings().voiceDestination(), QHostAddress(voiceTo));
         QCOMPARE(link.dscTransport()->isClassroomServer(), !server.isEmpty());
         // A change of mode or port keeps the way; a server, or none for one, does not.
-        ClassroomLink::Settings moved = settings;
+        ClassroomSettings moved = settings;
         moved.mode = 1 - mode;
         moved.dataPort = 18090;
         QVERIFY(!link.reconfigure(moved));

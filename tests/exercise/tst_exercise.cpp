@@ -739,7 +739,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("v.quillet"));
         StationFolder folder;
-        ClassroomSession session(ClassroomLink::Settings(), QString(), folder.environment());
+        ClassroomSession session(ClassroomSettings(), QString(), folder.environment());
         QSignalSpy finished(&session, &ClassroomSession::finished);
         ExerciseRunner::Options options;
         options.speed = 10;
@@ -785,7 +785,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("repeat.quillet"));
         StationFolder folder;
-        ClassroomSession session(ClassroomLink::Settings(), QString(), folder.environment());
+        ClassroomSession session(ClassroomSettings(), QString(), folder.environment());
         QSignalSpy finished(&session, &ClassroomSession::finished);
         QVERIFY(session.run(file.exercise(), 200, path)); // 4 minutes pass in 1.2 s
         QVERIFY(finished.wait(15000));
@@ -845,7 +845,7 @@ private slots:
 
         // As quillet-exercise runs it: a session that listens for the run.
         const QString recordPath = dir.filePath("session.quillet");
-        ClassroomSession session(ClassroomLink::Settings(), QString(), folder.environment());
+        ClassroomSession session(ClassroomSettings(), QString(), folder.environment());
         QSignalSpy finished(&session, &ClassroomSession::finished);
         QList<ExpectationResult> metLive;
         connect(&session, &ClassroomSession::expectationMet, this,
@@ -957,7 +957,7 @@ private slots:
     // gets to it: response times in the debrief hold under load.
     void callsAreStampedAtTheSocket()
     {
-        ClassroomLink::Settings classroom;
+        ClassroomSettings classroom;
         classroom.dataPort = 18390;
         ClassroomLink link(classroom);
         ClassroomMonitor monitor(link);

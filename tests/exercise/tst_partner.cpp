@@ -3,6 +3,8 @@
 // must be on the wire byte for byte as a coast station sends it, and logged.
 // Some calls go through a classroom server (a private Mosquitto) instead.
 #include "PrivateBroker.h"
+#include "RunFor.h"
+#include "SoxTone.h"
 #include "StationFixture.h"
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/DatagramWriter.h"
@@ -13,10 +15,14 @@
 #include "core/net/SocketError.h"
 #include "core/net/UdpServer.h"
 #include "core/station/Station.h"
+#include "exercise/ClassroomMonitor.h"
 #include "exercise/ClassroomSession.h"
 #include "exercise/ExerciseRunner.h"
+#include "exercise/SimulatedStation.h"
+#include "voice/AudioThread.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -106,7 +112,7 @@ private slots:
 
         StationEnvironment partnerEnvironment = folder.environment();
         fix(partnerEnvironment);
-        ClassroomLink::Settings classroom;
+        ClassroomSettings classroom;
         if (throughServer)
             classroom.server = {url, "r1", "coast", "shore", QString()};
         ClassroomSession partner(classroom, QString(), partnerEnvironment);
@@ -181,13 +187,45 @@ private slots:
             QVERIFY(said.join(u'\n').contains(QStringLiteral("channel 06 is not one of its working channels")));
     }
 
+    // However many stations a session plays, their voice takes one audio
+    // thread and one connection to the server, and each is still heard as
+    // itself under its own topic.
+    void playedStationsShareOneVoiceConnection()
+    {
+        if (!m_haveBroker)
+            QSKIP(PrivateBroker::Missing);
+        QTemporaryDir dir;
+        const QString tone = dir.filePath(QStringLiteral("tone.wav"));
+        QVERIFY2(make_tone_wav(tone, 1000, 0.5), "sox could not make the tone");
+        StationFolder folder;
+        ClassroomSettings classroom;
+        classroom.server = {QStringLiteral("mqtt://127.0.0.1:%1").arg(BrokerPort), "r2", "coast", "shore", QString()};
+        ClassroomSession session(classroom, Partner, folder.environment());
+        QSet<QString> talkers;
+        connect(&session.monitor(), &ClassroomMonitor::spurtStarted, this,
+                [&talkers](const QString &, const QString &talker) { talkers << talker; });
+        session.listen();
+        QTRY_VERIFY_WITH_TIMEOUT(session.link().connection()->isConnected(), 5000);
+        const QStringList played{QStringLiteral("002275301"), QStringLiteral("002275302"), QStringLiteral("002275303")};
+        for (const QString &mmsi : played)
+            session.stationFor(mmsi);
+        QTRY_VERIFY_WITH_TIMEOUT(session.audio().connectionsMade() == 1, 5000);
+        run_for(300); // the voice connection and the subscriptions reach the broker
+        for (const QString &mmsi : played) {
+            QString error;
+            QVERIFY2(session.stationFor(mmsi).speak(tone, QStringLiteral("16"), &error), qPrintable(error));
+            QTRY_VERIFY_WITH_TIMEOUT(talkers.contains(mmsi), 5000);
+        }
+        QCOMPARE(session.audio().connectionsMade(), 1);
+    }
+
     void aPortAlreadyHeldIsSaid()
     {
         StationFolder folder;
         const Exercise partner = ExerciseRunner::partnerExercise(Partner, QString(), QString());
-        ClassroomSession first(ClassroomLink::Settings(), QString(), folder.environment());
+        ClassroomSession first(ClassroomSettings(), QString(), folder.environment());
         first.run(partner, 1);
-        ClassroomSession second(ClassroomLink::Settings(), QString(), folder.environment());
+        ClassroomSession second(ClassroomSettings(), QString(), folder.environment());
         try {
             second.run(partner, 1);
             QFAIL("the second partner started on a held port");
@@ -197,7 +235,7 @@ private slots:
             QVERIFY(SocketError::isPortInUse(e));
         }
         // And who holds it, to say what to close.
-        const PortHolder holder = PortHolder::ofUdpPort(quint16(ClassroomLink::Settings().dataPort));
+        const PortHolder holder = PortHolder::ofUdpPort(quint16(ClassroomSettings().dataPort));
         QCOMPARE(holder.pid, QCoreApplication::applicationPid());
         QCOMPARE(holder.program, QStringLiteral("tst_partner"));
         QVERIFY(!PortHolder::ofUdpPort(1).known());

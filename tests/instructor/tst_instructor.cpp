@@ -135,7 +135,7 @@ private slots:
         QVERIFY(make_tone_wav(dir.filePath("tone.wav"), 1000, 1.0));
         VoiceEngine talker;
         QSignalSpy voiceUp(&talker, &VoiceEngine::classroomVoiceConnected);
-        talker.useClassroomServer(trainee.settings().classroom, 17000);
+        talker.join(ClassroomLink(ClassroomSettings{0, 8090, 17000, trainee.settings().network.server}));
         QVERIFY(voiceUp.wait(5000));
         talker.setTalker(274111001);
         talker.setPorts(0, 17016);
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(row >= 0);
         QVERIFY(roster.setData(roster.index(row, RosterModel::Name), QStringLiteral("Blue Heron"), Qt::EditRole));
         const InstructorSettings kept = InstructorSettings::load(window.settingsPath());
-        QCOMPARE(kept.classroom.password, password);
+        QCOMPARE(kept.network.server.password, password);
         QCOMPARE(kept.names.value("274111001"), QStringLiteral("Blue Heron"));
         QCOMPARE(QFile::permissions(window.settingsPath()),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);

@@ -18,6 +18,7 @@
 // Each answer goes out on its own line as soon as the engine has done it.
 #include "StdinCommands.h"
 #include "TakeOption.h"
+#include "core/classroom/ClassroomLink.h"
 #include "core/config/AudioDeviceChoice.h"
 #include "core/config/ClassroomServer.h"
 #include "voice/VoiceEngine.h"
@@ -66,7 +67,7 @@ int station(QCoreApplication &app, QStringList args)
     engine.setPorts(rx, tx);
     if (server.inUse()) {
         QObject::connect(&engine, &VoiceEngine::classroomVoiceConnected, &app, [] { say("ready"); });
-        engine.useClassroomServer(server, 17000);
+        engine.join(ClassroomLink(ClassroomSettings{0, 8090, 17000, server}));
     }
     if (!engine.openReceiver()) {
         std::fprintf(stderr, "voice_station: the receiver did not open on port %u\n", rx);

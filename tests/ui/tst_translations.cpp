@@ -56,7 +56,8 @@ class TestTranslations : public QObject
         const std::vector<std::pair<QString, std::function<QDialog *()>>> dialogs{
             {"setup", [&] { return new SetupDialog(form.station().settings(), {}, &form); }},
             {"audio", [&] { return new AudioDeviceDialog(&form); }},
-            {"classroom", [&] { return new ClassroomServerDialog(form.station().settings().classroom, {}, &form); }},
+            {"classroom",
+             [&] { return new ClassroomServerDialog(form.station().settings().network.server, {}, &form); }},
             {"about", [&] { return new AboutDialog(&form); }},
             {"manual", [&] { return new ManualWindow(&form); }},
             {"routine", [&] { return new RoutineCallDialog(&form); }},

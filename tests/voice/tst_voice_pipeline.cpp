@@ -7,6 +7,7 @@
 #include "Tone.h"
 #include "VoiceListener.h"
 #include "WavSamples.h"
+#include "core/classroom/ClassroomLink.h"
 #include "core/config/ClassroomServer.h"
 #include "core/net/MqttConnection.h"
 #include "voice/VoiceEngine.h"
@@ -118,14 +119,14 @@ private slots:
         // Base port 17000 here, 20000 at the talker: the offsets meet.
         VoiceListener same(17016, dir.filePath("same.wav")), other(17072, dir.filePath("other.wav")),
             otherRoom(17016, dir.filePath("room2.wav"));
-        same.receiver.setBrokerRoute({&link, QStringLiteral("room1"), 17000});
-        other.receiver.setBrokerRoute({&link, QStringLiteral("room1"), 17000});
-        otherRoom.receiver.setBrokerRoute({&link, QStringLiteral("room2"), 17000});
+        same.receiver.setRoute({{}, &link, QStringLiteral("room1"), 17000});
+        other.receiver.setRoute({{}, &link, QStringLiteral("room1"), 17000});
+        otherRoom.receiver.setRoute({{}, &link, QStringLiteral("room2"), 17000});
         QVERIFY(same.receiver.open() && other.receiver.open() && otherRoom.receiver.open());
 
         VoiceEngine engine;
         QSignalSpy talkerUp(&engine, &VoiceEngine::classroomVoiceConnected);
-        engine.useClassroomServer(server, 20000);
+        engine.join(ClassroomLink(ClassroomSettings{0, 8090, 20000, server}));
         QVERIFY(talkerUp.wait(5000));
         engine.setPorts(20099, 20016);
         run_for(200); // the listeners' subscriptions reach the broker
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(otherRoom.receiver.packetsReceived(), 0);
 
         // Without the server again, the engine sends by UDP.
-        engine.useClassroomServer(ClassroomServer(), 20000);
+        engine.join(ClassroomLink(ClassroomSettings{0, 8090, 20000, {}}));
         QVERIFY(!engine.usesClassroomServer());
     }
 
@@ -187,7 +188,7 @@ private slots:
         }
         QTemporaryDir dir;
         VoiceListener listener(17070, dir.filePath("heard.wav"));
-        listener.receiver.setBrokerRoute({&ben, QStringLiteral("room1"), 17000});
+        listener.receiver.setRoute({{}, &ben, QStringLiteral("room1"), 17000});
         QVERIFY(listener.receiver.open());
         run_for(200); // the subscription reaches the broker
         const QByteArray frame(33, '\0');

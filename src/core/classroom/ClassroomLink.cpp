@@ -1,14 +1,12 @@
 #include "ClassroomLink.h"
 
-#include <QCoreApplication>
-
 #include "core/dsc/MqttDscTransport.h"
 #include "core/dsc/UdpDscTransport.h"
 #include "core/net/MqttConnection.h"
 
-ClassroomLink::ClassroomLink() : ClassroomLink(Settings()) {}
+ClassroomLink::ClassroomLink() : ClassroomLink(ClassroomSettings()) {}
 
-ClassroomLink::ClassroomLink(const Settings &settings, QObject *parent) : QObject(parent), m_settings(settings)
+ClassroomLink::ClassroomLink(const ClassroomSettings &settings, QObject *parent) : QObject(parent), m_settings(settings)
 {
     makeConnection();
 }
@@ -25,7 +23,7 @@ void ClassroomLink::makeConnection()
     connect(m_connection.get(), &MqttConnection::disconnected, this, &ClassroomLink::disconnected);
 }
 
-bool ClassroomLink::reconfigure(const Settings &settings)
+bool ClassroomLink::reconfigure(const ClassroomSettings &settings)
 {
     const bool changed = !(settings.server == m_settings.server);
     m_settings = settings;
@@ -59,15 +57,15 @@ std::unique_ptr<DscTransport> ClassroomLink::dscTransport(quint16 receivePort) c
     return std::make_unique<UdpDscTransport>(nullptr, receivePort);
 }
 
-QHostAddress ClassroomLink::Settings::voiceDestination() const
+VoiceRoute ClassroomLink::voiceRoute(MqttConnection *voiceConnection) const
 {
-    return mode == 1 ? QHostAddress(QHostAddress::Broadcast) : QHostAddress(QStringLiteral("127.255.255.255"));
-}
-
-QString ClassroomLink::Settings::whereText() const
-{
-    if (viaServer())
-        return QCoreApplication::translate("ClassroomLink", "the classroom server %1").arg(server.whereText());
-    return mode == 1 ? QCoreApplication::translate("ClassroomLink", "the classroom network")
-                     : QCoreApplication::translate("ClassroomLink", "this PC");
+    VoiceRoute route;
+    route.basePort = m_settings.basePort;
+    if (viaServer()) {
+        route.connection = voiceConnection ? voiceConnection : m_connection.get();
+        route.room = m_settings.server.room;
+    } else {
+        route.destination = m_settings.voiceDestination();
+    }
+    return route;
 }

@@ -4,7 +4,8 @@
 #include <QObject>
 #include <memory>
 
-#include "core/config/ClassroomServer.h"
+#include "VoiceRoute.h"
+#include "core/config/ClassroomSettings.h"
 #include "core/dsc/DscProtocol.h"
 
 class DscTransport;
@@ -18,41 +19,25 @@ class MqttConnection;
 // differently.
 //
 // Through a server, the link holds the one connection that carries the
-// program's calls (on the thread the link lives on); voice keeps a
-// connection of its own on the audio thread, so that no voice waits for the
-// window.
+// program's calls (on the thread the link lives on). Voice goes by the
+// routes it hands out: a program's audio thread keeps one connection of its
+// own for every engine on it (see AudioThread), so that no voice waits for
+// the window; a listener on the link's thread (the console's recorder) takes
+// the link's.
 class ClassroomLink : public QObject
 {
     Q_OBJECT
 public:
-    struct Settings
-    {
-        int mode = 0;        // 0: this PC only, 1: the classroom network
-        int dataPort = 8090; // the station's data_port: calls go to it and the port after it
-        int basePort = 17000;
-        ClassroomServer server; // in use: in place of both modes
-
-        bool viaServer() const { return server.inUse(); }
-        // Where voice goes over UDP: the loopback's broadcast address on
-        // this PC only, which every station here hears and nothing beyond;
-        // the limited broadcast address on the classroom network.
-        QHostAddress voiceDestination() const;
-        // Where the classroom is, in words: "the classroom server <where>",
-        // "the classroom network" or "this PC".
-        QString whereText() const;
-        friend bool operator==(const Settings &, const Settings &) = default;
-    };
-
     // UDP on this PC only, until reconfigured.
     ClassroomLink();
-    explicit ClassroomLink(const Settings &settings, QObject *parent = nullptr);
+    explicit ClassroomLink(const ClassroomSettings &settings, QObject *parent = nullptr);
     ~ClassroomLink() override;
 
-    const Settings &settings() const { return m_settings; }
+    const ClassroomSettings &settings() const { return m_settings; }
     bool viaServer() const { return m_settings.viaServer(); }
     // Takes new settings; true when the way to the classroom changed (the
     // server, or none for one), so that transports made before are stale.
-    bool reconfigure(const Settings &settings);
+    bool reconfigure(const ClassroomSettings &settings);
 
     // Connects to the classroom server (once; it keeps trying by itself);
     // what keeps it from it, in words, or empty. Over UDP: nothing to do.
@@ -64,6 +49,10 @@ public:
     // A transport for the calls of the port given (a station's receive
     // port, or the data port for a program that listens to the room).
     std::unique_ptr<DscTransport> dscTransport(quint16 receivePort = dsc::ReceivePort) const;
+    // The way voice goes: by UDP to the mode's destination, or through the
+    // server over voiceConnection (by default the link's own, for a
+    // listener on the link's thread).
+    VoiceRoute voiceRoute(MqttConnection *voiceConnection = nullptr) const;
 
 signals:
     void connected();
@@ -72,6 +61,6 @@ signals:
 private:
     void makeConnection();
 
-    Settings m_settings;
+    ClassroomSettings m_settings;
     std::unique_ptr<MqttConnection> m_connection;
 };

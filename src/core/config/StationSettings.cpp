@@ -24,9 +24,9 @@ StationSettings StationSettings::load(const IniFile &ini, QStringList *notices)
     s.stationMmsi = ini.readString(keys::Radio, keys::Mmsi, QStringLiteral("274111001"));
     s.groupMmsi = ini.readString(keys::Radio, keys::Group, QStringLiteral("027411101"));
     s.distressedMmsi = ini.readString(keys::Radio, keys::Distressed, QStringLiteral("269070001"));
-    s.mode = ini.readInteger(keys::Radio, keys::Mode, 0);
-    s.basePort = ini.readInteger(keys::Radio, keys::BasePort, 17000);
-    s.dataPort = ini.readInteger(keys::Radio, keys::DataPort, 8090);
+    s.network.mode = ini.readInteger(keys::Radio, keys::Mode, 0);
+    s.network.basePort = ini.readInteger(keys::Radio, keys::BasePort, 17000);
+    s.network.dataPort = ini.readInteger(keys::Radio, keys::DataPort, 8090);
 
     int latitude = ini.readInteger(keys::Gps, keys::LatitudeRead, 41);
     if (latitude < 0 || latitude > 89)
@@ -55,7 +55,7 @@ StationSettings StationSettings::load(const IniFile &ini, QStringList *notices)
     s.languageInFile = ini.readString(keys::Radio, keys::Language, QStringLiteral("?")) != QLatin1String("?");
     s.alarmSoundInFile = ini.readString(keys::Radio, keys::AlarmSound, QStringLiteral("?")) != QLatin1String("?");
     s.bindIndex = ini.readInteger(keys::AudioBind, keys::BindToIndex, 0);
-    s.classroom = ClassroomServer::load(ini);
+    s.network.server = ClassroomServer::load(ini);
     return s;
 }
 
@@ -72,7 +72,7 @@ QList<IniFile::Entry> setup_entries(const StationSettings &s)
 {
     QList<IniFile::Entry> entries{{keys::Radio, keys::Mmsi, s.stationMmsi.str()},
                                   {keys::Radio, keys::Group, s.groupMmsi.str()},
-                                  {keys::Radio, keys::Mode, QString::number(s.mode)},
+                                  {keys::Radio, keys::Mode, QString::number(s.network.mode)},
                                   {keys::Gps, keys::LatitudeWrite, QString::number(s.latitudeDegrees.str().toInt())},
                                   {keys::Gps, keys::LongitudeWrite, QString::number(s.longitudeDegrees.str().toInt())},
                                   {keys::Gps, keys::Utc, QString::number(s.utcOffset)},
@@ -104,7 +104,7 @@ bool StationSettings::save(const QString &path, Part part, QString *error)
             languageInFile = languageInFile || !language.isEmpty();
             break;
         case Part::Classroom:
-            classroom.save(ini);
+            network.server.save(ini);
             break;
         case Part::StationMmsi:
             ini.writeString(keys::Radio, keys::Mmsi, stationMmsi.str());
@@ -127,14 +127,6 @@ QString StationSettings::mmsiStatus() const
 QString StationSettings::groupStatus() const
 {
     return QStringLiteral(" GROUP = ") + groupMmsi.str();
-}
-
-QString StationSettings::modeStatus() const
-{
-    if (classroom.inUse())
-        return QCoreApplication::translate("StationSettings", "SERVER MODE");
-    return mode == 0 ? QCoreApplication::translate("StationSettings", "LOCAL MODE")
-                     : QCoreApplication::translate("StationSettings", "NETWORK MODE");
 }
 
 QString StationSettings::suggestedMmsi(const QByteArray &machineId)

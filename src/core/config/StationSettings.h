@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ClassroomServer.h"
+#include "ClassroomSettings.h"
 #include "IniFile.h"
 #include "core/text/ShortText.h"
 
@@ -18,9 +18,8 @@ struct StationSettings
     ShortText<9> stationMmsi{"274111001"};
     ShortText<9> groupMmsi{"027411101"};
     ShortText<9> distressedMmsi{"269070001"};
-    int mode = 0; // 0 local, 1 network
-    int basePort = 17000;
-    int dataPort = 8090;
+    // The classroom: mode and ports under [radio], a server under [classroom].
+    ClassroomSettings network;
     int utcOffset = 0;
     // Setup shows the UTC difference read under the key's older spelling,
     // and writes what it sets as utcOffset under the one the station reads:
@@ -43,8 +42,6 @@ struct StationSettings
     ShortText<1> eastWest{"E"};
     // Entry of the bind-address list the voice receiver binds to.
     int bindIndex = 0;
-    // A classroom server in place of broadcast, when it names one.
-    ClassroomServer classroom;
 
     // A ship station's MMSI for a first start, the same on every start of
     // one PC and different from PC to PC (from its machine id), so that a
@@ -65,9 +62,7 @@ struct StationSettings
     bool save(const QString &path, Part part, QString *error = nullptr);
 
     static QString missingFileText();
-    // The status bar's texts: " MMSI = …", " GROUP = …", the mode
-    // ("SERVER MODE" while a classroom server is in use).
+    // The status bar's texts: " MMSI = …", " GROUP = …" (the mode's is the network's).
     QString mmsiStatus() const;
     QString groupStatus() const;
-    QString modeStatus() const;
 };

@@ -25,11 +25,6 @@ Station::Station(StationEnvironment environment, std::unique_ptr<DscTransport> t
     setTransport(std::move(transport));
 }
 
-ClassroomLink::Settings Station::linkSettings() const
-{
-    return {m_settings.mode, m_settings.dataPort, m_settings.basePort, m_settings.classroom};
-}
-
 void Station::setTransport(std::unique_ptr<DscTransport> transport)
 {
     m_transport = std::move(transport);
@@ -42,7 +37,7 @@ void Station::chooseTransport(QStringList *notices)
 {
     if (!m_link)
         return;
-    const ClassroomLink::Settings wanted = linkSettings();
+    const ClassroomSettings &wanted = m_settings.network;
     if (wanted.server == m_link->settings().server) {
         m_link->reconfigure(wanted);
         return;
@@ -114,7 +109,7 @@ QStringList Station::reloadSettings()
     const IniFile ini(settingsPath());
     m_settings = StationSettings::load(ini, &notices);
     // A password typed into the file by hand: others may not read it.
-    if (!m_settings.classroom.password.isEmpty())
+    if (!m_settings.network.server.password.isEmpty())
         ini.restrictToOwner();
     chooseTransport(&notices);
     return notices;
@@ -149,18 +144,18 @@ void Station::cancelOwnDistress()
 
 void Station::sendAs(const OutgoingCall &call, const QString &stationMmsi)
 {
-    const int mode = m_transport->isClassroomServer() ? 1 : m_settings.mode;
+    const int mode = m_transport->isClassroomServer() ? 1 : m_settings.network.mode;
     if (mode != 0 && mode != 1)
         throw ModeError(QCoreApplication::translate(
                             "Station", "Mode %1 in %2 is neither 0 (stand-alone) nor 1 (network): nothing was sent.")
-                            .arg(m_settings.mode)
+                            .arg(m_settings.network.mode)
                             .arg(settingsPath()));
-    if (!VoicePorts::isPort(m_settings.dataPort))
+    if (!VoicePorts::isPort(m_settings.network.dataPort))
         throw SocketError(
             QCoreApplication::translate("Station", "data_port %1 in %2 is outside 1 to 65535: nothing was sent.")
-                .arg(m_settings.dataPort)
+                .arg(m_settings.network.dataPort)
                 .arg(settingsPath()));
-    for (const DscDestination &d : dsc_destinations(call.writer, mode, m_settings.dataPort))
+    for (const DscDestination &d : dsc_destinations(call.writer, mode, m_settings.network.dataPort))
         m_transport->send(d, datagram_text(call.writer, call.call, stationMmsi, d.order), stationMmsi);
 }
 
@@ -184,7 +179,8 @@ PositionFix Station::drawFix()
 Station::VoicePorts Station::voicePorts(int row) const
 {
     const ChannelEntry &entry = m_channels.row(row);
-    return {qint64(m_settings.basePort) + entry.rxPortOffset, qint64(m_settings.basePort) + entry.txPortOffset};
+    return {qint64(m_settings.network.basePort) + entry.rxPortOffset,
+            qint64(m_settings.network.basePort) + entry.txPortOffset};
 }
 
 std::array<bool, 6> Station::acknowledgementsFor(int row) const

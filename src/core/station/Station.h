@@ -68,8 +68,9 @@ public:
     const MessageLog &log() const { return m_log; }
     AlarmState &alarms() { return m_alarms; }
     DscTransport &transport() { return *m_transport; }
-    // How the settings reach the classroom (the voice goes the same way).
-    ClassroomLink::Settings linkSettings() const;
+    // The station's own way to the classroom, which voice takes too; null
+    // for a station given its transport by another's link.
+    const ClassroomLink *link() const { return m_link.get(); }
     // The connection to the classroom server; null while none is in use.
     MqttConnection *classroomConnection() const { return m_link ? m_link->connection() : nullptr; }
 

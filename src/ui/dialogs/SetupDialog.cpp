@@ -245,7 +245,7 @@ void SetupDialog::prepareToShow()
     const StationSettings &inUse = m_value;
     const QString mmsi = inUse.stationMmsi.str();
     const QString groupMmsi = inUse.groupMmsi.str();
-    setModeIndex(inUse.mode >= 1 ? 1 : inUse.mode);
+    setModeIndex(inUse.network.mode >= 1 ? 1 : inUse.network.mode);
 
     shownMmsi = mmsi;
     shownGroup = groupMmsi;
@@ -318,7 +318,7 @@ void SetupDialog::save()
     StationSettings chosen = m_value;
     chosen.stationMmsi = mmsiEdit->text();
     chosen.groupMmsi = groupEdit->text();
-    chosen.mode = modeIndex();
+    chosen.network.mode = modeIndex();
     chosen.latitudeDegrees = QString::number(latitudeBar->value());
     chosen.longitudeDegrees = QString::number(longitudeBar->value());
     chosen.utcOffset = utcBar->value();
