@@ -157,21 +157,21 @@ RecordedCall ClassroomMonitor::describe(const QByteArray &datagram, const QStrin
                                         const QString &topicMmsi) const
 {
     const DscCall call = parse_datagram(ascii_decode(datagram));
-    const LogTexts shown = log_texts(call);
-    auto cell = [&shown](LogColumn c) { return shown[size_t(c)]; };
+    const CallTexts shown = call_texts(call);
     RecordedCall r;
     r.atMs = atMs;
     r.source = TalkerBinding::callThroughServer(source, topicMmsi, call.TXMMSI.str().trimmed());
-    r.from = cell(LogColumn::From);
-    r.to = cell(LogColumn::To);
-    r.format = cell(LogColumn::Format);
-    r.category = cell(LogColumn::Category);
-    r.information = cell(LogColumn::Information);
-    r.nature = cell(LogColumn::Nature);
-    r.latitude = cell(LogColumn::Latitude);
-    r.longitude = cell(LogColumn::Longitude);
-    r.positionTime = cell(LogColumn::PositionTime);
-    r.channel = cell(LogColumn::Channel);
+    r.call = call;
+    r.from = shown.from;
+    r.to = shown.to;
+    r.format = shown.format;
+    r.category = shown.category;
+    r.information = shown.information;
+    r.nature = shown.nature;
+    r.latitude = shown.latitude;
+    r.longitude = shown.longitude;
+    r.positionTime = shown.positionTime;
+    r.channel = shown.channel;
     r.kind = call_kind::of(call);
     r.simulated = m_simulated.contains(call.TXMMSI.str());
     r.datagram = ascii_decode(datagram);

@@ -1,5 +1,7 @@
 #include "SessionRecord.h"
 
+#include "core/dsc/DatagramParser.h"
+
 #include <algorithm>
 
 #include <QDateTime>
@@ -389,6 +391,7 @@ QList<RecordedCall> SessionRecord::calls() const
             *texts[i] = q.value(i + 1).toString();
         c.simulated = q.value(13).toInt() != 0;
         c.datagram = q.value(14).toString();
+        c.call = parse_datagram(c.datagram);
         out.append(c);
     }
     return out;

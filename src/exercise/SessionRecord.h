@@ -11,6 +11,7 @@
 class QSqlError;
 
 #include "Exercise.h"
+#include "core/dsc/DscCall.h"
 
 // A file that is no session record, or one this program cannot read.
 class RecordError : public std::runtime_error
@@ -20,10 +21,13 @@ public:
 };
 
 // One DSC call as the record keeps it: the texts a station's log shows.
+// One call heard: the call itself, and its texts as the record keeps them
+// (made from the call when heard; a record read back shows what it kept).
 struct RecordedCall
 {
     qint64 atMs = 0; // since the epoch
     QString source;  // address it came from
+    DscCall call;    // as parsed from the datagram
     QString from, to, format, category, information, nature, latitude, longitude, positionTime, channel;
     QString kind;           // call_kind name
     bool simulated = false; // sent by a station the program plays

@@ -10,6 +10,7 @@
 #include "StationColours.h"
 #include "core/config/IniFile.h"
 #include "core/config/SettingsKeys.h"
+#include "core/dsc/DscProtocol.h"
 #include "core/dsc/DscTransport.h"
 #include "core/log/LogRules.h"
 #include "core/net/LocalAddresses.h"
@@ -177,12 +178,12 @@ void MainWindow::offerWorkingChannel(int row)
 {
     if (m_offeringChannel || row < 0 || row >= m_station->log().rowCount())
         return;
-    const LogTexts logged = log_texts(m_station->log().entry(row));
-    auto text = [&logged](LogColumn c) { return logged[size_t(c)].trimmed(); };
+    // An able acknowledgement between this station and another, naming a channel.
+    const DscCall call = m_station->log().entry(row).call();
     const QString own = m_station->settings().stationMmsi.str();
-    const bool ours = (text(LogColumn::To) == own) != (text(LogColumn::From) == own);
-    const QString channel = text(LogColumn::Channel);
-    if (!ours || text(LogColumn::Information) != QLatin1String("ABLE") || channel.isEmpty())
+    const bool ours = (call.RXMMSI.str().trimmed() == own) != (call.TXMMSI.str().trimmed() == own);
+    const QString channel = call.CH.str().trimmed();
+    if (!ours || call.INFO1.str().trimmed() != dsc::words::Able || channel.isEmpty())
         return;
     int target = -1;
     for (int r = 1; r <= ChannelTable::Rows; ++r)
@@ -209,16 +210,14 @@ MainWindow::~MainWindow()
 void MainWindow::announceAlarm(AlarmClass alarm, int row)
 {
     static const char *const names[] = {"", "Distress", "Routine", "Request", "Report"};
-    const LogTexts logged = log_texts(m_station->log().entry(row));
+    const CallTexts logged = call_texts(m_station->log().entry(row).call());
     // A distress alert is about its nature; the others about what they ask.
-    QString about =
-        logged[size_t(alarm == AlarmClass::Distress ? LogColumn::Nature : LogColumn::Information)].trimmed();
+    QString about = (alarm == AlarmClass::Distress ? logged.nature : logged.information).trimmed();
     if (about == QLatin1String("-"))
         about.clear();
     if (about.size() > 3) // not an abbreviation such as MOB
         about = about.toLower();
-    QString text =
-        tr("%1 alarm: call from %2").arg(QLatin1String(names[int(alarm)]), logged[size_t(LogColumn::From)].trimmed());
+    QString text = tr("%1 alarm: call from %2").arg(QLatin1String(names[int(alarm)]), logged.from.trimmed());
     if (!about.isEmpty())
         text += QStringLiteral(", ") + about;
     m_alarmPanels->announce(alarm, text);

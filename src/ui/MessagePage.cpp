@@ -135,7 +135,7 @@ void MessagePage::callLogged(int row)
 void MessagePage::clickCell(int gridRow, int)
 {
     // A row of the log, not the header or a place where none is yet.
-    m_chosen = gridRow >= 1 && gridRow <= m_station.log().rowCount();
+    m_chosen = gridRow >= 1 && gridRow < m_grid->rowCount();
     if (m_chosen)
         m_grid->setCurrentGridRow(gridRow);
     // The header row fits nothing.

@@ -169,9 +169,8 @@ private slots:
         const OutgoingCall ack = ack_builder::routine_ack(b.station.log().entry(row).call(), "211000002", "72", true);
         b.station.acknowledge(row, AckKind::Routine, &ack);
         QTRY_COMPARE_WITH_TIMEOUT(atA.size(), 2, 5000);
-        QCOMPARE(
-            log_texts(a.station.log().entry(a.station.log().lastLoggedRow()))[size_t(LogColumn::Information)].trimmed(),
-            QStringLiteral("ABLE"));
+        QCOMPARE(call_texts(a.station.log().entry(a.station.log().lastLoggedRow()).call()).information.trimmed(),
+                 QStringLiteral("ABLE"));
         QVERIFY(!atB.wait(200) || atB.size() == 2);
     }
 
@@ -280,9 +279,8 @@ private slots:
         // heard, and after whatever came before it.
         a.station.send(call_builder::routine_call("274111001", "211000002", "72"));
         QTRY_VERIFY_WITH_TIMEOUT(b.station.log().callCount() >= 1, 5000);
-        QTRY_COMPARE(
-            log_texts(b.station.log().entry(b.station.log().lastLoggedRow()))[size_t(LogColumn::Channel)].trimmed(),
-            QStringLiteral("72"));
+        QTRY_COMPARE(call_texts(b.station.log().entry(b.station.log().lastLoggedRow()).call()).channel.trimmed(),
+                     QStringLiteral("72"));
         QCOMPARE(b.station.log().callCount(), heard ? 2 : 1);
     }
 
@@ -308,8 +306,7 @@ private slots:
         QVERIFY(b.connection.publish(classroom_topics::dscFrom(room, "274111001"),
                                      call_datagram("274111001", "211000002"), 1, dsc::ReceivePort));
         QTRY_COMPARE_WITH_TIMEOUT(b.station.log().callCount(), 1, 5000);
-        QCOMPARE(log_texts(b.station.log().entry(0))[size_t(LogColumn::Format)].trimmed(),
-                 QStringLiteral("INDIVIDUAL"));
+        QCOMPARE(call_texts(b.station.log().entry(0).call()).format.trimmed(), QStringLiteral("INDIVIDUAL"));
         QVERIFY(!QTest::qWaitFor([&] { return b.station.log().callCount() > 1; }, 300));
     }
 
@@ -324,7 +321,7 @@ private slots:
                                                       QStringLiteral("2110%1").arg(i, 5, 10, QLatin1Char('0')), "72"));
         QTRY_COMPARE_WITH_TIMEOUT(b.station.log().callCount(), 1000, 20000);
         for (int i = 0; i < 1000; ++i)
-            QCOMPARE(log_texts(b.station.log().entry(i))[size_t(LogColumn::To)],
+            QCOMPARE(call_texts(b.station.log().entry(i).call()).to,
                      QStringLiteral("2110%1").arg(i, 5, 10, QLatin1Char('0')));
     }
 

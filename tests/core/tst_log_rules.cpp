@@ -10,6 +10,13 @@
 namespace {
 const QString Own = "274111001", Group = "027411101", Other = "269070001", Third = "244000003";
 
+// A call's texts where the station's log shows them: 2 From to 11 Channel.
+std::array<QString, 12> by_column(const CallTexts &t)
+{
+    return {QString(),     QString(), t.from,     t.to,        t.format,       t.category,
+            t.information, t.nature,  t.latitude, t.longitude, t.positionTime, t.channel};
+}
+
 Rgb colour(const QString &name)
 {
     static const QMap<QString, Rgb> colours{
@@ -200,7 +207,7 @@ private slots:
         call.CATEGORY = category;
         call.INFO1 = info;
         const InterpretedCall row = interpret_call(call, Own, Group);
-        const LogTexts texts = log_texts(call);
+        const std::array<QString, 12> texts = by_column(call_texts(call));
 
         QCOMPARE(row.marker, ::marker(marker));
         // A screen reader hears what the marker stands for, never its colours.
@@ -256,7 +263,7 @@ private slots:
         QFETCH(QString, latitude);
         QFETCH(QString, longitude);
         QFETCH(QString, time);
-        const LogTexts row = log_texts(parse_datagram(datagram));
+        const std::array<QString, 12> row = by_column(call_texts(parse_datagram(datagram)));
         QCOMPARE(row[7], nature);
         QCOMPARE(row[8], latitude);
         QCOMPARE(row[9], longitude);

@@ -39,8 +39,9 @@ bool waitForCalls(Station &station, int count)
 
 QStringList shown(const LogEntry &row)
 {
-    const LogTexts texts = log_texts(row);
-    return QStringList(texts.begin() + int(LogColumn::From), texts.end());
+    const CallTexts t = call_texts(row.call());
+    return {t.from,   t.to,       t.format,    t.category,     t.information,
+            t.nature, t.latitude, t.longitude, t.positionTime, t.channel};
 }
 
 } // namespace
@@ -82,7 +83,7 @@ private slots:
         const LogEntry &heard = b->log().entry(0);
         QCOMPARE(shown(heard), QStringList({caller.settings().stationMmsi, "211000002", "INDIVIDUAL", "ROUTINE",
                                             "TELEPHONY", "-", "-", "-", "-", "72"}));
-        QCOMPARE(log_texts(heard)[size_t(LogColumn::Received)], QString("11:42:05"));
+        QCOMPARE(heard.received().toString("HH:mm:ss"), QString("11:42:05"));
         // Where the network handed it over, and when the socket had it, are kept.
         QCOMPARE(heard.sender(), QString("127.0.0.1"));
         QVERIFY(heard.arrivedMs() > 0);
@@ -94,7 +95,7 @@ private slots:
         b->acknowledge(0, AckKind::Routine, &answer);
         QVERIFY(!b->alarms().isRaised(AlarmClass::Routine));
         QCOMPARE(b->log().entry(0).marker, (LogMarker{MarkerShape::RoundedSquare, {0, 255, 0}, {0, 128, 0}, {}}));
-        QCOMPARE(b->log().entry(0).background, std::optional<Rgb>(ack_builder::HandledBackground));
+        QVERIFY(b->log().entry(0).handled);
 
         QVERIFY(waitForCalls(caller, 2));
         const LogEntry &reply = caller.log().entry(1);
@@ -168,9 +169,8 @@ private slots:
         QCOMPARE(removed.first().first().toInt(), MessageLog::DropRows);
         QCOMPARE(station.log().rowCount(), MessageLog::MaxRows - MessageLog::DropRows + 1);
         QCOMPARE(station.log().lastLoggedRow(), station.log().rowCount() - 1);
-        QCOMPARE(log_texts(station.log().entry(0))[size_t(LogColumn::From)],
-                 QString::number(100000000 + MessageLog::DropRows));
-        QCOMPARE(log_texts(station.log().entry(station.log().lastLoggedRow()))[size_t(LogColumn::From)],
+        QCOMPARE(call_texts(station.log().entry(0).call()).from, QString::number(100000000 + MessageLog::DropRows));
+        QCOMPARE(call_texts(station.log().entry(station.log().lastLoggedRow()).call()).from,
                  QString::number(100000000 + MessageLog::MaxRows));
     }
 };

@@ -58,9 +58,9 @@ private slots:
         QVERIFY(logged.size() == 2 || logged.wait(2000));
         const MessageLog &log = s->log();
         QCOMPARE(log.rowCount(), 2); // two calls, two rows
-        QCOMPARE(log_texts(log.entry(0))[size_t(LogColumn::To)], QString("269070001"));
-        QCOMPARE(log_texts(log.entry(1))[size_t(LogColumn::To)], QString("269070002"));
-        QCOMPARE(log_texts(log.entry(0))[size_t(LogColumn::From)], QString("274111001"));
+        QCOMPARE(call_texts(log.entry(0).call()).to, QString("269070001"));
+        QCOMPARE(call_texts(log.entry(1).call()).to, QString("269070002"));
+        QCOMPARE(call_texts(log.entry(0).call()).from, QString("274111001"));
         QCOMPARE(log.entry(0).marker.shape, MarkerShape::LeftArrow);
         QVERIFY(udp(*s).client().localPort() != 0);
     }

@@ -833,8 +833,7 @@ private slots:
         trainee.configure();
         trainee.startReceiving();
         connect(&trainee, &Station::callLogged, this, [&trainee](int row) {
-            if (log_texts(trainee.log().entry(row))[size_t(LogColumn::Information)].trimmed()
-                == QLatin1String("TEST CALL")) {
+            if (call_texts(trainee.log().entry(row).call()).information.trimmed() == QLatin1String("TEST CALL")) {
                 const OutgoingCall ack =
                     ack_builder::test_ack(trainee.log().entry(row).call(), trainee.settings().stationMmsi);
                 trainee.acknowledge(row, AckKind::Test, &ack);

@@ -181,8 +181,8 @@ private slots:
             if (trainee.log().entry(each.first().toInt()).call().TXMMSI == Partner)
                 answerRow = each.first().toInt();
         QVERIFY(answerRow >= 0);
-        const LogTexts answer = log_texts(trainee.log().entry(answerRow));
-        QCOMPARE(answer[size_t(LogColumn::Information)].trimmed(), information);
+        const CallTexts answer = call_texts(trainee.log().entry(answerRow).call());
+        QCOMPARE(answer.information.trimmed(), information);
         if (information == QLatin1String("UNABLE"))
             QVERIFY(said.join(u'\n').contains(QStringLiteral("channel 06 is not one of its working channels")));
     }

@@ -43,6 +43,7 @@
 #include "ui/dialogs/DistressAlertDialog.h"
 #include "ui/dialogs/RoutineAckDialog.h"
 #include "ui/dialogs/RoutineCallDialog.h"
+#include "ui/widgets/LogColumns.h"
 #include "ui/widgets/RadioGroup.h"
 #include "voice/VoiceEngine.h"
 #include "voice/VoiceReceiver.h"

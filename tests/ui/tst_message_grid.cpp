@@ -24,7 +24,7 @@ private slots:
         second.TXMMSI = "269070001";
         log.append(LogEntry(first, QTime(10, 0), {}, AlarmClass::None));
         log.append(LogEntry(second, QTime(10, 1), {}, AlarmClass::None));
-        log.markHandled(1, {MarkerShape::LeftArrow, {0, 255, 0}, {0, 128, 0}, "routine call"}, {240, 240, 224});
+        log.markHandled(1, {MarkerShape::LeftArrow, {0, 255, 0}, {0, 128, 0}, "routine call"});
         QCOMPARE(grid.rowCount(), 3);
         QCOMPARE(grid.cell(2, 1), QString("<b>2741</b>"));
         QCOMPARE(grid.cell(2, 2), QString("269070001"));
@@ -32,8 +32,8 @@ private slots:
         QCOMPARE(grid.gridModel()->rowColour(2), QColor(240, 240, 224));
         QCOMPARE(grid.gridModel()->marker(1).shape, MarkerShape::None);
         // Out-of-range rows are ignored, not a crash.
-        log.markHandled(99, {}, {});
-        log.markHandled(-1, {}, {});
+        log.markHandled(99, {});
+        log.markHandled(-1, {});
         QCOMPARE(grid.cell(2, 99), QString());
 
         // The marker is described in words for screen readers and tooltips.

@@ -30,7 +30,5 @@ struct Handled
     AlarmClass alarm;
 };
 Handled handled(AckKind kind);
-// The background of an acknowledged row.
-inline constexpr Rgb HandledBackground{240, 240, 224};
 
 } // namespace ack_builder

@@ -3,34 +3,16 @@
 #include <QByteArray>
 #include <QTime>
 #include <array>
-#include <optional>
 
 #include "AlarmState.h"
 #include "LogMarker.h"
 #include "core/dsc/DscCall.h"
 
-// The columns of the message log, as the log shows them.
-enum class LogColumn {
-    Marker,
-    Received,
-    From,
-    To,
-    Format,
-    Category,
-    Information,
-    Nature,
-    Latitude,
-    Longitude,
-    PositionTime,
-    Channel,
-};
-inline constexpr int LogColumnCount = int(LogColumn::Channel) + 1;
-
 // One call in the message log: the call as it was received, when, and how
 // the log marks it. Its fields are kept packed, as UTF-8 one after the other
 // in one block: a log of many calls then costs a few hundred bytes a call
-// rather than a string object per field. An entry made with no call is the
-// empty row the log shows before the first call.
+// rather than a string object per field. An entry made with no call has
+// none (hasCall() is false).
 class LogEntry
 {
 public:
@@ -51,8 +33,7 @@ public:
     qint64 arrivedMs() const { return m_arrivedMs; }
 
     LogMarker marker;
-    std::optional<Rgb> background; // none: the log's own
-    bool handled = false;
+    bool handled = false; // acknowledged here: its marker is the handled one
 
 private:
     static constexpr int FieldCount = 17;

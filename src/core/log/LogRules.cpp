@@ -31,7 +31,7 @@ enum class AlarmWhen { Never, Always, IfToUs };
 struct Rule
 {
     bool (*matches)(const DscCall &);
-    std::vector<LogColumn> blank;
+    std::vector<QString CallTexts::*> blank; // shown as "-" for such a call
     Rgb fill;
     Rgb outline;
     Arrow arrow;
@@ -54,8 +54,8 @@ constexpr Rgb Red{255, 0, 0}, Blue{0, 0, 255}, Silver{192, 192, 192}, Orange{255
     Lime{0, 255, 0}, Green{0, 128, 0}, LightGreen{128, 255, 128}, Pink{255, 128, 255}, LightCyan{128, 255, 255},
     Cyan{0, 255, 255};
 
-constexpr LogColumn Lat = LogColumn::Latitude, Lon = LogColumn::Longitude, Time = LogColumn::PositionTime,
-                    Ch = LogColumn::Channel;
+constexpr QString CallTexts::*Lat = &CallTexts::latitude, CallTexts::*Lon = &CallTexts::longitude,
+                  CallTexts::*Time = &CallTexts::positionTime, CallTexts::*Ch = &CallTexts::channel;
 
 // The rules in the order they are applied; each on its own, a later marker
 // replacing an earlier one.
@@ -166,35 +166,25 @@ bool all_ships(const DscCall &call)
 }
 } // namespace
 
-LogTexts log_texts(const DscCall &call)
+CallTexts call_texts(const DscCall &call)
 {
-    LogTexts out;
-    auto set = [&out](LogColumn column, const QString &text) { out[size_t(column)] = text; };
-    set(LogColumn::From, call.TXMMSI);
-    set(LogColumn::To, all_ships(call) ? QStringLiteral("-") : call.RXMMSI.str());
-    set(LogColumn::Format, call.FORMAT);
-    set(LogColumn::Category, call.CATEGORY);
-    set(LogColumn::Information, call.INFO1);
-    set(LogColumn::Nature, nature_text(call.DANGER));
-    set(LogColumn::Latitude, latitude_text(call));
-    set(LogColumn::Longitude, longitude_text(call));
-    set(LogColumn::PositionTime, call.TIME.str() == dsc::NoTime ? QStringLiteral("NO TIME") : call.TIME.str());
-    set(LogColumn::Channel, call.CH);
-    each_rule(call, [&set](const Rule &rule) {
-        for (LogColumn column : rule.blank)
-            set(column, QStringLiteral("-"));
+    CallTexts out;
+    out.from = call.TXMMSI;
+    out.to = all_ships(call) ? QStringLiteral("-") : call.RXMMSI.str();
+    out.format = call.FORMAT;
+    out.category = call.CATEGORY;
+    out.information = call.INFO1;
+    out.nature = nature_text(call.DANGER);
+    out.latitude = latitude_text(call);
+    out.longitude = longitude_text(call);
+    out.positionTime = call.TIME.str() == dsc::NoTime ? QStringLiteral("NO TIME") : call.TIME.str();
+    out.channel = call.CH;
+    each_rule(call, [&out](const Rule &rule) {
+        for (QString CallTexts::*field : rule.blank)
+            out.*field = QStringLiteral("-");
     });
     if (call.INFO1.str() == Telephony)
-        set(LogColumn::Information, QStringLiteral("TELEPHONY"));
-    return out;
-}
-
-LogTexts log_texts(const LogEntry &entry)
-{
-    if (!entry.hasCall())
-        return {};
-    LogTexts out = log_texts(entry.call());
-    out[size_t(LogColumn::Received)] = entry.received().toString(QStringLiteral("HH:mm:ss"));
+        out.information = QStringLiteral("TELEPHONY");
     return out;
 }
 

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <array>
-
 #include "AlarmState.h"
 #include "LogEntry.h"
 #include "core/dsc/DscCall.h"
@@ -17,19 +15,20 @@ struct InterpretedCall
     AlarmClass alarm = AlarmClass::None;
 };
 
-using LogTexts = std::array<QString, LogColumnCount>;
+// A call's fields as words, as a log shows them and a record keeps them.
+struct CallTexts
+{
+    QString from, to, format, category, information, nature, latitude, longitude, positionTime, channel;
+    friend bool operator==(const CallTexts &, const CallTexts &) = default;
+};
 
 // Latitude and longitude texts of the log ("43°27.123 N"), or "NO POSITION".
 QString latitude_text(const DscCall &call);
 QString longitude_text(const DscCall &call);
 
-// The texts the log shows for call, every column but the marker and the
-// time of reception: an all-ships RXMMSI shows as "-", and each kind of
-// call blanks the columns that mean nothing for it.
-LogTexts log_texts(const DscCall &call);
-// The texts of a logged call, its time of reception ("HH:mm:ss") included;
-// the empty row before the first call has none.
-LogTexts log_texts(const LogEntry &entry);
+// The texts of call: an all-ships RXMMSI reads "-", and each kind of call
+// blanks ("-") the fields that mean nothing for it.
+CallTexts call_texts(const DscCall &call);
 
 // Interprets call for this station: the marker and alarm rules apply in order.
 InterpretedCall interpret_call(const DscCall &call, const QString &stationMmsi, const QString &groupMmsi);

@@ -1,21 +1,15 @@
 #include "MessageLog.h"
 
-MessageLog::MessageLog(QObject *parent) : QObject(parent), m_rows(1) {}
+MessageLog::MessageLog(QObject *parent) : QObject(parent) {}
 
 const LogEntry &MessageLog::entry(int row) const
 {
-    static const LogEntry empty;
-    return row >= 0 && row < rowCount() ? m_rows[size_t(row)] : empty;
+    static const LogEntry none;
+    return row >= 0 && row < rowCount() ? m_rows[size_t(row)] : none;
 }
 
 int MessageLog::append(const LogEntry &entry)
 {
-    if (!m_started) {
-        m_started = true;
-        m_rows.front() = entry;
-        emit rowChanged(0);
-        return 0;
-    }
     if (rowCount() >= MaxRows) {
         emit rowsAboutToBeRemoved(DropRows);
         m_rows.erase(m_rows.begin(), m_rows.begin() + DropRows);
@@ -28,13 +22,12 @@ int MessageLog::append(const LogEntry &entry)
     return at;
 }
 
-void MessageLog::markHandled(int row, const LogMarker &marker, const Rgb &background)
+void MessageLog::markHandled(int row, const LogMarker &marker)
 {
     if (row < 0 || row >= rowCount())
         return;
     LogEntry &r = m_rows[size_t(row)];
     r.marker = marker;
-    r.background = background;
     r.handled = true;
     emit rowChanged(row);
 }

@@ -5,9 +5,8 @@
 
 #include "LogEntry.h"
 
-// The message log: one row per call heard, in arrival order. Until the first
-// call it shows one empty row, which the first call fills; every later call
-// adds a row at the bottom. Rows are numbered from 0.
+// The message log: one row per call heard, in arrival order, each added at
+// the bottom. Rows are numbered from 0.
 //
 // The log keeps at most MaxRows rows: a call that would pass the limit first
 // takes the oldest DropRows rows out, all at once, and every row number above
@@ -22,21 +21,20 @@ public:
     explicit MessageLog(QObject *parent = nullptr);
 
     int rowCount() const { return int(m_rows.size()); }
-    // Calls logged so far.
-    int callCount() const { return m_started ? rowCount() : 0; }
+    // Calls logged so far (the log's rows).
+    int callCount() const { return rowCount(); }
     // The row of the latest call; -1 before the first.
-    int lastLoggedRow() const { return m_started ? rowCount() - 1 : -1; }
-    // A row outside the log reads as the empty row.
+    int lastLoggedRow() const { return rowCount() - 1; }
+    // A row outside the log reads as an entry without a call.
     const LogEntry &entry(int row) const;
 
     // Logs a call; returns its row.
     int append(const LogEntry &entry);
-    // The row's marker and background after an acknowledgement; it is handled.
-    void markHandled(int row, const LogMarker &marker, const Rgb &background);
+    // The row's marker after an acknowledgement; it is handled.
+    void markHandled(int row, const LogMarker &marker);
 
 signals:
-    // Around a new row at the bottom (not for the first call, which fills
-    // the empty row).
+    // Around a new row at the bottom.
     void rowAboutToBeAdded(int row);
     void rowAdded(int row);
     void rowChanged(int row);
@@ -46,5 +44,4 @@ signals:
 
 private:
     std::deque<LogEntry> m_rows;
-    bool m_started = false;
 };

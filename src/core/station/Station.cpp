@@ -200,7 +200,7 @@ void Station::acknowledge(int row, AckKind kind, const OutgoingCall *call)
         }
     }
     const ack_builder::Handled after = ack_builder::handled(kind);
-    m_log.markHandled(row, after.marker, ack_builder::HandledBackground);
+    m_log.markHandled(row, after.marker);
     m_alarms.clear(after.alarm);
     if (failure)
         std::rethrow_exception(failure);

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 DistressAckDialog::DistressAckDialog(QWidget *owner, const DscCall &alert)
-    : AckDialog(owner, QSize(368, 225)), m_row(log_texts(alert))
+    : AckDialog(owner, QSize(368, 225)), m_row(call_texts(alert))
 {
     setObjectName(QStringLiteral("frmDistress"));
     frame = addGroup("GroupBox1", tr(" Distress DSC Acknowledgement"), QRect(8, 8, 352, 164));
@@ -18,9 +18,9 @@ DistressAckDialog::DistressAckDialog(QWidget *owner, const DscCall &alert)
 
 void DistressAckDialog::prepareToShow()
 {
-    distressedIdLabel->setText(tr("Distressed ID = ") + m_row[size_t(LogColumn::From)]);
-    natureLabel->setText(tr("Nature        = ") + m_row[size_t(LogColumn::Nature)]);
-    latitudeLabel->setText(tr("Latitude      = ") + m_row[size_t(LogColumn::Latitude)]);
-    longitudeLabel->setText(tr("Longitude     = ") + m_row[size_t(LogColumn::Longitude)]);
-    timeLabel->setText(tr("Time UTC      = ") + m_row[size_t(LogColumn::PositionTime)]);
+    distressedIdLabel->setText(tr("Distressed ID = ") + m_row.from);
+    natureLabel->setText(tr("Nature        = ") + m_row.nature);
+    latitudeLabel->setText(tr("Latitude      = ") + m_row.latitude);
+    longitudeLabel->setText(tr("Longitude     = ") + m_row.longitude);
+    timeLabel->setText(tr("Time UTC      = ") + m_row.positionTime);
 }

@@ -19,5 +19,5 @@ protected:
     void prepareToShow() override;
 
 private:
-    LogTexts m_row; // as the log shows the alert
+    CallTexts m_row; // as the log shows the alert
 };

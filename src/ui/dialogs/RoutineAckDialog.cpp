@@ -13,7 +13,7 @@ const QStringList channels{"16", "09", "72", "77", "80", "84"};
 }
 
 RoutineAckDialog::RoutineAckDialog(QWidget *owner, const DscCall &call)
-    : AckDialog(owner, QSize(400, 276)), m_row(log_texts(call))
+    : AckDialog(owner, QSize(400, 276)), m_row(call_texts(call))
 {
     setObjectName(QStringLiteral("frmRoutineAck"));
     frame = addGroup("GroupBox1", tr(" DSC Routine Acknowledgement "), QRect(8, 8, 384, 146));
@@ -46,8 +46,8 @@ RoutineAckDialog::RoutineAckDialog(QWidget *owner, const DscCall &call)
 
 void RoutineAckDialog::prepareToShow()
 {
-    mmsiLabel->setText(tr("To MMSI    : ") + m_row[size_t(LogColumn::From)]);
-    channelLabel->setText(tr("TP Channel : ") + m_row[size_t(LogColumn::Channel)]);
+    mmsiLabel->setText(tr("To MMSI    : ") + m_row.from);
+    channelLabel->setText(tr("TP Channel : ") + m_row.channel);
 }
 
 void RoutineAckDialog::channelClicked(int index)
@@ -59,13 +59,13 @@ void RoutineAckDialog::channelClicked(int index)
 void RoutineAckDialog::clearChannel()
 {
     channelGroup->setItemIndex(-1);
-    channelLabel->setText(tr("TP Channel : ") + m_row[size_t(LogColumn::Channel)]);
+    channelLabel->setText(tr("TP Channel : ") + m_row.channel);
 }
 
 QString RoutineAckDialog::channel() const
 {
     const int index = channelGroup->itemIndex();
-    return index >= 0 ? channels[index] : m_row[size_t(LogColumn::Channel)];
+    return index >= 0 ? channels[index] : m_row.channel;
 }
 
 bool RoutineAckDialog::able() const

@@ -33,5 +33,5 @@ protected:
     void prepareToShow() override;
 
 private:
-    LogTexts m_row; // as the log shows the call
+    CallTexts m_row; // as the log shows the call
 };

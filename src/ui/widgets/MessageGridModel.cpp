@@ -1,12 +1,20 @@
 #include "MessageGridModel.h"
 
-#include "core/log/LogRules.h"
 #include "core/log/MessageLog.h"
 
 MessageGridModel::MessageGridModel(const MessageLog &log, QObject *parent) : QAbstractTableModel(parent), m_log(log)
 {
-    connect(&log, &MessageLog::rowAboutToBeAdded, this, [this](int row) { beginInsertRows(QModelIndex(), row, row); });
-    connect(&log, &MessageLog::rowAdded, this, [this] { endInsertRows(); });
+    // The first call fills the empty row; every later one adds a row.
+    connect(&log, &MessageLog::rowAboutToBeAdded, this, [this](int row) {
+        if (row > 0)
+            beginInsertRows(QModelIndex(), row, row);
+    });
+    connect(&log, &MessageLog::rowAdded, this, [this](int row) {
+        if (row > 0)
+            endInsertRows();
+        else
+            emit dataChanged(index(0, 0), index(0, ColumnCount - 1));
+    });
     connect(&log, &MessageLog::rowsAboutToBeRemoved, this,
             [this](int count) { beginRemoveRows(QModelIndex(), 0, count - 1); });
     connect(&log, &MessageLog::rowsRemoved, this, [this] { endRemoveRows(); });
@@ -28,7 +36,7 @@ QString MessageGridModel::text(const LogEntry &entry, int column)
 
 int MessageGridModel::gridRowCount() const
 {
-    return m_log.rowCount() + 1;
+    return rowCount() + 1;
 }
 
 QString MessageGridModel::cell(int column, int gridRow) const
@@ -47,13 +55,12 @@ LogMarker MessageGridModel::marker(int gridRow) const
 
 QColor MessageGridModel::rowColour(int gridRow) const
 {
-    const std::optional<Rgb> &background = m_log.entry(gridRow - 1).background;
-    return background ? to_qcolor(*background) : QColor();
+    return m_log.entry(gridRow - 1).handled ? handledColour() : QColor();
 }
 
 int MessageGridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_log.rowCount();
+    return parent.isValid() ? 0 : std::max(1, m_log.rowCount());
 }
 
 int MessageGridModel::columnCount(const QModelIndex &parent) const
@@ -63,7 +70,7 @@ int MessageGridModel::columnCount(const QModelIndex &parent) const
 
 QVariant MessageGridModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_log.rowCount())
+    if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
     const LogEntry &row = m_log.entry(index.row());
     const QString text = this->text(row, index.column());
@@ -81,7 +88,7 @@ QVariant MessageGridModel::data(const QModelIndex &index, int role) const
     case MarkerRole:
         return QVariant::fromValue(int(row.marker.shape));
     case RowColourRole:
-        return row.background ? to_qcolor(*row.background) : QColor();
+        return row.handled ? handledColour() : QColor();
     default:
         return QVariant();
     }

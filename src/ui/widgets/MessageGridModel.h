@@ -5,12 +5,15 @@
 #include <QStringList>
 #include <array>
 
+#include "LogColumns.h"
 #include "core/log/LogEntry.h"
 
 class MessageLog;
 
 // The message log as the grid shows it. Row numbers of the grid are its
-// own: row 0 is the fixed header row, so grid row r is log row r - 1.
+// own: row 0 is the fixed header row, so grid row r is log row r - 1. Until
+// the first call the grid shows one empty row, which the first call fills.
+// A row acknowledged here has the handled background; others the grid's own.
 class MessageGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -21,6 +24,9 @@ public:
     explicit MessageGridModel(const MessageLog &log, QObject *parent = nullptr);
 
     void setHeaders(const QStringList &headers);
+
+    // The handled row's background.
+    static QColor handledColour() { return QColor(240, 240, 224); }
 
     // Grid view of the rows, header row included.
     int gridRowCount() const;
