@@ -458,6 +458,65 @@
     </message>
 </context>
 <context>
+    <name>ClassroomController</name>
+    <message>
+        <source>%1 (data port %2)</source>
+        <translation>%1 (Datenport %2)</translation>
+    </message>
+    <message>
+        <source>
+%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; the console&apos;s Exercise page runs exercises too.</source>
+        <translation>
+%1 belegt ihn: beenden Sie es (Strg+C in seinem Terminal) und starten Sie die Konsole neu; die Seite Übung der Konsole führt Übungen ebenfalls aus.</translation>
+    </message>
+    <message>
+        <source>
+The instructor&apos;s console, %1, listens on it: run the exercise from the console&apos;s Exercise page (F5), or close the console and start again.</source>
+        <translation>
+Die Konsole des Ausbilders, %1, hört auf ihm: starten Sie die Übung auf der Seite Übung der Konsole (F5) oder schließen Sie die Konsole und starten Sie neu.</translation>
+    </message>
+    <message>
+        <source>
+It is held by %1: close that program and start the console again.</source>
+        <translation>
+Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsole neu.</translation>
+    </message>
+    <message>
+        <source>
+It is held by %1: close that program and start again.</source>
+        <translation>
+Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</translation>
+    </message>
+    <message>
+        <source>another exercise runs</source>
+        <translation>eine andere Übung läuft</translation>
+    </message>
+    <message>
+        <source>%1 is the record itself; name another file</source>
+        <translation>%1 ist das Protokoll selbst; nennen Sie eine andere Datei</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The record has no talk spurt %1</source>
+        <translation>Die Aufzeichnung hat keinen Sprechbeitrag %1</translation>
+    </message>
+    <message>
+        <source>The talk spurt cannot be played: %1</source>
+        <translation>Die Sprechphase kann nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>channel %1 has no voice port</source>
+        <translation>Kanal %1 hat keinen Sprachport</translation>
+    </message>
+    <message>
+        <source>Please check audio source (microphone) !</source>
+        <translation>Bitte die Audioquelle (Mikrofon) prüfen!</translation>
+    </message>
+</context>
+<context>
     <name>ClassroomMonitor</name>
     <message>
         <source>%1 started more than %2 talk spurts a second; those were not recorded (%3 so far)</source>
@@ -1598,22 +1657,6 @@
         <translation>Seite %1 zeigen</translation>
     </message>
     <message>
-        <source>%1 (data port %2)</source>
-        <translation>%1 (Datenport %2)</translation>
-    </message>
-    <message>
-        <source>
-%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; the console&apos;s Exercise page runs exercises too.</source>
-        <translation>
-%1 belegt ihn: beenden Sie es (Strg+C in seinem Terminal) und starten Sie die Konsole neu; die Seite Übung der Konsole führt Übungen ebenfalls aus.</translation>
-    </message>
-    <message>
-        <source>
-It is held by %1: close that program and start the console again.</source>
-        <translation>
-Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsole neu.</translation>
-    </message>
-    <message>
         <source>%1 after %2 s</source>
         <translation>%1 nach %2 s</translation>
     </message>
@@ -1658,10 +1701,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
         <translation>Aufgezeichnet in %1</translation>
     </message>
     <message>
-        <source>The talk spurt cannot be played: %1</source>
-        <translation>Die Sprechphase kann nicht abgespielt werden: %1</translation>
-    </message>
-    <message>
         <source>playing talk on channel %1 by %2</source>
         <translation>spiele Sprache auf Kanal %1 von %2 ab</translation>
     </message>
@@ -1672,10 +1711,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     <message>
         <source>listening to channel %1</source>
         <translation>höre Kanal %1</translation>
-    </message>
-    <message>
-        <source>Please check audio source (microphone) !</source>
-        <translation>Bitte die Audioquelle (Mikrofon) prüfen!</translation>
     </message>
     <message>
         <source>talking on channel %1</source>
@@ -2627,18 +2662,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
         <translation>angehalten</translation>
     </message>
     <message>
-        <source>%1 (data port %2)</source>
-        <translation>%1 (Datenport %2)</translation>
-    </message>
-    <message>
-        <source>The instructor&apos;s console, %1, listens on it: run the exercise from the console&apos;s Exercise page (F5), or close the console and start again.</source>
-        <translation>Die Konsole des Ausbilders, %1, hört auf ihm: starten Sie die Übung auf der Seite Übung der Konsole (F5) oder schließen Sie die Konsole und starten Sie neu.</translation>
-    </message>
-    <message>
-        <source>It is held by %1: close that program and start again.</source>
-        <translation>Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</translation>
-    </message>
-    <message>
         <source>practice partner: %1, MMSI %2, at %3, on %4 (data port %5). Ctrl+C ends.</source>
         <translation>Übungspartner: %1, MMSI %2, bei %3, auf %4 (Datenport %5). Strg+C beendet.</translation>
     </message>
@@ -2657,10 +2680,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     <message>
         <source>finished; the record is %1 (quillet-exercise report %1)</source>
         <translation>beendet; das Protokoll ist %1 (quillet-exercise report %1)</translation>
-    </message>
-    <message>
-        <source>%1 cannot be made</source>
-        <translation>%1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>check takes one exercise file</source>
@@ -2697,10 +2716,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie die Konsol
     <message>
         <source>report takes one session record</source>
         <translation>report braucht ein Sitzungsprotokoll</translation>
-    </message>
-    <message>
-        <source>%1 is the record itself; name another file</source>
-        <translation>%1 ist das Protokoll selbst; nennen Sie eine andere Datei</translation>
     </message>
     <message>
         <source>name a command</source>

@@ -458,6 +458,65 @@
     </message>
 </context>
 <context>
+    <name>ClassroomController</name>
+    <message>
+        <source>%1 (data port %2)</source>
+        <translation>%1 (puerto de datos %2)</translation>
+    </message>
+    <message>
+        <source>
+%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; the console&apos;s Exercise page runs exercises too.</source>
+        <translation>
+%1 lo ocupa: deténgalo (Ctrl+C en su terminal) y vuelva a iniciar la consola; la página Ejercicio de la consola también ejecuta ejercicios.</translation>
+    </message>
+    <message>
+        <source>
+The instructor&apos;s console, %1, listens on it: run the exercise from the console&apos;s Exercise page (F5), or close the console and start again.</source>
+        <translation>
+La consola del instructor, %1, escucha en él: ejecute el ejercicio desde la página Ejercicio de la consola (F5), o cierre la consola y vuelva a empezar.</translation>
+    </message>
+    <message>
+        <source>
+It is held by %1: close that program and start the console again.</source>
+        <translation>
+Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
+    </message>
+    <message>
+        <source>
+It is held by %1: close that program and start again.</source>
+        <translation>
+La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
+    </message>
+    <message>
+        <source>another exercise runs</source>
+        <translation>otro ejercicio está en curso</translation>
+    </message>
+    <message>
+        <source>%1 is the record itself; name another file</source>
+        <translation>%1 es el propio registro; indique otro archivo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>no se puede crear %1</translation>
+    </message>
+    <message>
+        <source>The record has no talk spurt %1</source>
+        <translation>El registro no tiene la intervención de voz %1</translation>
+    </message>
+    <message>
+        <source>The talk spurt cannot be played: %1</source>
+        <translation>No se puede reproducir la intervención de voz: %1</translation>
+    </message>
+    <message>
+        <source>channel %1 has no voice port</source>
+        <translation>el canal %1 no tiene puerto de voz</translation>
+    </message>
+    <message>
+        <source>Please check audio source (microphone) !</source>
+        <translation>Compruebe la fuente de audio (micrófono).</translation>
+    </message>
+</context>
+<context>
     <name>ClassroomMonitor</name>
     <message>
         <source>%1 started more than %2 talk spurts a second; those were not recorded (%3 so far)</source>
@@ -1598,22 +1657,6 @@
         <translation>Mostrar la página %1</translation>
     </message>
     <message>
-        <source>%1 (data port %2)</source>
-        <translation>%1 (puerto de datos %2)</translation>
-    </message>
-    <message>
-        <source>
-%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; the console&apos;s Exercise page runs exercises too.</source>
-        <translation>
-%1 lo ocupa: deténgalo (Ctrl+C en su terminal) y vuelva a iniciar la consola; la página Ejercicio de la consola también ejecuta ejercicios.</translation>
-    </message>
-    <message>
-        <source>
-It is held by %1: close that program and start the console again.</source>
-        <translation>
-Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
-    </message>
-    <message>
         <source>%1 after %2 s</source>
         <translation>%1 tras %2 s</translation>
     </message>
@@ -1658,10 +1701,6 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
         <translation>Grabado en %1</translation>
     </message>
     <message>
-        <source>The talk spurt cannot be played: %1</source>
-        <translation>No se puede reproducir la intervención de voz: %1</translation>
-    </message>
-    <message>
         <source>playing talk on channel %1 by %2</source>
         <translation>reproduciendo la voz en el canal %1 de %2</translation>
     </message>
@@ -1672,10 +1711,6 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
     <message>
         <source>listening to channel %1</source>
         <translation>escuchando el canal %1</translation>
-    </message>
-    <message>
-        <source>Please check audio source (microphone) !</source>
-        <translation>Compruebe la fuente de audio (micrófono).</translation>
     </message>
     <message>
         <source>talking on channel %1</source>
@@ -2627,18 +2662,6 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
         <translation>detenido</translation>
     </message>
     <message>
-        <source>%1 (data port %2)</source>
-        <translation>%1 (puerto de datos %2)</translation>
-    </message>
-    <message>
-        <source>The instructor&apos;s console, %1, listens on it: run the exercise from the console&apos;s Exercise page (F5), or close the console and start again.</source>
-        <translation>La consola del instructor, %1, escucha en él: ejecute el ejercicio desde la página Ejercicio de la consola (F5), o cierre la consola y vuelva a empezar.</translation>
-    </message>
-    <message>
-        <source>It is held by %1: close that program and start again.</source>
-        <translation>La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
-    </message>
-    <message>
         <source>practice partner: %1, MMSI %2, at %3, on %4 (data port %5). Ctrl+C ends.</source>
         <translation>compañero de prácticas: %1, MMSI %2, en %3, en %4 (puerto de datos %5). Ctrl+C termina.</translation>
     </message>
@@ -2657,10 +2680,6 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
     <message>
         <source>finished; the record is %1 (quillet-exercise report %1)</source>
         <translation>terminado; el registro es %1 (quillet-exercise report %1)</translation>
-    </message>
-    <message>
-        <source>%1 cannot be made</source>
-        <translation>no se puede crear %1</translation>
     </message>
     <message>
         <source>check takes one exercise file</source>
@@ -2697,10 +2716,6 @@ Lo ocupa %1: cierre ese programa y vuelva a iniciar la consola.</translation>
     <message>
         <source>report takes one session record</source>
         <translation>report necesita un registro de sesión</translation>
-    </message>
-    <message>
-        <source>%1 is the record itself; name another file</source>
-        <translation>%1 es el propio registro; indique otro archivo</translation>
     </message>
     <message>
         <source>name a command</source>

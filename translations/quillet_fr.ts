@@ -458,6 +458,65 @@
     </message>
 </context>
 <context>
+    <name>ClassroomController</name>
+    <message>
+        <source>%1 (data port %2)</source>
+        <translation>%1 (port de données %2)</translation>
+    </message>
+    <message>
+        <source>
+%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; the console&apos;s Exercise page runs exercises too.</source>
+        <translation>
+%1 l’occupe : arrêtez-le (Ctrl+C dans son terminal) et relancez la console ; la page Exercice de la console exécute aussi les exercices.</translation>
+    </message>
+    <message>
+        <source>
+The instructor&apos;s console, %1, listens on it: run the exercise from the console&apos;s Exercise page (F5), or close the console and start again.</source>
+        <translation>
+La console de l’instructeur, %1, l’écoute : lancez l’exercice depuis la page Exercice de la console (F5), ou fermez la console et recommencez.</translation>
+    </message>
+    <message>
+        <source>
+It is held by %1: close that program and start the console again.</source>
+        <translation>
+Il est occupé par %1 : fermez ce programme et relancez la console.</translation>
+    </message>
+    <message>
+        <source>
+It is held by %1: close that program and start again.</source>
+        <translation>
+Il est occupé par %1 : fermez ce programme et recommencez.</translation>
+    </message>
+    <message>
+        <source>another exercise runs</source>
+        <translation>un autre exercice est en cours</translation>
+    </message>
+    <message>
+        <source>%1 is the record itself; name another file</source>
+        <translation>%1 est l’enregistrement lui-même ; indiquez un autre fichier</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>impossible de créer %1</translation>
+    </message>
+    <message>
+        <source>The record has no talk spurt %1</source>
+        <translation>L’enregistrement n’a pas d’intervention vocale %1</translation>
+    </message>
+    <message>
+        <source>The talk spurt cannot be played: %1</source>
+        <translation>Impossible de faire entendre la prise de parole : %1</translation>
+    </message>
+    <message>
+        <source>channel %1 has no voice port</source>
+        <translation>le canal %1 n’a pas de port de voix</translation>
+    </message>
+    <message>
+        <source>Please check audio source (microphone) !</source>
+        <translation>Veuillez vérifier la source audio (microphone) !</translation>
+    </message>
+</context>
+<context>
     <name>ClassroomMonitor</name>
     <message>
         <source>%1 started more than %2 talk spurts a second; those were not recorded (%3 so far)</source>
@@ -1598,22 +1657,6 @@
         <translation>Afficher la page %1</translation>
     </message>
     <message>
-        <source>%1 (data port %2)</source>
-        <translation>%1 (port de données %2)</translation>
-    </message>
-    <message>
-        <source>
-%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; the console&apos;s Exercise page runs exercises too.</source>
-        <translation>
-%1 l’occupe : arrêtez-le (Ctrl+C dans son terminal) et relancez la console ; la page Exercice de la console exécute aussi les exercices.</translation>
-    </message>
-    <message>
-        <source>
-It is held by %1: close that program and start the console again.</source>
-        <translation>
-Il est occupé par %1 : fermez ce programme et relancez la console.</translation>
-    </message>
-    <message>
         <source>%1 after %2 s</source>
         <translation>%1 après %2 s</translation>
     </message>
@@ -1658,10 +1701,6 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
         <translation>Enregistré dans %1</translation>
     </message>
     <message>
-        <source>The talk spurt cannot be played: %1</source>
-        <translation>Impossible de faire entendre la prise de parole : %1</translation>
-    </message>
-    <message>
         <source>playing talk on channel %1 by %2</source>
         <translation>écoute de la parole sur le canal %1 de %2</translation>
     </message>
@@ -1672,10 +1711,6 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     <message>
         <source>listening to channel %1</source>
         <translation>écoute du canal %1</translation>
-    </message>
-    <message>
-        <source>Please check audio source (microphone) !</source>
-        <translation>Veuillez vérifier la source audio (microphone) !</translation>
     </message>
     <message>
         <source>talking on channel %1</source>
@@ -2627,18 +2662,6 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
         <translation>arrêté</translation>
     </message>
     <message>
-        <source>%1 (data port %2)</source>
-        <translation>%1 (port de données %2)</translation>
-    </message>
-    <message>
-        <source>The instructor&apos;s console, %1, listens on it: run the exercise from the console&apos;s Exercise page (F5), or close the console and start again.</source>
-        <translation>La console de l’instructeur, %1, l’écoute : lancez l’exercice depuis la page Exercice de la console (F5), ou fermez la console et recommencez.</translation>
-    </message>
-    <message>
-        <source>It is held by %1: close that program and start again.</source>
-        <translation>Il est occupé par %1 : fermez ce programme et recommencez.</translation>
-    </message>
-    <message>
         <source>practice partner: %1, MMSI %2, at %3, on %4 (data port %5). Ctrl+C ends.</source>
         <translation>partenaire d’entraînement : %1, MMSI %2, à %3, sur %4 (port de données %5). Ctrl+C termine.</translation>
     </message>
@@ -2657,10 +2680,6 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     <message>
         <source>finished; the record is %1 (quillet-exercise report %1)</source>
         <translation>terminé ; l’enregistrement est %1 (quillet-exercise report %1)</translation>
-    </message>
-    <message>
-        <source>%1 cannot be made</source>
-        <translation>impossible de créer %1</translation>
     </message>
     <message>
         <source>check takes one exercise file</source>
@@ -2697,10 +2716,6 @@ Il est occupé par %1 : fermez ce programme et relancez la console.</translation
     <message>
         <source>report takes one session record</source>
         <translation>report prend un enregistrement de séance</translation>
-    </message>
-    <message>
-        <source>%1 is the record itself; name another file</source>
-        <translation>%1 est l’enregistrement lui-même ; indiquez un autre fichier</translation>
     </message>
     <message>
         <source>name a command</source>

@@ -458,6 +458,65 @@
     </message>
 </context>
 <context>
+    <name>ClassroomController</name>
+    <message>
+        <source>%1 (data port %2)</source>
+        <translation>%1 (porta dati %2)</translation>
+    </message>
+    <message>
+        <source>
+%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; the console&apos;s Exercise page runs exercises too.</source>
+        <translation>
+%1 la occupa: fermatelo (Ctrl+C nel suo terminale) e riavviate la console; anche la pagina Esercitazione della console esegue le esercitazioni.</translation>
+    </message>
+    <message>
+        <source>
+The instructor&apos;s console, %1, listens on it: run the exercise from the console&apos;s Exercise page (F5), or close the console and start again.</source>
+        <translation>
+La console dell’istruttore, %1, è in ascolto su di essa: avviate l’esercitazione dalla pagina Esercitazione della console (F5), oppure chiudete la console e ricominciate.</translation>
+    </message>
+    <message>
+        <source>
+It is held by %1: close that program and start the console again.</source>
+        <translation>
+È occupata da %1: chiudete quel programma e riavviate la console.</translation>
+    </message>
+    <message>
+        <source>
+It is held by %1: close that program and start again.</source>
+        <translation>
+È occupata da %1: chiudete quel programma e ricominciate.</translation>
+    </message>
+    <message>
+        <source>another exercise runs</source>
+        <translation>è in corso un’altra esercitazione</translation>
+    </message>
+    <message>
+        <source>%1 is the record itself; name another file</source>
+        <translation>%1 è il registro stesso; indicate un altro file</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>impossibile creare %1</translation>
+    </message>
+    <message>
+        <source>The record has no talk spurt %1</source>
+        <translation>Il registro non ha l’intervento vocale %1</translation>
+    </message>
+    <message>
+        <source>The talk spurt cannot be played: %1</source>
+        <translation>Impossibile riprodurre l’intervento vocale: %1</translation>
+    </message>
+    <message>
+        <source>channel %1 has no voice port</source>
+        <translation>il canale %1 non ha una porta voce</translation>
+    </message>
+    <message>
+        <source>Please check audio source (microphone) !</source>
+        <translation>Controlla la sorgente audio (microfono)!</translation>
+    </message>
+</context>
+<context>
     <name>ClassroomMonitor</name>
     <message>
         <source>%1 started more than %2 talk spurts a second; those were not recorded (%3 so far)</source>
@@ -1598,22 +1657,6 @@
         <translation>Mostra la pagina %1</translation>
     </message>
     <message>
-        <source>%1 (data port %2)</source>
-        <translation>%1 (porta dati %2)</translation>
-    </message>
-    <message>
-        <source>
-%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; the console&apos;s Exercise page runs exercises too.</source>
-        <translation>
-%1 la occupa: fermatelo (Ctrl+C nel suo terminale) e riavviate la console; anche la pagina Esercitazione della console esegue le esercitazioni.</translation>
-    </message>
-    <message>
-        <source>
-It is held by %1: close that program and start the console again.</source>
-        <translation>
-È occupata da %1: chiudete quel programma e riavviate la console.</translation>
-    </message>
-    <message>
         <source>%1 after %2 s</source>
         <translation>%1 dopo %2 s</translation>
     </message>
@@ -1658,10 +1701,6 @@ It is held by %1: close that program and start the console again.</source>
         <translation>Registrato in %1</translation>
     </message>
     <message>
-        <source>The talk spurt cannot be played: %1</source>
-        <translation>Impossibile riprodurre l’intervento vocale: %1</translation>
-    </message>
-    <message>
         <source>playing talk on channel %1 by %2</source>
         <translation>riproduzione della voce sul canale %1 di %2</translation>
     </message>
@@ -1672,10 +1711,6 @@ It is held by %1: close that program and start the console again.</source>
     <message>
         <source>listening to channel %1</source>
         <translation>in ascolto sul canale %1</translation>
-    </message>
-    <message>
-        <source>Please check audio source (microphone) !</source>
-        <translation>Controlla la sorgente audio (microfono)!</translation>
     </message>
     <message>
         <source>talking on channel %1</source>
@@ -2627,18 +2662,6 @@ It is held by %1: close that program and start the console again.</source>
         <translation>interrotto</translation>
     </message>
     <message>
-        <source>%1 (data port %2)</source>
-        <translation>%1 (porta dati %2)</translation>
-    </message>
-    <message>
-        <source>The instructor&apos;s console, %1, listens on it: run the exercise from the console&apos;s Exercise page (F5), or close the console and start again.</source>
-        <translation>La console dell’istruttore, %1, è in ascolto su di essa: avviate l’esercitazione dalla pagina Esercitazione della console (F5), oppure chiudete la console e ricominciate.</translation>
-    </message>
-    <message>
-        <source>It is held by %1: close that program and start again.</source>
-        <translation>È occupata da %1: chiudete quel programma e ricominciate.</translation>
-    </message>
-    <message>
         <source>practice partner: %1, MMSI %2, at %3, on %4 (data port %5). Ctrl+C ends.</source>
         <translation>partner di esercitazione: %1, MMSI %2, a %3, su %4 (porta dati %5). Ctrl+C termina.</translation>
     </message>
@@ -2657,10 +2680,6 @@ It is held by %1: close that program and start the console again.</source>
     <message>
         <source>finished; the record is %1 (quillet-exercise report %1)</source>
         <translation>terminato; il registro è %1 (quillet-exercise report %1)</translation>
-    </message>
-    <message>
-        <source>%1 cannot be made</source>
-        <translation>impossibile creare %1</translation>
     </message>
     <message>
         <source>check takes one exercise file</source>
@@ -2697,10 +2716,6 @@ It is held by %1: close that program and start the console again.</source>
     <message>
         <source>report takes one session record</source>
         <translation>report richiede un registro di sessione</translation>
-    </message>
-    <message>
-        <source>%1 is the record itself; name another file</source>
-        <translation>%1 è il registro stesso; indicate un altro file</translation>
     </message>
     <message>
         <source>name a command</source>

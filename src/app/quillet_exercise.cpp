@@ -3,18 +3,16 @@
 #include "core/config/ClassroomServer.h"
 #include "core/config/IniFile.h"
 #include "core/env/Translation.h"
-#include "core/net/PortHolder.h"
-#include "core/net/SocketError.h"
 #include "core/net/UdpServer.h"
 #include "core/text/ReadableText.h"
 #include "exercise/Assessment.h"
+#include "exercise/ClassroomController.h"
 #include "exercise/ClassroomSession.h"
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRunner.h"
 #include "exercise/ReportFile.h"
 #include "exercise/SessionRecord.h"
-#include "exercise/SpurtAudio.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -189,30 +187,15 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
         session.stop();
     });
 
-    try {
-        ExerciseRunner::Options runner;
-        runner.speed = options.speed;
-        runner.immediate = options.immediate;
-        runner.seed = options.seed;
-        session.run(exercise, runner, options.recordPath);
-    } catch (const RecordError &e) {
-        err() << "quillet-exercise: " << shown(QString::fromUtf8(e.what())) << "\n";
-        return 1;
-    } catch (const std::exception &e) {
-        // The station's own words for a held port, which port it was, and
-        // what to do about the program that holds it.
-        err() << "quillet-exercise: "
-              << Terminal::tr("%1 (data port %2)").arg(QString::fromUtf8(e.what())).arg(options.network.dataPort)
-              << "\n";
-        const PortHolder holder =
-            SocketError::isPortInUse(e) ? PortHolder::ofUdpPort(quint16(options.network.dataPort)) : PortHolder();
-        if (holder.program == QLatin1String("quillet-instructor"))
-            err() << Terminal::tr("The instructor's console, %1, listens on it: run the exercise from the console's "
-                                  "Exercise page (F5), or close the console and start again.")
-                         .arg(holder.text())
-                  << "\n";
-        else if (holder.known())
-            err() << Terminal::tr("It is held by %1: close that program and start again.").arg(holder.text()) << "\n";
+    ClassroomController controller(session, ClassroomController::Program::Command, environment);
+    ExerciseRunner::Options runner;
+    runner.speed = options.speed;
+    runner.immediate = options.immediate;
+    runner.seed = options.seed;
+    // The station's own words for a held port, which port it was, and what
+    // to do about the program that holds it; or why the record cannot be made.
+    if (const Result<> running = controller.run(exercise, runner, options.recordPath); !running) {
+        err() << "quillet-exercise: " << shown(running.text()) << "\n";
         return 1;
     }
     const QString where = options.network.whereText();
@@ -295,45 +278,6 @@ int runExercise(const Exercise &exercise, const RunOptions &options, const Stati
           << "\n";
     out().flush();
     return code;
-}
-
-// Every talk spurt of the record as a WAV file in folder, named by its
-// start, channel and talker (made safe as names); an existing file only
-// with force, a link never.
-bool saveSpurts(const QString &recordPath, const QString &folder, bool force)
-{
-    SessionRecord record;
-    record.openToRead(recordPath); // throws
-    if (!QDir().mkpath(folder)) {
-        err() << "quillet-exercise: " << Terminal::tr("%1 cannot be made").arg(folder) << "\n";
-        return false;
-    }
-    int saved = 0;
-    bool ok = true;
-    // One spurt's audio at a time, as read.
-    record.forEachSpurt(
-        [&](const RecordedSpurt &s) {
-            if (!ok)
-                return;
-            const QString name =
-                QStringLiteral("%1/%2-ch%3-%4.wav")
-                    .arg(folder,
-                         QDateTime::fromMSecsSinceEpoch(s.startMs).toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")),
-                         ReportFile::namePart(s.channel),
-                         s.talker.isEmpty() ? QStringLiteral("unknown") : ReportFile::namePart(s.talker));
-            const ReportFile::Result written = ReportFile::write(
-                name, spurt_audio::wav(s), force ? ReportFile::Overwrite::Allowed : ReportFile::Overwrite::Never);
-            if (!written.ok()) {
-                err() << "quillet-exercise: " << shown(written.text) << "\n";
-                ok = false;
-                return;
-            }
-            ++saved;
-        },
-        true);
-    if (ok)
-        out() << Terminal::tr("%Ln talk spurt(s) saved in %1", nullptr, saved).arg(folder) << "\n";
-    return ok;
 }
 
 bool port(const QString &text, int *value)
@@ -462,46 +406,53 @@ int reportCommand(const CommandLine &line)
             assessment->setCentre(parser.value(centre).trimmed());
         if (assessment && parser.isSet(examiner))
             assessment->setExaminer(parser.value(examiner).trimmed());
-        // Each written only when asked for, a piece at a time.
-        auto pieces = [](const std::function<void(const std::function<void(const QString &)> &)> &write) {
-            return [write](QIODevice &file) {
-                bool ok = true;
-                write([&](const QString &piece) {
-                    const QByteArray bytes = piece.toUtf8();
-                    ok = ok && file.write(bytes) == bytes.size();
-                });
-                return ok;
-            };
-        };
+        const ReportFile::Overwrite overwrite =
+            parser.isSet(force) ? ReportFile::Overwrite::Allowed : ReportFile::Overwrite::Never;
+        // Each written only when asked for: the debrief a piece at a time,
+        // as the console exports it; the scores whole.
         auto whole = [](const std::function<QByteArray()> &bytes) {
             return [bytes](QIODevice &file) {
                 const QByteArray b = bytes();
                 return file.write(b) == b.size();
             };
         };
-        const std::pair<const QCommandLineOption *, std::function<bool(QIODevice &)>> files[] = {
-            {&html, pieces([&](const auto &out) { debrief.writeHtml(out); })},
-            {&csv, pieces([&](const auto &out) { debrief.writeCsv(out); })},
-            {&scores, whole([&] { return assessment->csv().toUtf8(); })},
-            {&pdf, whole([&] { return assessment->pdf(); })}};
-        for (const auto &[option, produce] : files) {
+        const std::pair<const QCommandLineOption *, std::function<Result<>(const QString &)>> files[] = {
+            {&html,
+             [&](const QString &target) {
+                 return ClassroomController::exportDebrief(debrief, args[1], target, ClassroomController::Report::Html,
+                                                           overwrite);
+             }},
+            {&csv,
+             [&](const QString &target) {
+                 return ClassroomController::exportDebrief(debrief, args[1], target, ClassroomController::Report::Csv,
+                                                           overwrite);
+             }},
+            {&scores,
+             [&](const QString &target) {
+                 return ClassroomController::writeReport(args[1], target,
+                                                         whole([&] { return assessment->csv().toUtf8(); }), overwrite);
+             }},
+            {&pdf, [&](const QString &target) {
+                 return ClassroomController::writeReport(args[1], target, whole([&] { return assessment->pdf(); }),
+                                                         overwrite);
+             }}};
+        for (const auto &[option, write] : files) {
             if (!parser.isSet(*option))
                 continue;
-            const QString target = parser.value(*option);
-            if (QFileInfo(target).canonicalFilePath() == QFileInfo(args[1]).canonicalFilePath()) {
-                err() << "quillet-exercise: " << Terminal::tr("%1 is the record itself; name another file").arg(target)
-                      << "\n";
-                return 1;
-            }
-            const ReportFile::Result written = ReportFile::write(
-                target, produce, parser.isSet(force) ? ReportFile::Overwrite::Allowed : ReportFile::Overwrite::Never);
-            if (!written.ok()) {
-                err() << "quillet-exercise: " << shown(written.text) << "\n";
+            if (const Result<> written = write(parser.value(*option)); !written) {
+                err() << "quillet-exercise: " << shown(written.text()) << "\n";
                 return 1;
             }
         }
-        if (parser.isSet(spurts) && !saveSpurts(args[1], parser.value(spurts), parser.isSet(force)))
-            return 1;
+        if (parser.isSet(spurts)) {
+            const Result<int> saved = ClassroomController::saveSpurts(args[1], parser.value(spurts), overwrite);
+            if (!saved) {
+                err() << "quillet-exercise: " << shown(saved.text()) << "\n";
+                return 1;
+            }
+            out() << Terminal::tr("%Ln talk spurt(s) saved in %1", nullptr, saved.value()).arg(parser.value(spurts))
+                  << "\n";
+        }
         out() << shown(debrief.text());
     } catch (const std::exception &e) {
         err() << "quillet-exercise: " << shown(QString::fromUtf8(e.what())) << "\n";

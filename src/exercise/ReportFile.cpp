@@ -17,17 +17,16 @@ QString system_error(int code)
 
 // A new file, made here and nowhere else (O_EXCL refuses whatever is in the
 // way, a link included); removed again when it cannot be written whole.
-ReportFile::Result write_new(const QString &path, const QByteArray &native,
-                             const std::function<bool(QIODevice &)> &produce)
+Result<> write_new(const QString &path, const QByteArray &native, const std::function<bool(QIODevice &)> &produce)
 {
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int code = errno;
         if (code == EEXIST)
-            return {ReportFile::Outcome::Exists,
-                    ReportFile::tr("%1 exists; name another file, or add --force to write over it").arg(path)};
-        return {ReportFile::Outcome::Failed,
-                ReportFile::tr("%1 could not be written: %2").arg(path, system_error(code))};
+            return Failure{Failure::Kind::Exists,
+                           ReportFile::tr("%1 exists; name another file, or add --force to write over it").arg(path)};
+        return Failure{Failure::Kind::Failed,
+                       ReportFile::tr("%1 could not be written: %2").arg(path, system_error(code))};
     }
     QFile file;
     QString error;
@@ -41,34 +40,34 @@ ReportFile::Result write_new(const QString &path, const QByteArray &native,
     if (error.isEmpty())
         return {};
     ::unlink(native.constData());
-    return {ReportFile::Outcome::Failed, ReportFile::tr("%1 could not be written: %2").arg(path, error)};
+    return Failure{Failure::Kind::Failed, ReportFile::tr("%1 could not be written: %2").arg(path, error)};
 }
 
 } // namespace
 
-ReportFile::Result ReportFile::write(const QString &path, const QByteArray &bytes, Overwrite overwrite)
+Result<> ReportFile::write(const QString &path, const QByteArray &bytes, Overwrite overwrite)
 {
     return write(
         path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }, overwrite);
 }
 
-ReportFile::Result ReportFile::write(const QString &path, const std::function<bool(QIODevice &)> &produce,
-                                     Overwrite overwrite)
+Result<> ReportFile::write(const QString &path, const std::function<bool(QIODevice &)> &produce, Overwrite overwrite)
 {
     const QByteArray native = QFile::encodeName(path);
     struct stat st;
     if (::lstat(native.constData(), &st) != 0)
         return write_new(path, native, produce);
     if (S_ISLNK(st.st_mode))
-        return {Outcome::Link, tr("%1 is a symbolic link; name the file itself").arg(path)};
+        return Failure{Failure::Kind::Link, tr("%1 is a symbolic link; name the file itself").arg(path)};
     if (overwrite == Overwrite::Never)
-        return {Outcome::Exists, tr("%1 exists; name another file, or add --force to write over it").arg(path)};
+        return Failure{Failure::Kind::Exists,
+                       tr("%1 exists; name another file, or add --force to write over it").arg(path)};
     // Written beside the target and put in its place only once whole; the
     // rename replaces whatever name is there, never writes through it.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly) || !produce(file) || !file.commit())
-        return {Outcome::Failed, tr("%1 could not be written: %2").arg(path, file.errorString())};
+        return Failure{Failure::Kind::Failed, tr("%1 could not be written: %2").arg(path, file.errorString())};
     return {};
 }
 

@@ -20,7 +20,6 @@ public:
     explicit RecordError(const QString &text) : std::runtime_error(text.toStdString()) {}
 };
 
-// One DSC call as the record keeps it: the texts a station's log shows.
 // One call heard: the call itself, and its texts as the record keeps them
 // (made from the call when heard; a record read back shows what it kept).
 struct RecordedCall

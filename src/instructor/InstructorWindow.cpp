@@ -10,22 +10,18 @@
 #include "StationsPage.h"
 #include "TrafficPage.h"
 #include "core/config/IniFile.h"
-#include "core/net/PortHolder.h"
-#include "core/net/SocketError.h"
-#include "core/net/UdpServer.h"
 #include "core/text/ReadableText.h"
+#include "exercise/ClassroomController.h"
 #include "exercise/ClassroomMonitor.h"
 #include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRunner.h"
 #include "exercise/ReportFile.h"
 #include "exercise/SimulatedStation.h"
-#include "exercise/SpurtAudio.h"
 #include "ui/ManualWindow.h"
 #include "ui/Modal.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/ClassroomServerDialog.h"
-#include "voice/VoiceEngine.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,9 +38,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -65,9 +59,8 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     m_session = new ClassroomSession(m_settings.network, m_settings.coastMmsi, m_environment, this);
     m_monitor = &m_session->monitor();
     m_coast = m_session->coast();
-    m_voice = std::make_unique<VoiceEngine>(&m_session->audio());
-    m_voice->setTalker(m_settings.coastMmsi.toUInt());
-    m_voice->join(m_session->link());
+    m_controller =
+        std::make_unique<ClassroomController>(*m_session, ClassroomController::Program::Console, m_environment);
     m_roster = new RosterModel(this);
     m_roster->setNames(m_settings.names);
     m_activity = new ChannelActivityModel(this);
@@ -184,7 +177,7 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
 InstructorWindow::~InstructorWindow()
 {
     qApp->removeEventFilter(this);
-    m_voice.reset(); // on the session's audio thread
+    m_controller.reset(); // its voice is on the session's audio thread
     delete m_session;
 }
 
@@ -245,28 +238,10 @@ void InstructorWindow::buildMenus()
 
 bool InstructorWindow::startListening(QString *error)
 {
-    try {
-        m_session->listen();
-    } catch (const std::exception &e) {
-        if (!error)
-            return false;
-        const QString what = QString::fromStdString(e.what());
-        if (m_settings.network.server.inUse()) {
-            *error = what;
-            return false;
-        }
-        *error = tr("%1 (data port %2)").arg(what).arg(m_settings.network.dataPort);
-        const PortHolder holder =
-            SocketError::isPortInUse(e) ? PortHolder::ofUdpPort(quint16(m_settings.network.dataPort)) : PortHolder();
-        if (holder.program == QLatin1String("quillet-exercise"))
-            *error += tr("\n%1 holds it: stop it (Ctrl+C in its terminal) and start the console again; "
-                         "the console's Exercise page runs exercises too.")
-                          .arg(holder.text());
-        else if (holder.known())
-            *error += tr("\nIt is held by %1: close that program and start the console again.").arg(holder.text());
-        return false;
-    }
-    return true;
+    const Result<> listening = m_controller->listen();
+    if (!listening && error)
+        *error = listening.text();
+    return listening.ok();
 }
 
 void InstructorWindow::say(const QString &line)
@@ -321,11 +296,12 @@ bool InstructorWindow::runExercise()
     m_metBy.clear();
     m_notSent.clear();
     m_exercise->showWarning(QString());
-    try {
-        if (!m_session->run(m_openExercise, m_exercise->speed()))
-            return false;
-    } catch (const std::exception &e) {
-        say(tr("the exercise cannot run: %1").arg(QString::fromStdString(e.what())));
+    if (isRunning())
+        return false;
+    ExerciseRunner::Options options;
+    options.speed = m_exercise->speed();
+    if (const Result<> running = m_controller->run(m_openExercise, options); !running) {
+        say(tr("the exercise cannot run: %1").arg(running.text()));
         return false;
     }
     m_exercise->setRunState(ExercisePage::RunState::Running);
@@ -361,39 +337,16 @@ void InstructorWindow::setPartner(bool on)
 
 QString InstructorWindow::newRecordPath() const
 {
-    const QString folder =
-        m_environment.isInstalled()
-            ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quillet/records")
-            : m_environment.programFolder() + QStringLiteral("records");
-    QDir().mkpath(folder);
-    // The open exercise's title, as a file name can carry it (letters of
-    // any language, digits), says which lesson it was.
-    static const QRegularExpression notInAName(QStringLiteral("[^\\p{L}\\p{N}]+"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
-    QString title = m_openExercise.title.toLower();
-    title.replace(notInAName, QStringLiteral("-"));
-    title = title.left(40);
-    while (title.startsWith(u'-'))
-        title.remove(0, 1);
-    while (title.endsWith(u'-'))
-        title.chop(1);
-    const QString stem = folder + QStringLiteral("/session-") + (title.isEmpty() ? QString() : title + u'-')
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    // A record is never overwritten: a second one within the same second gets a number.
-    QString path = stem + QStringLiteral(".quillet");
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QStringLiteral("%1-%2.quillet").arg(stem).arg(n);
-    return path;
+    return m_controller->newRecordPath(m_openExercise.title);
 }
 
 bool InstructorWindow::startRecording(const QString &path, QString *error)
 {
-    try {
-        m_session->startRecording(path, m_openExercise.title.isEmpty() ? tr("Classroom session") : m_openExercise.title,
-                                  m_exercise->speed());
-    } catch (const std::exception &e) {
+    const Result<> recording = m_controller->startRecording(
+        path, m_openExercise.title.isEmpty() ? tr("Classroom session") : m_openExercise.title, m_exercise->speed());
+    if (!recording) {
         if (error)
-            *error = QString::fromStdString(e.what());
+            *error = recording.text();
         return false;
     }
     m_recordingLabel->setText(tr(" ● REC %1 ").arg(path));
@@ -487,10 +440,11 @@ bool InstructorWindow::exportDebrief(const QString &path, bool html, QString *er
     try {
         const Debrief debrief = Debrief::load(m_recordOpen);
         // The file dialog has asked before a file is written over.
-        const ReportFile::Result written =
-            ReportFile::write(path, (html ? debrief.html() : debrief.csv()).toUtf8(), ReportFile::Overwrite::Allowed);
-        if (!written.ok() && error)
-            *error = written.text;
+        const Result<> written = ClassroomController::exportDebrief(
+            debrief, m_recordOpen, path, html ? ClassroomController::Report::Html : ClassroomController::Report::Csv,
+            ReportFile::Overwrite::Allowed);
+        if (!written && error)
+            *error = written.text();
         return written.ok();
     } catch (const std::exception &e) {
         if (error)
@@ -501,26 +455,14 @@ bool InstructorWindow::exportDebrief(const QString &path, bool html, QString *er
 
 bool InstructorWindow::playSpurt(int index, QString *error)
 {
-    try {
-        SessionRecord record;
-        record.openToRead(m_recordOpen);
-        const QList<RecordedSpurt> spurts = record.spurts(true);
-        if (index < 0 || index >= spurts.size())
-            return false;
-        const QString wav =
-            QDir::temp().filePath(QStringLiteral("quillet-spurt-%1.wav").arg(QCoreApplication::applicationPid()));
-        if (!spurt_audio::write_wav(spurts[index], wav) || !m_voice->playFile(wav)) {
-            if (error)
-                *error = tr("The talk spurt cannot be played: %1").arg(m_voice->fileError());
-            return false;
-        }
-        say(tr("playing talk on channel %1 by %2").arg(spurts[index].channel, spurts[index].talker));
-        return true;
-    } catch (const std::exception &e) {
-        if (error)
-            *error = QString::fromStdString(e.what());
+    const Result<RecordedSpurt> playing = m_controller->playSpurt(m_recordOpen, index);
+    if (!playing) {
+        if (error && playing.kind() != Failure::Kind::NotFound)
+            *error = playing.text();
         return false;
     }
+    say(tr("playing talk on channel %1 by %2").arg(playing.value().channel, playing.value().talker));
+    return true;
 }
 
 bool InstructorWindow::sendCall(const Inject &inject, QString *error)
@@ -544,35 +486,23 @@ void InstructorWindow::sendCallByHand()
 void InstructorWindow::listen(bool on)
 {
     if (!on) {
-        m_voice->closeReceiver();
+        m_controller->stopListening();
         return;
     }
-    const int row = m_coast->channelRow(m_channels->channel());
-    if (row < 0)
-        return;
-    const Station::VoicePorts ports = m_coast->station().voicePorts(row);
-    m_voice->tune(ports.receivePort(), ports.transmitPort());
-    say(tr("listening to channel %1").arg(m_channels->channel()));
+    if (m_controller->listenTo(m_channels->channel()))
+        say(tr("listening to channel %1").arg(m_channels->channel()));
 }
 
 void InstructorWindow::talk(bool on)
 {
-    if (on == m_talking)
+    if (on == m_controller->isTalking())
         return;
-    m_talking = on;
     if (!on) {
-        m_voice->stopTalking();
-        if (m_channels->isListening())
-            m_voice->openReceiver();
+        m_controller->stopTalking(m_channels->isListening());
         return;
     }
-    if (const int row = m_coast->channelRow(m_channels->channel()); row >= 0) {
-        const Station::VoicePorts ports = m_coast->station().voicePorts(row);
-        m_voice->setPorts(ports.receivePort(), ports.transmitPort());
-    }
-    if (m_voice->startTalking() != VoiceEngine::Talk::Started) {
-        m_talking = false;
-        modal::show_error(tr("Please check audio source (microphone) !"));
+    if (const Result<> talking = m_controller->startTalking(m_channels->channel()); !talking) {
+        modal::show_error(talking.text());
         return;
     }
     say(tr("talking on channel %1").arg(m_channels->channel()));
@@ -597,7 +527,7 @@ void InstructorWindow::closeEvent(QCloseEvent *event)
     if (isRunning())
         stopExercise();
     stopRecording();
-    m_voice->closeAll();
+    m_controller->closeVoice();
     QMainWindow::closeEvent(event);
 }
 

@@ -7,6 +7,7 @@
 #include "InstructorSettings.h"
 #include "core/env/StationEnvironment.h"
 #include "exercise/Assessment.h"
+#include "exercise/ClassroomController.h"
 #include "exercise/ClassroomSession.h"
 #include "exercise/Exercise.h"
 #include "exercise/SessionRecord.h"
@@ -72,7 +73,8 @@ public:
 
     ClassroomSession &session() { return *m_session; }
     ClassroomMonitor &monitor() { return *m_monitor; }
-    VoiceEngine &voice() { return *m_voice; }
+    VoiceEngine &voice() { return m_controller->voice(); }
+    ClassroomController &controller() { return *m_controller; }
     QTabWidget *pages() const { return m_pages; }
     TrafficPage *trafficPage() const { return m_traffic; }
     StationsPage *stationsPage() const { return m_stations; }
@@ -111,15 +113,14 @@ private:
     InstructorSettings m_settings;
     // The classroom this window shows and controls.
     ClassroomSession *m_session;
-    ClassroomMonitor *m_monitor; // the session's
-    SimulatedStation *m_coast;   // the session's
-    std::unique_ptr<VoiceEngine> m_voice;
+    ClassroomMonitor *m_monitor;                       // the session's
+    SimulatedStation *m_coast;                         // the session's
+    std::unique_ptr<ClassroomController> m_controller; // of m_session
     Exercise m_openExercise;
     bool m_exerciseOk = false;
     QHash<QString, QStringList> m_metBy; // expectation id → who met it, how fast
     QStringList m_notSent;               // injects of the running exercise given up
     QString m_recordOpen;
-    bool m_talking = false;
 
     QTabWidget *m_pages;
     TrafficPage *m_traffic;

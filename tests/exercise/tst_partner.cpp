@@ -15,6 +15,7 @@
 #include "core/net/SocketError.h"
 #include "core/net/UdpServer.h"
 #include "core/station/Station.h"
+#include "exercise/ClassroomController.h"
 #include "exercise/ClassroomMonitor.h"
 #include "exercise/ClassroomSession.h"
 #include "exercise/ExerciseRunner.h"
@@ -239,6 +240,22 @@ private slots:
         QCOMPARE(holder.pid, QCoreApplication::applicationPid());
         QCOMPARE(holder.program, QStringLiteral("tst_partner"));
         QVERIFY(!PortHolder::ofUdpPort(1).known());
+
+        // What the console and the command say about it, from one place:
+        // the port, who holds it, and what to do.
+        for (const auto program : {ClassroomController::Program::Command, ClassroomController::Program::Console}) {
+            ClassroomController controller(second, program, folder.environment());
+            const Result<> running = controller.run(partner, ExerciseRunner::Options());
+            QVERIFY(!running);
+            QCOMPARE(running.kind(), Failure::Kind::PortInUse);
+            const QString expected =
+                QStringLiteral("%1 (data port 8090)\nIt is held by tst_partner (process %2): close that program and "
+                               "start %3.")
+                    .arg(UdpServer::addressInUseText())
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(program == ClassroomController::Program::Console ? "the console again" : "again");
+            QCOMPARE(running.text(), expected);
+        }
     }
 
 private:
