@@ -53,9 +53,8 @@ void ClassroomMonitor::start()
 {
     if (m_transport || !m_link)
         return;
-    const QString error = m_link->open();
-    if (!error.isEmpty())
-        throw std::runtime_error(error.toStdString());
+    if (const Result<> opened = m_link->open(); !opened)
+        throw std::runtime_error(opened.text().toStdString());
     // The datagrams for the data port, as on the network.
     std::unique_ptr<DscTransport> transport = m_link->dscTransport(dataPort());
     connect(transport.get(), &DscTransport::datagramReceived, this, &ClassroomMonitor::hear);

@@ -180,9 +180,9 @@ SimulatedStation &ClassroomSession::stationFor(const QString &mmsi)
     return *m_byHand.value(mmsi);
 }
 
-bool ClassroomSession::sendCall(const Inject &inject, QString *error)
+Result<> ClassroomSession::sendCall(const Inject &inject)
 {
-    const bool sent = stationFor(inject.from).inject(inject, error);
+    const Result<> sent = stationFor(inject.from).inject(inject);
     if (sent)
         emit said(tr("sent %1 as %2").arg(inject.kind, inject.from));
     return sent;

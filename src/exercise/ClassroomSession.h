@@ -9,6 +9,7 @@
 #include "ExerciseRunner.h"
 #include "ExpectationTracker.h"
 #include "SessionRecord.h"
+#include "core/Result.h"
 #include "core/classroom/ClassroomLink.h"
 #include "core/env/StationEnvironment.h"
 
@@ -69,7 +70,7 @@ public:
 
     // The station an MMSI is played by: the coast station, or one made for it.
     SimulatedStation &stationFor(const QString &mmsi);
-    bool sendCall(const Inject &inject, QString *error);
+    Result<> sendCall(const Inject &inject);
 
     // Records from now (RecordError when it cannot), the running
     // exercise's expectations with it.

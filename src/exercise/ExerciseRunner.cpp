@@ -214,13 +214,13 @@ bool ExerciseRunner::sendCopy(int index, const Inject &inject, const QString &no
     for (SimulatedStation *s : std::as_const(m_stations)) {
         if (s->profile().name != inject.from)
             continue;
-        QString error;
-        sent = s->inject(inject, &error);
+        const Result<> injected = s->inject(inject);
+        sent = injected.ok();
         const QString retried = tries > 1 ? tr(" (try %1 of %2)").arg(tries).arg(MaxTries) : QString();
         const QString line = sent ? tr("inject %1: %2 sent %3%4%5%6")
                                         .arg(inject.id, inject.from, inject.kind,
                                              inject.to.isEmpty() ? QString() : tr(" to ") + inject.to, note, retried)
-                                  : tr("inject %1 failed: %2%3").arg(inject.id, error, retried);
+                                  : tr("inject %1 failed: %2%3").arg(inject.id, injected.text(), retried);
         emit said(line);
         recordEvent(sent ? QStringLiteral("inject") : QStringLiteral("inject failed"), inject.id, line, at);
         if (sent)

@@ -87,10 +87,9 @@ void SimulatedStation::answer(const DscCall &heard, const CoastStationAnswer &a)
         call = ack_builder::test_ack(heard, own);
         break;
     }
-    QString error;
     const QString to = heard.TXMMSI;
-    if (!send(call, &error)) {
-        emit said(tr("%1 could not answer %2: %3").arg(m_profile.name, to, error));
+    if (const Result<> sent = send(call); !sent) {
+        emit said(tr("%1 could not answer %2: %3").arg(m_profile.name, to, sent.text()));
         return;
     }
     QString what = call_kind::of(call.call);
@@ -100,31 +99,28 @@ void SimulatedStation::answer(const DscCall &heard, const CoastStationAnswer &a)
     if (a.kind == AckKind::Routine && a.able && !m_profile.spokenReply.isEmpty()) {
         // The other station needs a moment to change channel.
         QTimer::singleShot(m_immediate ? 0 : int(m_profile.replyAfterMs / m_speed), this, [this, channel = a.channel] {
-            QString error;
-            if (speak(m_profile.spokenReply, channel, &error))
+            if (const Result<> spoken = speak(m_profile.spokenReply, channel))
                 emit said(tr("%1 speaks on channel %2").arg(m_profile.name, channel));
             else
-                emit said(tr("%1 cannot speak on channel %2: %3").arg(m_profile.name, channel, error));
+                emit said(tr("%1 cannot speak on channel %2: %3").arg(m_profile.name, channel, spoken.text()));
         });
     }
 }
 
-bool SimulatedStation::send(const OutgoingCall &call, QString *error, const QString &as)
+Result<> SimulatedStation::send(const OutgoingCall &call, const QString &as)
 {
     try {
         if (as.isEmpty())
             m_station.send(call);
         else
             m_station.sendAs(call, as);
-        return true;
+        return {};
     } catch (const std::exception &e) {
-        if (error)
-            *error = QString::fromStdString(e.what());
-        return false;
+        return Failure{Failure::Kind::Failed, QString::fromStdString(e.what())};
     }
 }
 
-bool SimulatedStation::inject(const Inject &inject, QString *error)
+Result<> SimulatedStation::inject(const Inject &inject)
 {
     const QString own = inject.fromMmsi.isEmpty() ? m_profile.mmsi : inject.fromMmsi;
     const QString &kind = inject.kind;
@@ -142,7 +138,7 @@ bool SimulatedStation::inject(const Inject &inject, QString *error)
         return f;
     };
     if (kind == QLatin1String("voice"))
-        return speak(inject.wav, inject.channel, error);
+        return speak(inject.wav, inject.channel);
     OutgoingCall call;
     // An acknowledgement answers a call the trainee's station (to) would have sent.
     auto callFromTrainee = [](const OutgoingCall &original) { return original.call; };
@@ -183,12 +179,9 @@ bool SimulatedStation::inject(const Inject &inject, QString *error)
     else if (kind == QLatin1String("test_ack"))
         call = ack_builder::test_ack(
             callFromTrainee(call_builder::individual_call(inject.to, own, call_builder::IndividualKind::Test)), own);
-    else {
-        if (error)
-            *error = tr("no such kind of call: %1").arg(kind);
-        return false;
-    }
-    return send(call, error, inject.fromMmsi);
+    else
+        return Failure{Failure::Kind::NotFound, tr("no such kind of call: %1").arg(kind)};
+    return send(call, inject.fromMmsi);
 }
 
 int SimulatedStation::channelRow(const QString &channel) const
@@ -199,23 +192,17 @@ int SimulatedStation::channelRow(const QString &channel) const
     return -1;
 }
 
-bool SimulatedStation::speak(const QString &wav, const QString &channel, QString *error)
+Result<> SimulatedStation::speak(const QString &wav, const QString &channel)
 {
     const int row = channelRow(channel);
     const Station::VoicePorts ports = row < 0 ? Station::VoicePorts{} : m_station.voicePorts(row);
-    if (!ports.transmitPort()) {
-        if (error)
-            *error = tr("channel %1 has no voice port").arg(channel);
-        return false;
-    }
+    if (!ports.transmitPort())
+        return Failure{Failure::Kind::NotFound, tr("channel %1 has no voice port").arg(channel)};
     VoiceEngine &engine = voice();
     engine.stopFile();
     engine.setPorts(0, ports.transmitPort());
-    if (!engine.transmitFile(wav)) {
-        if (error)
-            *error = engine.fileError();
-        return false;
-    }
+    if (!engine.transmitFile(wav))
+        return Failure{Failure::Kind::Failed, engine.fileError()};
     qCDebug(lcExercise) << m_profile.name << "speaks" << wav << "on port" << ports.transmitPort();
-    return true;
+    return {};
 }

@@ -6,6 +6,7 @@
 
 #include "CoastStationRules.h"
 #include "Exercise.h"
+#include "core/Result.h"
 #include "core/classroom/ClassroomLink.h"
 #include "core/dsc/DatagramWriter.h"
 #include "core/station/Station.h"
@@ -37,13 +38,12 @@ public:
 
     // One datagram heard on the data port.
     void hear(const QByteArray &datagram);
-    // Sends what an inject asks of this station. False, and error says why,
-    // when it could not.
-    bool inject(const Inject &inject, QString *error);
+    // Sends what an inject asks of this station; a failure says why.
+    Result<> inject(const Inject &inject);
     // The channel table's row of a channel ("06"), or -1.
     int channelRow(const QString &channel) const;
-    // Speaks a WAV file on a channel ("06"); false when it cannot.
-    bool speak(const QString &wav, const QString &channel, QString *error);
+    // Speaks a WAV file on a channel ("06"); a failure says why.
+    Result<> speak(const QString &wav, const QString &channel);
 
 signals:
     // A line for the terminal: what it heard and what it did about it.
@@ -54,7 +54,7 @@ private:
     VoiceEngine &voice();
     void answer(const DscCall &heard, const CoastStationAnswer &answer);
     // as: the MMSI it speaks for (empty: its own).
-    bool send(const OutgoingCall &call, QString *error, const QString &as = QString());
+    Result<> send(const OutgoingCall &call, const QString &as = QString());
 
     SimulatedStationProfile m_profile;
     ClassroomLink &m_link;

@@ -190,11 +190,8 @@ void InstructorWindow::editClassroomServer()
 {
     // The console's own [classroom] keys, in its settings file.
     const QString path = settingsPath();
-    ClassroomServerDialog dialog(ClassroomServer::load(IniFile(path)), [&path](const ClassroomServer &chosen) {
-        QString error;
-        chosen.save(path, &error);
-        return error;
-    });
+    ClassroomServerDialog dialog(ClassroomServer::load(IniFile(path)),
+                                 [&path](const ClassroomServer &chosen) { return chosen.save(path); });
     if (modal::exec_dialog(dialog) == QDialog::Accepted)
         modal::show_message(tr("The console uses the classroom server so set from its next start."));
 }
@@ -467,7 +464,10 @@ bool InstructorWindow::playSpurt(int index, QString *error)
 
 bool InstructorWindow::sendCall(const Inject &inject, QString *error)
 {
-    return m_session->sendCall(inject, error);
+    const Result<> sent = m_session->sendCall(inject);
+    if (!sent && error)
+        *error = sent.text();
+    return sent.ok();
 }
 
 void InstructorWindow::sendCallByHand()

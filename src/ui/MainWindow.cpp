@@ -150,9 +150,8 @@ void MainWindow::askForTheMmsi()
         return;
     StationSettings chosen = m_station->settings();
     chosen.stationMmsi = dialog.mmsi();
-    QString error;
-    if (!chosen.save(m_station->settingsPath(), StationSettings::Part::StationMmsi, &error)) {
-        modal::show_error(error);
+    if (const Result<> saved = chosen.save(m_station->settingsPath(), StationSettings::Part::StationMmsi); !saved) {
+        modal::show_error(saved.text());
         return;
     }
     for (const QString &notice : m_station->apply(chosen))
@@ -404,7 +403,7 @@ void MainWindow::firstShow()
 
     const StationSettings &s = m_station->settings();
     if (s.restorePosition) {
-        window_position::restore(*this, objectName(), *m_windowSettings);
+        window_position::restore(*this, s.window);
     } else {
         const QScreen *screen = QGuiApplication::primaryScreen();
         const int screenWidth = screen ? screen->geometry().width() : 1024;
@@ -430,11 +429,10 @@ void MainWindow::firstShow()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    try {
-        window_position::save(*this, objectName(), *m_windowSettings);
-    } catch (const IniWriteError &error) {
-        modal::show_error(error.message());
-    }
+    StationSettings placed = m_station->settings();
+    placed.window = window_position::take(*this);
+    if (const Result<> saved = placed.save(m_station->settingsPath(), StationSettings::Part::Window); !saved)
+        modal::show_error(saved.text());
     m_radioPage->library()->playerTimer->stop();
     m_voice->closeAll();
     event->accept();
@@ -464,11 +462,8 @@ void MainWindow::editSettings()
     StationSettings chosen;
     {
         // As the file holds them now.
-        SetupDialog dialog(StationSettings::load(path), [&path](StationSettings &value) {
-            QString error;
-            value.save(path, StationSettings::Part::Setup, &error);
-            return error;
-        });
+        SetupDialog dialog(StationSettings::load(path),
+                           [&path](StationSettings &value) { return value.save(path, StationSettings::Part::Setup); });
         saved = modal::exec_dialog(dialog) == QDialog::Accepted;
         bindAddress = dialog.bindAddress();
         chosen = dialog.value();
@@ -511,9 +506,7 @@ void MainWindow::editClassroomServer()
             chosen.network.server,
             [&](const ClassroomServer &server) {
                 chosen.network.server = server;
-                QString error;
-                chosen.save(path, StationSettings::Part::Classroom, &error);
-                return error;
+                return chosen.save(path, StationSettings::Part::Classroom);
             },
             this);
         saved = modal::exec_dialog(dialog) == QDialog::Accepted;

@@ -213,8 +213,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(session.audio().connectionsMade() == 1, 5000);
         run_for(300); // the voice connection and the subscriptions reach the broker
         for (const QString &mmsi : played) {
-            QString error;
-            QVERIFY2(session.stationFor(mmsi).speak(tone, QStringLiteral("16"), &error), qPrintable(error));
+            const Result<> spoken = session.stationFor(mmsi).speak(tone, QStringLiteral("16"));
+            QVERIFY2(spoken, qPrintable(spoken.text()));
             QTRY_VERIFY_WITH_TIMEOUT(talkers.contains(mmsi), 5000);
         }
         QCOMPARE(session.audio().connectionsMade(), 1);

@@ -52,11 +52,8 @@ private slots:
     {
         StationFolder folder("; trainee 4\n[radio]\nmmsi=274111001\n");
         const QString path = folder.path() + "/quillet.ini";
-        ClassroomServerDialog dialog(ClassroomServer::load(IniFile(path)), [&path](const ClassroomServer &chosen) {
-            QString error;
-            chosen.save(path, &error);
-            return error;
-        });
+        ClassroomServerDialog dialog(ClassroomServer::load(IniFile(path)),
+                                     [&path](const ClassroomServer &chosen) { return chosen.save(path); });
         QCOMPARE(dialog.roomEdit->text(), QStringLiteral("default"));
         QCOMPARE(dialog.passwordEdit->echoMode(), QLineEdit::Password);
         dialog.serverEdit->setText(url());

@@ -51,11 +51,7 @@ class TestSetup : public QObject
     // As the station's window keeps what Setup chose: in its settings file.
     static SetupDialog::Store storing_in(const QString &path)
     {
-        return [path](StationSettings &chosen) {
-            QString error;
-            chosen.save(path, StationSettings::Part::Setup, &error);
-            return error;
-        };
+        return [path](StationSettings &chosen) { return chosen.save(path, StationSettings::Part::Setup); };
     }
 
 private slots:

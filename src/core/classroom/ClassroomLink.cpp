@@ -32,16 +32,16 @@ bool ClassroomLink::reconfigure(const ClassroomSettings &settings)
     return changed;
 }
 
-QString ClassroomLink::open()
+Result<> ClassroomLink::open()
 {
-    if (!m_connection)
-        return QString();
-    if (m_connection->state() != MqttConnection::State::Closed)
-        return QString();
+    if (!m_connection || m_connection->state() != MqttConnection::State::Closed)
+        return {};
     QString error = m_settings.server.problem();
     if (error.isEmpty())
         m_connection->open(MqttConnection::Options::of(m_settings.server), &error);
-    return error;
+    if (!error.isEmpty())
+        return Failure{Failure::Kind::Failed, error};
+    return {};
 }
 
 void ClassroomLink::close()

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "VoiceRoute.h"
+#include "core/Result.h"
 #include "core/config/ClassroomSettings.h"
 #include "core/dsc/DscProtocol.h"
 
@@ -39,9 +40,9 @@ public:
     // server, or none for one), so that transports made before are stale.
     bool reconfigure(const ClassroomSettings &settings);
 
-    // Connects to the classroom server (once; it keeps trying by itself);
-    // what keeps it from it, in words, or empty. Over UDP: nothing to do.
-    QString open();
+    // Connects to the classroom server (once; it keeps trying by itself); a
+    // failure says what keeps it from it. Over UDP: nothing to do.
+    Result<> open();
     void close();
     // The server's connection; none over UDP.
     MqttConnection *connection() const { return m_connection.get(); }

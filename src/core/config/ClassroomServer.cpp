@@ -76,16 +76,14 @@ ClassroomServer ClassroomServer::load(const IniFile &ini)
     return s;
 }
 
-bool ClassroomServer::save(const QString &path, QString *error) const
+Result<> ClassroomServer::save(const QString &path) const
 {
     try {
         IniFile ini(path);
         save(ini);
-        return true;
+        return {};
     } catch (const IniWriteError &e) {
-        if (error)
-            *error = e.message();
-        return false;
+        return Failure{Failure::Kind::Failed, e.message()};
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "core/Result.h"
+
 class IniFile;
 
 // The [classroom] keys: a broker that joins stations beyond one network
@@ -31,9 +33,8 @@ struct ClassroomServer
     // Writes the keys in one replacement of the file; with a password the
     // file becomes readable by its owner only. Throws IniWriteError.
     void save(IniFile &ini) const;
-    // The same into the file at path; false with error (the user's words)
-    // when it cannot be written.
-    bool save(const QString &path, QString *error) const;
+    // The same into the file at path; a failure says why in the user's words.
+    Result<> save(const QString &path) const;
 
     friend bool operator==(const ClassroomServer &, const ClassroomServer &) = default;
 };

@@ -40,6 +40,7 @@ inline constexpr QLatin1StringView BindToIndex{"BindToIndex"};
 
 // The window position keys, after the window's name ("Form1.left").
 inline constexpr QLatin1StringView Window{"settings"};
+inline constexpr QLatin1StringView MainWindowName{"Form1"};
 
 inline constexpr QLatin1StringView Audio{"waveAudio"};
 inline constexpr QLatin1StringView AudioInDevice{"wave.in.deviceIdIndex"};

@@ -56,6 +56,7 @@ StationSettings StationSettings::load(const IniFile &ini, QStringList *notices)
     s.alarmSoundInFile = ini.readString(keys::Radio, keys::AlarmSound, QStringLiteral("?")) != QLatin1String("?");
     s.bindIndex = ini.readInteger(keys::AudioBind, keys::BindToIndex, 0);
     s.network.server = ClassroomServer::load(ini);
+    s.window = WindowPlace::read(ini, keys::MainWindowName);
     return s;
 }
 
@@ -92,7 +93,7 @@ QList<IniFile::Entry> setup_entries(const StationSettings &s)
 
 } // namespace
 
-bool StationSettings::save(const QString &path, Part part, QString *error)
+Result<> StationSettings::save(const QString &path, Part part)
 {
     try {
         IniFile ini(path);
@@ -109,13 +110,14 @@ bool StationSettings::save(const QString &path, Part part, QString *error)
         case Part::StationMmsi:
             ini.writeString(keys::Radio, keys::Mmsi, stationMmsi.str());
             break;
+        case Part::Window:
+            ini.write(window.entries(keys::MainWindowName));
+            break;
         }
         fileFound = true;
-        return true;
+        return {};
     } catch (const IniWriteError &e) {
-        if (error)
-            *error = e.message();
-        return false;
+        return Failure{Failure::Kind::Failed, e.message()};
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "ClassroomSettings.h"
 #include "IniFile.h"
+#include "WindowPlace.h"
+#include "core/Result.h"
 #include "core/text/ShortText.h"
 
 // The station's keys of quillet.ini: read here, written here, and nowhere
@@ -42,6 +44,8 @@ struct StationSettings
     ShortText<1> eastWest{"E"};
     // Entry of the bind-address list the voice receiver binds to.
     int bindIndex = 0;
+    // Where the window was when it last closed (used when restorePosition).
+    WindowPlace window;
 
     // A ship station's MMSI for a first start, the same on every start of
     // one PC and different from PC to PC (from its machine id), so that a
@@ -53,13 +57,13 @@ struct StationSettings
     static StationSettings load(const QString &path, QStringList *notices = nullptr);
 
     // What one save writes: the keys Setup edits (one write of the file, in
-    // Setup's order and spellings), the [classroom] keys, or the station's
-    // MMSI alone (the first start's).
-    enum class Part { Setup, Classroom, StationMmsi };
+    // Setup's order and spellings), the [classroom] keys, the station's
+    // MMSI alone (the first start's), or the window's place (at its close).
+    enum class Part { Setup, Classroom, StationMmsi, Window };
     // Writes part of this value into the file at path, every other key as
     // it was, and then holds what the file holds (the keys written once in
-    // use are in it now); false with error (the user's words) when it cannot.
-    bool save(const QString &path, Part part, QString *error = nullptr);
+    // use are in it now); a failure says why in the user's words.
+    Result<> save(const QString &path, Part part);
 
     static QString missingFileText();
     // The status bar's texts: " MMSI = …", " GROUP = …" (the mode's is the network's).

@@ -49,9 +49,8 @@ void Station::chooseTransport(QStringList *notices)
     setTransport(m_link->dscTransport());
     // A server that cannot be used keeps the station off the air, so no
     // call meant for the classroom goes out by broadcast instead.
-    const QString error = m_link->open();
-    if (!error.isEmpty())
-        *notices << QCoreApplication::translate("Station", "Classroom server: %1").arg(error);
+    if (const Result<> opened = m_link->open(); !opened)
+        *notices << QCoreApplication::translate("Station", "Classroom server: %1").arg(opened.text());
     emit transportChanged();
     if (receiving) {
         try {

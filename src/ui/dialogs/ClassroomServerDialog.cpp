@@ -162,8 +162,8 @@ void ClassroomServerDialog::save()
         resultLabel->setText(problem);
         return;
     }
-    if (const QString problem = m_store(s); !problem.isEmpty()) {
-        modal::show_error(problem);
+    if (const Result<> stored = m_store(s); !stored) {
+        modal::show_error(stored.text());
         return;
     }
     accept();

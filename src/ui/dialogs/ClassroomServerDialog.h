@@ -22,7 +22,7 @@ public:
     static constexpr int TestTimeoutMs = 10000;
 
     // Keeps the keys chosen; returns why it could not, empty when it did.
-    using Store = std::function<QString(const ClassroomServer &chosen)>;
+    using Store = std::function<Result<>(const ClassroomServer &chosen)>;
 
     ClassroomServerDialog(const ClassroomServer &shown, Store store, QWidget *parent = nullptr);
     ~ClassroomServerDialog() override;

@@ -329,8 +329,8 @@ void SetupDialog::save()
     chosen.alarmSound = alarmSoundBox->isChecked();
     chosen.language = languageBox->currentData().toString();
     chosen.bindIndex = bindAddressBox->findText(bindAddressBox->currentText(), Qt::MatchExactly);
-    if (const QString problem = m_store(chosen); !problem.isEmpty()) {
-        modal::show_error(problem);
+    if (const Result<> stored = m_store(chosen); !stored) {
+        modal::show_error(stored.text());
         return;
     }
     m_value = chosen;

@@ -30,7 +30,7 @@ public:
 
     // Keeps a chosen value (updated as the file now holds it); returns why
     // it could not, empty when it did.
-    using Store = std::function<QString(StationSettings &chosen)>;
+    using Store = std::function<Result<>(StationSettings &chosen)>;
 
     SetupDialog(const StationSettings &shown, Store store, QWidget *parent = nullptr);
 

@@ -1,7 +1,5 @@
 #include "WindowPosition.h"
 
-#include "core/config/IniFile.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -32,33 +30,31 @@ int stateCode(const QWidget &window)
 
 } // namespace
 
-void save(QWidget &window, const QString &name, IniFile &ini)
+WindowPlace take(QWidget &window)
 {
-    ini.writeInteger(name + QLatin1String(".windowState"), stateCode(window));
-    if (stateCode(window) != 0)
+    WindowPlace p;
+    p.state = WindowPlace::State(stateCode(window));
+    if (p.state != WindowPlace::State::Normal)
         window.setWindowState(window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     const QRect bounds = window.frameGeometry();
-    ini.writeInteger(name + QLatin1String(".left"), bounds.left());
-    ini.writeInteger(name + QLatin1String(".top"), bounds.top());
-    ini.writeInteger(name + QLatin1String(".width"), bounds.width());
-    ini.writeInteger(name + QLatin1String(".height"), bounds.height());
-    ini.writeInteger(name + QLatin1String(".enabled"), window.isEnabled() ? -1 : 0);
-    ini.writeInteger(name + QLatin1String(".docked"), 0); // no dock hosts here
-    ini.writeInteger(name + QLatin1String(".dockOrnt"), 0);
+    p.left = bounds.left();
+    p.top = bounds.top();
+    p.width = bounds.width();
+    p.height = bounds.height();
+    p.enabled = window.isEnabled();
+    return p;
 }
 
-void restore(QWidget &window, const QString &name, const IniFile &ini)
+void restore(QWidget &window, const WindowPlace &place)
 {
     const QRect bounds = window.frameGeometry();
-    const int left = ini.readInteger(name + QLatin1String(".left"), bounds.left());
-    const int top = ini.readInteger(name + QLatin1String(".top"), bounds.top());
-    const int width = ini.readInteger(name + QLatin1String(".width"), bounds.width());
-    const int height = ini.readInteger(name + QLatin1String(".height"), bounds.height());
-    // Read for the order only: a window restored disabled could not even be
-    // closed, and nothing docks.
-    ini.readInteger(name + QLatin1String(".enabled"), -1);
-    ini.readInteger(name + QLatin1String(".dockOrnt"), 0);
-    const int state = ini.readInteger(name + QLatin1String(".windowState"), 0);
+    const int left = place.left.value_or(bounds.left());
+    const int top = place.top.value_or(bounds.top());
+    const int width = place.width.value_or(bounds.width());
+    const int height = place.height.value_or(bounds.height());
+    // A window restored disabled could not even be closed: place.enabled is
+    // kept in the file, never applied.
+    const int state = int(place.state);
 
     // The saved size is the outer size; a fixed-size window keeps its own.
     const QSize frame = bounds.size() - window.size();

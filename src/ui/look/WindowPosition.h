@@ -1,23 +1,20 @@
 #pragma once
 
-#include <QString>
+#include "core/config/WindowPlace.h"
 
-class IniFile;
 class QWidget;
 
-// Saves and restores a top-level window's position under keys named after
-// the window: name + ".windowState", ".left", ".top", ".width", ".height",
-// ".enabled", ".docked", ".dockOrnt". Booleans are -1 and 0; any non-zero
-// integer reads as true.
+// A top-level window's place, as the settings keep it (WindowPlace), taken
+// from the window and put back on it.
 namespace window_position {
 
 // Records the state first, then puts the window in the normal state, so the
-// bounds saved are the normal bounds. Throws IniWriteError.
-void save(QWidget &window, const QString &name, IniFile &ini);
+// bounds taken are the normal bounds.
+WindowPlace take(QWidget &window);
 
-// Each read defaults to the window's current value; the window is kept within
-// reach on a screen (its title bar and some of its width), enabled; the state is applied last
-// and only when it differs from the current one.
-void restore(QWidget &window, const QString &name, const IniFile &ini);
+// What the place lacks stays as the window has it; the window is kept
+// within reach on a screen (its title bar and some of its width), enabled;
+// the state is applied last and only when it differs from the current one.
+void restore(QWidget &window, const WindowPlace &place);
 
 } // namespace window_position
