@@ -29,7 +29,7 @@ ClassroomController::~ClassroomController() = default;
 QString ClassroomController::whyNotListening(const std::exception &error, const ClassroomSettings &network,
                                              Program program)
 {
-    const QString what = QString::fromStdString(error.what());
+    QString what = QString::fromStdString(error.what());
     if (network.viaServer())
         return what;
     QString text = tr("%1 (data port %2)").arg(what).arg(network.dataPort);
@@ -130,7 +130,7 @@ Result<> ClassroomController::exportDebrief(const Debrief &debrief, const QStrin
     // Written a piece at a time: a debrief of any length is never held
     // whole. A record that cannot be read again ends it, and says why.
     QString unread;
-    const Result<> written = writeReport(
+    Result<> written = writeReport(
         recordPath, target,
         [&](QIODevice &file) {
             bool ok = true;

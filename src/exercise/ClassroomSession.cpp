@@ -182,7 +182,7 @@ SimulatedStation &ClassroomSession::stationFor(const QString &mmsi)
 
 Result<> ClassroomSession::sendCall(const Inject &inject)
 {
-    const Result<> sent = stationFor(inject.from).inject(inject);
+    Result<> sent = stationFor(inject.from).inject(inject);
     if (sent)
         emit said(tr("sent %1 as %2").arg(inject.kind, inject.from));
     return sent;
