@@ -2,6 +2,7 @@
 
 #include "ClassroomMonitor.h"
 #include "ExerciseRunner.h"
+#include "ExerciseSea.h"
 #include "SimulatedStation.h"
 #include "core/text/ReadableText.h"
 #include "voice/AudioThread.h"
@@ -40,6 +41,7 @@ ClassroomSession::ClassroomSession(const ClassroomSettings &link, const QString 
 ClassroomSession::~ClassroomSession()
 {
     m_partner.reset();
+    m_sea.reset();
     m_runner.reset();
     m_monitor->stop();
     // They use the link, which goes with the members, before the children.
@@ -109,10 +111,21 @@ bool ClassroomSession::run(const Exercise &exercise, const ExerciseRunner::Optio
     });
     connect(m_runner.get(), &ExerciseRunner::injectGivenUp, this, &ClassroomSession::injectGivenUp);
     connect(m_runner.get(), &ExerciseRunner::finished, this, [this] {
+        if (m_sea)
+            m_sea->stop();
         if (std::exchange(m_listeningForRun, false))
             m_monitor->stop();
         emit finished();
     });
+    // The sea, where the exercise has one; without it every station hears every other.
+    m_sea.reset();
+    giveWorld(std::nullopt);
+    if (exercise.hasSea) {
+        m_sea = std::make_unique<ExerciseSea>(exercise, *m_link, speed);
+        connect(m_sea.get(), &ExerciseSea::changed, this, [this](const SeaWorld &world) { giveWorld(world); });
+        connect(m_runner.get(), &ExerciseRunner::seaChange, m_sea.get(), &ExerciseSea::apply);
+        connect(m_runner.get(), &ExerciseRunner::began, m_sea.get(), &ExerciseSea::start);
+    }
     if (!isListening()) {
         m_monitor->start(); // throws
         m_listeningForRun = true;
@@ -145,6 +158,20 @@ void ClassroomSession::pause(bool paused)
 {
     if (m_runner)
         paused ? m_runner->pause() : m_runner->resume();
+    if (m_sea)
+        m_sea->pause(paused);
+}
+
+void ClassroomSession::giveWorld(const std::optional<SeaWorld> &world)
+{
+    // The stations played here hear as the trainees' do.
+    if (m_coast)
+        m_coast->station().setWorld(world);
+    for (SimulatedStation *s : std::as_const(m_byHand))
+        s->station().setWorld(world);
+    if (m_runner)
+        for (SimulatedStation *s : m_runner->stations())
+            s->station().setWorld(world);
 }
 
 void ClassroomSession::stop()
@@ -206,7 +233,17 @@ void ClassroomSession::hear(const RecordedCall &call, const QByteArray &datagram
         m_coast->hear(datagram);
     for (SimulatedStation *s : std::as_const(m_byHand))
         s->hear(datagram);
-    emit heard(call);
+    if (m_sea && !call.simulated) {
+        m_sea->noteStation(call.from.trimmed());
+    }
+    if (m_sea && m_sea->judges(call.from.trimmed())) {
+        RecordedCall judged = call;
+        judged.traineesInRange = m_sea->traineesHearing(call.from.trimmed());
+        judged.onSea = true;
+        emit heard(judged);
+    } else {
+        emit heard(call);
+    }
     // The expectations, as far as they are met now, as the debrief will judge
     // them (the played stations' calls too: they agree working channels).
     if (!isRunning() || !m_tracker)

@@ -12,9 +12,11 @@
 #include "core/Result.h"
 #include "core/classroom/ClassroomLink.h"
 #include "core/env/StationEnvironment.h"
+#include "core/sea/SeaWorld.h"
 
 class AudioThread;
 class ClassroomMonitor;
+class ExerciseSea;
 class SimulatedStation;
 
 // An instructor's classroom without a window: the link to the classroom,
@@ -61,6 +63,8 @@ public:
     void stop();
     // The running (or last) exercise's expectations, judged as they come.
     const ExpectationTracker *tracker() const { return m_tracker ? &*m_tracker : nullptr; }
+    // The sea of the running (or last) exercise; null without one.
+    const ExerciseSea *sea() const { return m_sea.get(); }
     // The stations not played here that the running (or last) exercise heard,
     // by call or by voice, in the order heard.
     const QStringList &traineesHeard() const { return m_traineesHeard; }
@@ -91,6 +95,7 @@ signals:
 private:
     void hear(const RecordedCall &call, const QByteArray &datagram);
     void listenToVoice();
+    void giveWorld(const std::optional<SeaWorld> &world);
 
     StationEnvironment m_environment;
     QString m_coastMmsi;
@@ -102,6 +107,7 @@ private:
     std::unique_ptr<ExerciseRunner> m_runner;
     std::unique_ptr<ExerciseRunner> m_partner;
     std::optional<ExpectationTracker> m_tracker;
+    std::unique_ptr<ExerciseSea> m_sea;
     bool m_listeningForRun = false; // listening only while the exercise runs
     QStringList m_traineesHeard;
     void noteTrainee(const QString &mmsi);

@@ -3,6 +3,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "core/sea/GeoPosition.h"
+#include "core/sea/RadioRange.h"
 
 // An exercise as its file describes it (see docs/exercises.md). Times are
 // milliseconds of exercise time from its start; the runner's speed
@@ -13,6 +17,33 @@ struct FilePlace
 {
     int line = 0;
     int column = 0;
+};
+
+// Where a station is on the sea of an exercise, and how it moves and
+// transmits. No position: it is not on the sea, and hears and is heard as
+// without one.
+struct SeaPlace
+{
+    std::optional<GeoPosition> position;
+    double course = 0;             // degrees true
+    double speed = 0;              // knots
+    std::optional<double> antenna; // metres; none: 10 for a ship, 60 for a coast station
+    bool lowPower = false;         // "1W"
+    bool coast = false;            // kind = "coast"
+    double areaNm = 0;             // a coast station's A1 area; 0: its range to a 10 m ship
+
+    double antennaM() const { return antenna.value_or(coast ? 60 : 10); }
+};
+
+// A change an inject makes to the sea: a station moved, its course or
+// speed, its power, or its GPS lost or back.
+struct SeaChange
+{
+    std::optional<GeoPosition> position;
+    std::optional<double> course;
+    std::optional<double> speed;
+    std::optional<bool> lowPower;
+    std::optional<bool> gps;
 };
 
 // A station the program plays: it answers calls addressed to it by the
@@ -38,6 +69,7 @@ struct SimulatedStationProfile
     // other station had time to go there (its "Go to channel" question).
     QString spokenReply;
     int replyAfterMs = 6000;
+    SeaPlace sea;
     FilePlace place;
 };
 
@@ -66,7 +98,12 @@ struct Inject
     qint64 repeatMs = 0;
     int repeatMax = 10;
     QStringList acknowledgedBy;
+    // What a "move", "power", "gps_loss" or "gps_back" inject changes.
+    SeaChange sea;
     FilePlace place;
+
+    // The kinds that change the sea rather than send a call.
+    static QStringList seaKinds() { return {"move", "gps_loss", "gps_back", "power"}; }
 
     // "to" for the trainee's station, whatever its MMSI: the roster's one
     // trainee, or the station of this PC's user (a trainee alone).
@@ -129,6 +166,7 @@ struct RosterEntry
     QString name;
     QString mmsi;
     FilePlace place;
+    SeaPlace sea = {};
 };
 
 struct Exercise
@@ -152,6 +190,14 @@ struct Exercise
     // Each trainee draws their own variant (an individual call goes to each
     // trainee's station); else one is drawn for the whole class.
     bool variantsPerTrainee = false;
+    // The sea: ranges between the stations that have a place on it. An
+    // exercise has one when a station or trainee has a position with
+    // minutes, a course, speed, antenna, power or kind, or the file has
+    // [range]; whole degrees alone keep every station in reach of every other.
+    bool hasSea = false;
+    RadioRange range;
+    // The place of a trainee not on the roster ([default_trainee]); none: not on the sea.
+    SeaPlace defaultTrainee;
 
     const SimulatedStationProfile *station(const QString &name) const
     {

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <toml++/toml.h>
 
@@ -209,6 +210,94 @@ public:
         return int(node->as_integer()->get());
     }
 
+    // A number (whole or not) from low to high.
+    std::optional<double> number(const toml::table &table, const char *key, double low, double high)
+    {
+        const toml::node *node = table.get(key);
+        if (!node)
+            return std::nullopt;
+        std::optional<double> value;
+        if (node->is_integer())
+            value = double(node->as_integer()->get());
+        else if (node->is_floating_point())
+            value = node->as_floating_point()->get();
+        if (!value || !std::isfinite(*value) || *value < low || *value > high) {
+            problem(*node, ExerciseFile::tr("\"%1\" must be a number from %2 to %3")
+                               .arg(QLatin1String(key), QString::number(low), QString::number(high)));
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    // "position" with minutes ("41 07.512N 009 33.048E") or whole degrees.
+    std::optional<GeoPosition> position(const toml::table &table, const FilePlace &at, const QString &what)
+    {
+        const QString text = string(table, "position", false, at, what);
+        if (text.isEmpty())
+            return std::nullopt;
+        const std::optional<GeoPosition> p = GeoPosition::parse(text);
+        if (!p)
+            problem(*table.get("position"),
+                    ExerciseFile::tr("\"position\" must be degrees and minutes such as \"41 07.512N 009 33.048E\", "
+                                     "or whole degrees such as \"43N 007E\""));
+        return p;
+    }
+
+    // "25W" or "1W": whether it transmits on low power.
+    std::optional<bool> power(const toml::table &table, const FilePlace &at, const QString &what)
+    {
+        const QString text = string(table, "power", false, at, what);
+        if (text.isEmpty())
+            return std::nullopt;
+        if (text != QLatin1String("25W") && text != QLatin1String("1W")) {
+            problem(*table.get("power"), ExerciseFile::tr("\"power\" must be \"25W\" or \"1W\""));
+            return std::nullopt;
+        }
+        return text == QLatin1String("1W");
+    }
+
+    // The sea keys of a station or trainee; true when one of them puts the
+    // exercise on a sea (anything but a position in whole degrees).
+    bool sea(const toml::table &table, const FilePlace &at, const QString &what, SeaPlace &place, bool coastAllowed)
+    {
+        bool onSea = false;
+        place.position = position(table, at, what);
+        if (place.position) {
+            static const QRegularExpression wholeDegrees(QStringLiteral("^\\s*\\d{1,2}[NS]\\s+\\d{1,3}[EW]\\s*$"));
+            onSea = !wholeDegrees.match(string(table, "position", false, at, what)).hasMatch();
+        }
+        if (const std::optional<double> c = number(table, "course", 0, 360)) {
+            place.course = *c;
+            onSea = true;
+        }
+        if (const std::optional<double> v = number(table, "speed", 0, 60)) {
+            place.speed = *v;
+            onSea = true;
+        }
+        if (const std::optional<double> h = number(table, "antenna", 1, 1000)) {
+            place.antenna = *h;
+            onSea = true;
+        }
+        if (const std::optional<bool> low = power(table, at, what)) {
+            place.lowPower = *low;
+            onSea = true;
+        }
+        if (coastAllowed) {
+            const QString kind = string(table, "kind", false, at, what);
+            if (!kind.isEmpty() && kind != QLatin1String("coast") && kind != QLatin1String("ship"))
+                problem(*table.get("kind"), ExerciseFile::tr("\"kind\" must be \"coast\" or \"ship\""));
+            place.coast = kind == QLatin1String("coast");
+            onSea = onSea || !kind.isEmpty();
+            if (const std::optional<double> a = number(table, "area", 1, 500)) {
+                place.areaNm = *a;
+                onSea = true;
+            }
+        }
+        if (onSea && !place.position)
+            problem(at, ExerciseFile::tr("%1 on the sea needs \"position\"").arg(what));
+        return onSea;
+    }
+
     bool boolean(const toml::table &table, const char *key, bool fallback)
     {
         const toml::node *node = table.get(key);
@@ -269,14 +358,16 @@ const toml::array *table_array(const toml::table &root, const char *key, Reader 
 
 bool ExerciseFile::readPosition(const QString &text, SimulatedStationProfile *profile)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})([NS])\\s+(\\d{1,3})([EW])$"));
-    const QRegularExpressionMatch m = form.match(text.trimmed());
-    if (!m.hasMatch() || m.captured(1).toInt() > 89 || m.captured(3).toInt() > 179)
+    const std::optional<GeoPosition> p = GeoPosition::parse(text);
+    if (!p)
         return false;
-    profile->latitudeDegrees = m.captured(1).rightJustified(2, u'0');
-    profile->northSouth = m.captured(2);
-    profile->longitudeDegrees = m.captured(3).rightJustified(3, u'0');
-    profile->eastWest = m.captured(4);
+    // The whole degrees a station's settings hold; the sea keeps the rest.
+    const GeoPosition::CallPieces pieces = p->callPieces();
+    profile->latitudeDegrees = pieces.latd;
+    profile->northSouth = pieces.ns;
+    profile->longitudeDegrees = pieces.lond;
+    profile->eastWest = pieces.ew;
+    profile->sea.position = p;
     return true;
 }
 
@@ -374,7 +465,8 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
     }
     Reader r(out.m_problems, QFileInfo(path).absolutePath());
     r.onlyKeys(root, ExerciseFile::tr("the file"),
-               {"exercise", "station", "inject", "expect", "task", "fault", "exam", "trainee", "variant"});
+               {"exercise", "station", "inject", "expect", "task", "fault", "exam", "trainee", "variant", "range",
+                "default_trainee"});
 
     const toml::table *head = root.get_as<toml::table>("exercise");
     if (!head) {
@@ -396,7 +488,7 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             const QString what = QStringLiteral("[[station]]");
             r.onlyKeys(t, what,
                        {"name", "mmsi", "position", "answers", "delay", "distress_delay", "working_channels",
-                        "spoken_reply", "reply_after"});
+                        "spoken_reply", "reply_after", "course", "speed", "antenna", "power", "kind", "area"});
             s.name = r.string(t, "name", true, s.place, what);
             s.mmsi = r.string(t, "mmsi", true, s.place, what);
             r.mmsi(t, "mmsi", s.mmsi);
@@ -406,10 +498,9 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
                 r.problem(*t.get("mmsi"), ExerciseFile::tr("a second station with MMSI %1").arg(s.mmsi));
             names.insert(s.name);
             mmsis.insert(s.mmsi);
-            const QString position = r.string(t, "position", false, s.place, what);
-            if (!position.isEmpty() && !readPosition(position, &s))
-                r.problem(*t.get("position"),
-                          ExerciseFile::tr("\"position\" must be whole degrees such as \"43N 007E\""));
+            x.hasSea = r.sea(t, s.place, what, s.sea, true) || x.hasSea;
+            if (s.sea.position)
+                readPosition(r.string(t, "position", false, s.place, what), &s);
             s.answers = r.strings(t, "answers");
             for (const QString &a : s.answers)
                 if (!AnswerKinds.contains(a))
@@ -427,6 +518,34 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
     }
 
     QSet<QString> ids;
+    // The sea's range model, and where a trainee off the roster is.
+    if (const toml::node *node = root.get("range")) {
+        if (const toml::table *t = node->as_table()) {
+            const QString what = QStringLiteral("[range]");
+            r.onlyKeys(*t, what, {"k", "low_power", "voice_clean", "voice_unreadable", "voice_lost"});
+            RadioRange &m = x.range;
+            m.k = r.number(*t, "k", 0.5, 10).value_or(m.k);
+            m.lowPowerFactor = r.number(*t, "low_power", 0.05, 1).value_or(m.lowPowerFactor);
+            m.voiceClean = r.number(*t, "voice_clean", 0.05, 5).value_or(m.voiceClean);
+            m.voiceUnreadable = r.number(*t, "voice_unreadable", 0.05, 5).value_or(m.voiceUnreadable);
+            m.voiceLost = r.number(*t, "voice_lost", 0.05, 5).value_or(m.voiceLost);
+            if (!m.isValid())
+                r.problem(*t, ExerciseFile::tr("[range] needs voice_clean < voice_unreadable <= voice_lost"));
+            x.hasSea = true;
+        } else {
+            r.problem(*node, ExerciseFile::tr("\"range\" must be a [range] table"));
+        }
+    }
+    if (const toml::node *node = root.get("default_trainee")) {
+        if (const toml::table *t = node->as_table()) {
+            const QString what = QStringLiteral("[default_trainee]");
+            r.onlyKeys(*t, what, {"position", "course", "speed", "antenna", "power"});
+            x.hasSea = r.sea(*t, place_of(*t), what, x.defaultTrainee, false) || x.defaultTrainee.position || x.hasSea;
+        } else {
+            r.problem(*node, ExerciseFile::tr("\"default_trainee\" must be a [default_trainee] table"));
+        }
+    }
+
     if (const toml::array *injects = table_array(root, "inject", r)) {
         for (const toml::node &node : *injects) {
             const toml::table &t = *node.as_table();
@@ -435,20 +554,45 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             const QString what = QStringLiteral("[[inject]]");
             r.onlyKeys(t, what,
                        {"id", "at", "from", "kind", "to", "nature", "channel", "able", "wav", "repeat", "repeat_max",
-                        "acknowledged_by"});
+                        "acknowledged_by", "position", "course", "speed", "power"});
             i.id = r.string(t, "id", true, i.place, what);
             if (!i.id.isEmpty() && ids.contains(i.id))
                 r.problem(*t.get("id"), ExerciseFile::tr("a second inject with id \"%1\"").arg(i.id));
             ids.insert(i.id);
             i.atMs = r.duration(t, "at", true, i.place, what, 0);
-            i.from = r.string(t, "from", true, i.place, what);
+            i.kind = r.string(t, "kind", true, i.place, what);
+            // A change of the sea names a played station by "from", or a trainee by "to".
+            const bool seaKind = Inject::seaKinds().contains(i.kind);
+            i.from = r.string(t, "from", !seaKind, i.place, what);
             if (!i.from.isEmpty() && !x.station(i.from))
                 r.problem(*t.get("from"), ExerciseFile::tr("\"from\" names no [[station]]: \"%1\"").arg(i.from));
-            i.kind = r.string(t, "kind", true, i.place, what);
-            if (!i.kind.isEmpty() && !call_kind::is_known(i.kind) && i.kind != QLatin1String("voice"))
+            if (!i.kind.isEmpty() && !call_kind::is_known(i.kind) && i.kind != QLatin1String("voice") && !seaKind)
                 r.problem(*t.get("kind"),
-                          ExerciseFile::tr("\"kind\" must be \"voice\" or one of: %1")
-                              .arg((call_kind::calls() + call_kind::acknowledgements()).join(QStringLiteral(", "))));
+                          ExerciseFile::tr("\"kind\" must be \"voice\", one of the sea's changes (%1) or one of: %2")
+                              .arg(Inject::seaKinds().join(QStringLiteral(", ")),
+                                   (call_kind::calls() + call_kind::acknowledgements()).join(QStringLiteral(", "))));
+            if (seaKind) {
+                x.hasSea = true;
+                i.sea.position = r.position(t, i.place, what);
+                i.sea.course = r.number(t, "course", 0, 360);
+                i.sea.speed = r.number(t, "speed", 0, 60);
+                i.sea.lowPower = r.power(t, i.place, what);
+                if (i.kind == QLatin1String("gps_loss") || i.kind == QLatin1String("gps_back"))
+                    i.sea.gps = i.kind == QLatin1String("gps_back");
+                if (i.kind == QLatin1String("move") && !i.sea.position && !i.sea.course && !i.sea.speed)
+                    r.problem(i.place, ExerciseFile::tr("a \"move\" needs \"position\", \"course\" or \"speed\""));
+                if (i.kind == QLatin1String("power") && !i.sea.lowPower)
+                    r.problem(i.place, ExerciseFile::tr("a \"power\" change needs \"power\" (\"25W\" or \"1W\")"));
+                if (i.from.isEmpty() == (t.get("to") == nullptr))
+                    r.problem(i.place, ExerciseFile::tr("a change of the sea names a station (\"from\") or a "
+                                                        "trainee (\"to\"), one of them"));
+            } else {
+                for (const char *key : {"position", "course", "speed", "power"})
+                    if (t.get(key))
+                        r.problem(*t.get(key),
+                                  ExerciseFile::tr("\"%1\" belongs to a change of the sea (%2)")
+                                      .arg(QLatin1String(key), Inject::seaKinds().join(QStringLiteral(", "))));
+            }
             i.to = r.string(t, "to", false, i.place, what);
             if (i.to != Inject::traineeStation())
                 r.mmsi(t, "to", i.to);
@@ -628,7 +772,8 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             RosterEntry who;
             who.place = place_of(t);
             const QString what = QStringLiteral("[[trainee]]");
-            r.onlyKeys(t, what, {"name", "mmsi"});
+            r.onlyKeys(t, what, {"name", "mmsi", "position", "course", "speed", "antenna", "power"});
+            x.hasSea = r.sea(t, who.place, what, who.sea, false) || x.hasSea;
             who.name = r.string(t, "name", false, who.place, what);
             who.mmsi = r.string(t, "mmsi", true, who.place, what);
             r.mmsi(t, "mmsi", who.mmsi);

@@ -210,6 +210,16 @@ bool ExerciseRunner::send(int index, const QString &note, bool repetition)
 bool ExerciseRunner::sendCopy(int index, const Inject &inject, const QString &note, int tries, bool repetition)
 {
     const qint64 at = QDateTime::currentMSecsSinceEpoch();
+    if (Inject::seaKinds().contains(inject.kind)) {
+        // The sea is the session's: it changes there, and is published.
+        emit seaChange(inject);
+        const QString line =
+            tr("inject %1: %2 %3%4").arg(inject.id, inject.from.isEmpty() ? inject.to : inject.from, inject.kind, note);
+        emit said(line);
+        recordEvent(QStringLiteral("inject"), inject.id, line, at);
+        emit injectSent(index, true, at);
+        return true;
+    }
     bool sent = false;
     for (SimulatedStation *s : std::as_const(m_stations)) {
         if (s->profile().name != inject.from)

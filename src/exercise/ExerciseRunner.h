@@ -42,6 +42,8 @@ public:
     ~ExerciseRunner() override;
 
     const Exercise &exercise() const { return m_exercise; }
+    // The stations it plays.
+    const QList<SimulatedStation *> &stations() const { return m_stations; }
     // Starts the clock; through a classroom server, once it is connected.
     void start();
     // Ends the run; the record keeps everything up to now.
@@ -74,6 +76,8 @@ signals:
     // An inject could not be sent after every retry: the exercise does not
     // run as written.
     void injectGivenUp(int index, const QString &line);
+    // An inject changes the sea (a move, a power, a GPS lost or back).
+    void seaChange(const Inject &inject);
     void finished();
 
 private:

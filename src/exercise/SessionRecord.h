@@ -30,6 +30,10 @@ struct RecordedCall
     QString from, to, format, category, information, nature, latitude, longitude, positionTime, channel;
     QString kind;           // call_kind name
     bool simulated = false; // sent by a station the program plays
+    // On an exercise's sea: the sender is on it, and these trainees were in
+    // its range (none: no trainee could hear it). Not kept in the record.
+    bool onSea = false;
+    QStringList traineesInRange;
     QString datagram;
 };
 

@@ -102,6 +102,12 @@ QVariant TrafficModel::data(const QModelIndex &index, int role) const
         return c.latitude.isEmpty() ? QString() : visible(c.latitude + u' ' + c.longitude);
     case Channel:
         return visible(c.channel);
+    case Reach:
+        // On an exercise's sea: who could hear it (the instructor hears everything).
+        if (!c.onSea)
+            return QString();
+        return c.traineesInRange.isEmpty() ? tr("no trainee in range")
+                                           : tr("%Ln trainee(s) in range", nullptr, int(c.traineesInRange.size()));
     case Columns:
         break;
     }
@@ -122,7 +128,8 @@ QVariant TrafficModel::headerData(int section, Qt::Orientation orientation, int 
                                         QT_TR_NOOP("Information"),
                                         QT_TR_NOOP("Nature"),
                                         QT_TR_NOOP("Position"),
-                                        QT_TR_NOOP("Channel")};
+                                        QT_TR_NOOP("Channel"),
+                                        QT_TR_NOOP("Reach")};
     if (section == Marker && role == Qt::AccessibleTextRole)
         return tr("Marker");
     return section >= 0 && section < Columns ? tr(names[section]) : QString();

@@ -13,7 +13,21 @@ class TrafficModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { Marker, Time, Source, From, To, Format, Category, Information, Nature, Position, Channel, Columns };
+    enum Column {
+        Marker,
+        Time,
+        Source,
+        From,
+        To,
+        Format,
+        Category,
+        Information,
+        Nature,
+        Position,
+        Channel,
+        Reach,
+        Columns
+    };
     enum Role { DatagramRole = Qt::UserRole + 1, KindRole, FromRole };
     // The oldest rows go beyond this many.
     static constexpr int MaxRows = 20000;

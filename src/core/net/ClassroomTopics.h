@@ -12,7 +12,8 @@
 // while the room's access list lets them write there; "voice/<offset>/<mmsi>"
 // the voice packets a station of that MMSI sends on a channel, by the
 // channel's transmit port offset (QoS 0: late voice is no use), bound per
-// MMSI as the calls are; "voice/<offset>" those of older stations.
+// MMSI as the calls are; "voice/<offset>" those of older stations; "world"
+// the sea of the running exercise, which only the session writes.
 namespace classroom_topics {
 
 inline QString dsc(const QString &room)
@@ -42,6 +43,12 @@ inline std::optional<QString> dscSender(const QString &room, const QString &topi
     if (topic.size() > shared.size() + 1 && topic.startsWith(shared) && topic[shared.size()] == u'/')
         return topic.mid(shared.size() + 1);
     return std::nullopt;
+}
+
+// The sea of the room's exercise, as its session publishes it.
+inline QString world(const QString &room)
+{
+    return QStringLiteral("quillet/%1/world").arg(room);
 }
 
 // What every voice topic of room begins with.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/Logging.h"
 #include "core/config/IniFile.h"
 #include "core/config/SettingsKeys.h"
 #include "core/dsc/CallBuilder.h"
@@ -10,6 +11,7 @@
 #include "core/log/LogRules.h"
 #include "core/net/MqttConnection.h"
 #include "core/net/SocketError.h"
+#include "core/sea/WorldChannel.h"
 #include "core/text/Ascii.h"
 
 #include <QFileInfo>
@@ -45,6 +47,8 @@ void Station::chooseTransport(QStringList *notices)
     const bool receiving = m_transport->isReceiving();
     m_transport->stopReceiving();
     m_transport.reset(); // before the connection it uses
+    m_worldChannel.reset();
+    setWorld(std::nullopt);
     m_link->reconfigure(wanted);
     setTransport(m_link->dscTransport());
     // A server that cannot be used keeps the station off the air, so no
@@ -55,6 +59,7 @@ void Station::chooseTransport(QStringList *notices)
     if (receiving) {
         try {
             m_transport->startReceiving();
+            listenToTheSea();
         } catch (const std::exception &e) {
             *notices << QString::fromStdString(e.what());
         }
@@ -117,6 +122,31 @@ QStringList Station::reloadSettings()
 void Station::startReceiving()
 {
     m_transport->startReceiving();
+    listenToTheSea();
+}
+
+void Station::listenToTheSea()
+{
+    if (!m_link)
+        return;
+    m_worldChannel = std::make_unique<WorldChannel>(*m_link);
+    connect(m_worldChannel.get(), &WorldChannel::worldChanged, this, [this] { setWorld(m_worldChannel->world()); });
+    // Without it the station hears every other, as without a session.
+    if (const Result<> listening = m_worldChannel->listen(); !listening)
+        qCInfo(lcSea) << "the sea is not heard:" << listening.text();
+}
+
+void Station::setWorld(std::optional<SeaWorld> world)
+{
+    m_world = std::move(world);
+}
+
+bool Station::hears(const QString &senderMmsi) const
+{
+    if (!m_world)
+        return true;
+    const std::optional<double> ratio = m_world->rangeRatio(senderMmsi, m_settings.stationMmsi.str().trimmed());
+    return !ratio || m_world->range.dscHeard(*ratio);
 }
 
 void Station::send(const OutgoingCall &call)
@@ -161,6 +191,11 @@ void Station::sendAs(const OutgoingCall &call, const QString &stationMmsi)
 void Station::receive(const QByteArray &datagram, const QString &sender, qint64 atMs)
 {
     const DscCall call = parse_datagram(ascii_decode(datagram));
+    // Out of range: the receiver never decodes it.
+    if (!hears(call.TXMMSI.str().trimmed())) {
+        ++m_outOfRange;
+        return;
+    }
     const InterpretedCall interpreted = interpret_call(call, m_settings.stationMmsi, m_settings.groupMmsi);
     const int row =
         m_log.append(LogEntry(call, m_environment.now().time(), interpreted.marker, interpreted.alarm, sender, atMs));
@@ -172,7 +207,21 @@ void Station::receive(const QByteArray &datagram, const QString &sender, qint64 
 
 PositionFix Station::drawFix()
 {
-    return PositionFix::draw(m_settings, m_environment);
+    const Vessel *own = m_world ? m_world->find(m_settings.stationMmsi.str().trimmed()) : nullptr;
+    if (!own || !own->gps)
+        return PositionFix::draw(m_settings, m_environment);
+    const GeoPosition::CallPieces p = own->position.callPieces();
+    PositionFix fix;
+    fix.latd = p.latd;
+    fix.latm = p.latm;
+    fix.latc = p.latc;
+    fix.ns = p.ns;
+    fix.lond = p.lond;
+    fix.lonm = p.lonm;
+    fix.lonc = p.lonc;
+    fix.ew = p.ew;
+    fix.time = utc_time_text(m_environment.now(), m_settings.utcOffset);
+    return fix;
 }
 
 Station::VoicePorts Station::voicePorts(int row) const

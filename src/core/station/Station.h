@@ -17,6 +17,7 @@
 #include "core/log/MessageLog.h"
 #include "core/radio/ChannelSelector.h"
 #include "core/radio/ChannelTable.h"
+#include "core/sea/SeaWorld.h"
 
 // A DSC station without its window: settings, the channel table and the
 // radio's tuning, a transport, the message log and the alarms. It sends
@@ -30,6 +31,7 @@ public:
 };
 
 class MqttConnection;
+class WorldChannel;
 
 class Station : public QObject
 {
@@ -75,6 +77,7 @@ public:
     MqttConnection *classroomConnection() const { return m_link ? m_link->connection() : nullptr; }
 
     // Binds the DSC receive port; throws std::runtime_error with the reason.
+    // A station with its own link listens to the classroom's sea too.
     void startReceiving();
     // Sends both datagrams of a call in the station's mode; a refused send
     // throws SocketError and the datagram after it is not sent. A mode other
@@ -95,8 +98,22 @@ public:
     // where it came from and when the socket had it), its alarm raised.
     void receive(const QByteArray &datagram, const QString &sender = QString(), qint64 atMs = -1);
 
-    // A new simulated fix of the station's position, taken now.
+    // A fix of the station's position, taken now: where the classroom's sea
+    // has its own vessel with a GPS fix, that position (minutes and
+    // thousandths as the GPS gives them); else the configured degrees with
+    // minutes drawn anew.
     PositionFix drawFix();
+
+    // The sea of the running exercise (from the classroom, or given by the
+    // session that plays the station); none: every station is heard.
+    const std::optional<SeaWorld> &world() const { return m_world; }
+    void setWorld(std::optional<SeaWorld> world);
+    // Whether a call from senderMmsi reaches this station: DSC decodes up to
+    // the range and is lost past it; a sender or a station the sea does not
+    // know is heard, as without a sea.
+    bool hears(const QString &senderMmsi) const;
+    // Calls dropped since the start because their sender was out of range.
+    quint64 callsOutOfRange() const { return m_outOfRange; }
     // A channel's voice ports: the base port plus the row's offsets.
     struct VoicePorts
     {
@@ -131,6 +148,7 @@ private:
     // what the user must be told goes to notices.
     void chooseTransport(QStringList *notices);
     void setTransport(std::unique_ptr<DscTransport> transport);
+    void listenToTheSea();
 
     StationEnvironment m_environment;
     StationSettings m_settings;
@@ -144,4 +162,7 @@ private:
     // transport, which uses its connection: it goes after it.
     std::unique_ptr<ClassroomLink> m_link;
     std::unique_ptr<DscTransport> m_transport;
+    std::unique_ptr<WorldChannel> m_worldChannel; // with its own link, once receiving
+    std::optional<SeaWorld> m_world;
+    quint64 m_outOfRange = 0;
 };
