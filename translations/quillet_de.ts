@@ -1226,10 +1226,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
         <translation>eine zweite Station mit MMSI %1</translation>
     </message>
     <message>
-        <source>&quot;position&quot; must be whole degrees such as &quot;43N 007E&quot;</source>
-        <translation>&quot;position&quot; muss in ganzen Grad angegeben sein, etwa &quot;43N 007E&quot;</translation>
-    </message>
-    <message>
         <source>&quot;answers&quot; has &quot;%1&quot;; a station answers: %2</source>
         <translation>&quot;answers&quot; enthält &quot;%1&quot;; eine Station beantwortet: %2</translation>
     </message>
@@ -1240,10 +1236,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
     <message>
         <source>&quot;from&quot; names no [[station]]: &quot;%1&quot;</source>
         <translation>&quot;from&quot; nennt keine [[station]]: &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;kind&quot; must be &quot;voice&quot; or one of: %1</source>
-        <translation>&quot;kind&quot; muss &quot;voice&quot; oder eines hiervon sein: %1</translation>
     </message>
     <message>
         <source>an inject of kind &quot;%1&quot; needs &quot;to&quot; (an MMSI)</source>
@@ -1324,6 +1316,58 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
     <message>
         <source>the roster holds %1 trainees; an exam takes at most %2</source>
         <translation>die Liste enthält %1 Prüflinge; eine Prüfung nimmt höchstens %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a number from %2 to %3</source>
+        <translation>&quot;%1&quot; muss eine Zahl von %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be degrees and minutes such as &quot;41 07.512N 009 33.048E&quot;, or whole degrees such as &quot;43N 007E&quot;</source>
+        <translation>&quot;position&quot; muss Grad und Minuten wie &quot;41 07.512N 009 33.048E&quot; oder ganze Grad wie &quot;43N 007E&quot; angeben</translation>
+    </message>
+    <message>
+        <source>&quot;power&quot; must be &quot;25W&quot; or &quot;1W&quot;</source>
+        <translation>&quot;power&quot; muss &quot;25W&quot; oder &quot;1W&quot; sein</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be &quot;coast&quot; or &quot;ship&quot;</source>
+        <translation>&quot;kind&quot; muss &quot;coast&quot; oder &quot;ship&quot; sein</translation>
+    </message>
+    <message>
+        <source>%1 on the sea needs &quot;position&quot;</source>
+        <translation>%1 auf See braucht &quot;position&quot;</translation>
+    </message>
+    <message>
+        <source>[range] needs voice_clean &lt; voice_unreadable &lt;= voice_lost</source>
+        <translation>[range] braucht voice_clean &lt; voice_unreadable &lt;= voice_lost</translation>
+    </message>
+    <message>
+        <source>&quot;range&quot; must be a [range] table</source>
+        <translation>&quot;range&quot; muss eine Tabelle [range] sein</translation>
+    </message>
+    <message>
+        <source>&quot;default_trainee&quot; must be a [default_trainee] table</source>
+        <translation>&quot;default_trainee&quot; muss eine Tabelle [default_trainee] sein</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be &quot;voice&quot;, one of the sea&apos;s changes (%1) or one of: %2</source>
+        <translation>&quot;kind&quot; muss &quot;voice&quot;, eine Änderung der See (%1) oder eines von diesen sein: %2</translation>
+    </message>
+    <message>
+        <source>a &quot;move&quot; needs &quot;position&quot;, &quot;course&quot; or &quot;speed&quot;</source>
+        <translation>ein &quot;move&quot; braucht &quot;position&quot;, &quot;course&quot; oder &quot;speed&quot;</translation>
+    </message>
+    <message>
+        <source>a &quot;power&quot; change needs &quot;power&quot; (&quot;25W&quot; or &quot;1W&quot;)</source>
+        <translation>eine Änderung &quot;power&quot; braucht &quot;power&quot; (&quot;25W&quot; oder &quot;1W&quot;)</translation>
+    </message>
+    <message>
+        <source>a change of the sea names a station (&quot;from&quot;) or a trainee (&quot;to&quot;), one of them</source>
+        <translation>eine Änderung der See nennt eine Station (&quot;from&quot;) oder einen Lernenden (&quot;to&quot;), nur eines davon</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; belongs to a change of the sea (%2)</source>
+        <translation>&quot;%1&quot; gehört zu einer Änderung der See (%2)</translation>
     </message>
 </context>
 <context>
@@ -1486,6 +1530,10 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
     <message>
         <source>inject %1 was not sent after %2 tries: the exercise does not run as written</source>
         <translation>Einspielung %1 nach %2 Versuchen nicht gesendet: die Übung läuft nicht wie geschrieben</translation>
+    </message>
+    <message>
+        <source>inject %1: %2 %3%4</source>
+        <translation>Ereignis %1: %2 %3%4</translation>
     </message>
 </context>
 <context>
@@ -3008,6 +3056,21 @@ Optionen:
         <source>Marker</source>
         <translation>Markierung</translation>
     </message>
+    <message>
+        <source>no trainee in range</source>
+        <translation>kein Lernender in Reichweite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln trainee(s) in range</source>
+        <translation>
+            <numerusform>%Ln Lernender in Reichweite</numerusform>
+            <numerusform>%Ln Lernende in Reichweite</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reach</source>
+        <translation>Reichweite</translation>
+    </message>
 </context>
 <context>
     <name>TrafficPage</name>
@@ -3082,6 +3145,21 @@ Optionen:
     <message>
         <source>voice not recorded on ports </source>
         <translation>Sprache nicht aufgezeichnet auf den Ports </translation>
+    </message>
+</context>
+<context>
+    <name>WorldChannel</name>
+    <message>
+        <source>the sea has too many stations to publish</source>
+        <translation>die See hat zu viele Stationen zum Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>the sea was not published: %1</source>
+        <translation>die See wurde nicht veröffentlicht: %1</translation>
+    </message>
+    <message>
+        <source>the sea&apos;s port %1: %2</source>
+        <translation>Port der See %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -110,4 +110,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TrafficModel</name>
+    <message numerus="yes">
+        <source>%Ln trainee(s) in range</source>
+        <translation>
+            <numerusform>%Ln trainee in range</numerusform>
+            <numerusform>%Ln trainees in range</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

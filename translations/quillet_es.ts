@@ -1226,10 +1226,6 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
         <translation>una segunda estación con MMSI %1</translation>
     </message>
     <message>
-        <source>&quot;position&quot; must be whole degrees such as &quot;43N 007E&quot;</source>
-        <translation>&quot;position&quot; debe estar en grados enteros, como &quot;43N 007E&quot;</translation>
-    </message>
-    <message>
         <source>&quot;answers&quot; has &quot;%1&quot;; a station answers: %2</source>
         <translation>&quot;answers&quot; contiene &quot;%1&quot;; una estación responde a: %2</translation>
     </message>
@@ -1240,10 +1236,6 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
     <message>
         <source>&quot;from&quot; names no [[station]]: &quot;%1&quot;</source>
         <translation>&quot;from&quot; no nombra ninguna [[station]]: &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;kind&quot; must be &quot;voice&quot; or one of: %1</source>
-        <translation>&quot;kind&quot; debe ser &quot;voice&quot; o uno de: %1</translation>
     </message>
     <message>
         <source>an inject of kind &quot;%1&quot; needs &quot;to&quot; (an MMSI)</source>
@@ -1324,6 +1316,58 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
     <message>
         <source>the roster holds %1 trainees; an exam takes at most %2</source>
         <translation>la lista tiene %1 alumnos; un examen admite como máximo %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a number from %2 to %3</source>
+        <translation>&quot;%1&quot; debe ser un número de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be degrees and minutes such as &quot;41 07.512N 009 33.048E&quot;, or whole degrees such as &quot;43N 007E&quot;</source>
+        <translation>&quot;position&quot; debe dar grados y minutos como &quot;41 07.512N 009 33.048E&quot;, o grados enteros como &quot;43N 007E&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;power&quot; must be &quot;25W&quot; or &quot;1W&quot;</source>
+        <translation>&quot;power&quot; debe ser &quot;25W&quot; o &quot;1W&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be &quot;coast&quot; or &quot;ship&quot;</source>
+        <translation>&quot;kind&quot; debe ser &quot;coast&quot; o &quot;ship&quot;</translation>
+    </message>
+    <message>
+        <source>%1 on the sea needs &quot;position&quot;</source>
+        <translation>%1 en el mar necesita &quot;position&quot;</translation>
+    </message>
+    <message>
+        <source>[range] needs voice_clean &lt; voice_unreadable &lt;= voice_lost</source>
+        <translation>[range] necesita voice_clean &lt; voice_unreadable &lt;= voice_lost</translation>
+    </message>
+    <message>
+        <source>&quot;range&quot; must be a [range] table</source>
+        <translation>&quot;range&quot; debe ser una tabla [range]</translation>
+    </message>
+    <message>
+        <source>&quot;default_trainee&quot; must be a [default_trainee] table</source>
+        <translation>&quot;default_trainee&quot; debe ser una tabla [default_trainee]</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be &quot;voice&quot;, one of the sea&apos;s changes (%1) or one of: %2</source>
+        <translation>&quot;kind&quot; debe ser &quot;voice&quot;, uno de los cambios del mar (%1) o uno de: %2</translation>
+    </message>
+    <message>
+        <source>a &quot;move&quot; needs &quot;position&quot;, &quot;course&quot; or &quot;speed&quot;</source>
+        <translation>un &quot;move&quot; necesita &quot;position&quot;, &quot;course&quot; o &quot;speed&quot;</translation>
+    </message>
+    <message>
+        <source>a &quot;power&quot; change needs &quot;power&quot; (&quot;25W&quot; or &quot;1W&quot;)</source>
+        <translation>un cambio &quot;power&quot; necesita &quot;power&quot; (&quot;25W&quot; o &quot;1W&quot;)</translation>
+    </message>
+    <message>
+        <source>a change of the sea names a station (&quot;from&quot;) or a trainee (&quot;to&quot;), one of them</source>
+        <translation>un cambio del mar nombra una estación (&quot;from&quot;) o un alumno (&quot;to&quot;), solo uno</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; belongs to a change of the sea (%2)</source>
+        <translation>&quot;%1&quot; pertenece a un cambio del mar (%2)</translation>
     </message>
 </context>
 <context>
@@ -1486,6 +1530,10 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
     <message>
         <source>inject %1 was not sent after %2 tries: the exercise does not run as written</source>
         <translation>el evento %1 no se envió tras %2 intentos: el ejercicio no se desarrolla como está escrito</translation>
+    </message>
+    <message>
+        <source>inject %1: %2 %3%4</source>
+        <translation>evento %1: %2 %3%4</translation>
     </message>
 </context>
 <context>
@@ -3008,6 +3056,21 @@ Opciones:
         <source>Marker</source>
         <translation>Marca</translation>
     </message>
+    <message>
+        <source>no trainee in range</source>
+        <translation>ningún alumno al alcance</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln trainee(s) in range</source>
+        <translation>
+            <numerusform>%Ln alumno al alcance</numerusform>
+            <numerusform>%Ln alumnos al alcance</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reach</source>
+        <translation>Alcance</translation>
+    </message>
 </context>
 <context>
     <name>TrafficPage</name>
@@ -3082,6 +3145,21 @@ Opciones:
     <message>
         <source>voice not recorded on ports </source>
         <translation>voz no grabada en los puertos </translation>
+    </message>
+</context>
+<context>
+    <name>WorldChannel</name>
+    <message>
+        <source>the sea has too many stations to publish</source>
+        <translation>el mar tiene demasiadas estaciones para publicarlo</translation>
+    </message>
+    <message>
+        <source>the sea was not published: %1</source>
+        <translation>el mar no se publicó: %1</translation>
+    </message>
+    <message>
+        <source>the sea&apos;s port %1: %2</source>
+        <translation>puerto del mar %1: %2</translation>
     </message>
 </context>
 </TS>

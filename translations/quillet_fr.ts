@@ -1226,10 +1226,6 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
         <translation>une deuxième station avec le MMSI %1</translation>
     </message>
     <message>
-        <source>&quot;position&quot; must be whole degrees such as &quot;43N 007E&quot;</source>
-        <translation>&quot;position&quot; doit être en degrés entiers, comme &quot;43N 007E&quot;</translation>
-    </message>
-    <message>
         <source>&quot;answers&quot; has &quot;%1&quot;; a station answers: %2</source>
         <translation>&quot;answers&quot; contient &quot;%1&quot; ; une station répond à : %2</translation>
     </message>
@@ -1240,10 +1236,6 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
     <message>
         <source>&quot;from&quot; names no [[station]]: &quot;%1&quot;</source>
         <translation>&quot;from&quot; ne désigne aucune [[station]] : &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;kind&quot; must be &quot;voice&quot; or one of: %1</source>
-        <translation>&quot;kind&quot; doit être &quot;voice&quot; ou l’un de : %1</translation>
     </message>
     <message>
         <source>an inject of kind &quot;%1&quot; needs &quot;to&quot; (an MMSI)</source>
@@ -1324,6 +1316,58 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
     <message>
         <source>the roster holds %1 trainees; an exam takes at most %2</source>
         <translation>la liste compte %1 stagiaires ; un examen en prend au plus %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a number from %2 to %3</source>
+        <translation>&quot;%1&quot; doit être un nombre de %2 à %3</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be degrees and minutes such as &quot;41 07.512N 009 33.048E&quot;, or whole degrees such as &quot;43N 007E&quot;</source>
+        <translation>&quot;position&quot; doit donner degrés et minutes comme &quot;41 07.512N 009 33.048E&quot;, ou des degrés entiers comme &quot;43N 007E&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;power&quot; must be &quot;25W&quot; or &quot;1W&quot;</source>
+        <translation>&quot;power&quot; doit être &quot;25W&quot; ou &quot;1W&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be &quot;coast&quot; or &quot;ship&quot;</source>
+        <translation>&quot;kind&quot; doit être &quot;coast&quot; ou &quot;ship&quot;</translation>
+    </message>
+    <message>
+        <source>%1 on the sea needs &quot;position&quot;</source>
+        <translation>%1 en mer a besoin de &quot;position&quot;</translation>
+    </message>
+    <message>
+        <source>[range] needs voice_clean &lt; voice_unreadable &lt;= voice_lost</source>
+        <translation>[range] demande voice_clean &lt; voice_unreadable &lt;= voice_lost</translation>
+    </message>
+    <message>
+        <source>&quot;range&quot; must be a [range] table</source>
+        <translation>&quot;range&quot; doit être une table [range]</translation>
+    </message>
+    <message>
+        <source>&quot;default_trainee&quot; must be a [default_trainee] table</source>
+        <translation>&quot;default_trainee&quot; doit être une table [default_trainee]</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be &quot;voice&quot;, one of the sea&apos;s changes (%1) or one of: %2</source>
+        <translation>&quot;kind&quot; doit être &quot;voice&quot;, un des changements de la mer (%1) ou l’un de : %2</translation>
+    </message>
+    <message>
+        <source>a &quot;move&quot; needs &quot;position&quot;, &quot;course&quot; or &quot;speed&quot;</source>
+        <translation>un &quot;move&quot; demande &quot;position&quot;, &quot;course&quot; ou &quot;speed&quot;</translation>
+    </message>
+    <message>
+        <source>a &quot;power&quot; change needs &quot;power&quot; (&quot;25W&quot; or &quot;1W&quot;)</source>
+        <translation>un changement &quot;power&quot; demande &quot;power&quot; (&quot;25W&quot; ou &quot;1W&quot;)</translation>
+    </message>
+    <message>
+        <source>a change of the sea names a station (&quot;from&quot;) or a trainee (&quot;to&quot;), one of them</source>
+        <translation>un changement de la mer nomme une station (&quot;from&quot;) ou un stagiaire (&quot;to&quot;), l’un des deux</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; belongs to a change of the sea (%2)</source>
+        <translation>&quot;%1&quot; appartient à un changement de la mer (%2)</translation>
     </message>
 </context>
 <context>
@@ -1486,6 +1530,10 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
     <message>
         <source>inject %1 was not sent after %2 tries: the exercise does not run as written</source>
         <translation>injection %1 non envoyée après %2 essais : l’exercice ne se déroule pas comme prévu</translation>
+    </message>
+    <message>
+        <source>inject %1: %2 %3%4</source>
+        <translation>événement %1 : %2 %3%4</translation>
     </message>
 </context>
 <context>
@@ -3008,6 +3056,21 @@ Options :
         <source>Marker</source>
         <translation>Marqueur</translation>
     </message>
+    <message>
+        <source>no trainee in range</source>
+        <translation>aucun stagiaire à portée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln trainee(s) in range</source>
+        <translation>
+            <numerusform>%Ln stagiaire à portée</numerusform>
+            <numerusform>%Ln stagiaires à portée</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reach</source>
+        <translation>Portée</translation>
+    </message>
 </context>
 <context>
     <name>TrafficPage</name>
@@ -3082,6 +3145,21 @@ Options :
     <message>
         <source>voice not recorded on ports </source>
         <translation>voix non enregistrée sur les ports </translation>
+    </message>
+</context>
+<context>
+    <name>WorldChannel</name>
+    <message>
+        <source>the sea has too many stations to publish</source>
+        <translation>la mer a trop de stations pour être publiée</translation>
+    </message>
+    <message>
+        <source>the sea was not published: %1</source>
+        <translation>la mer n’a pas été publiée : %1</translation>
+    </message>
+    <message>
+        <source>the sea&apos;s port %1: %2</source>
+        <translation>port de la mer %1 : %2</translation>
     </message>
 </context>
 </TS>

@@ -1226,10 +1226,6 @@ It is held by %1: close that program and start again.</source>
         <translation>una seconda stazione con MMSI %1</translation>
     </message>
     <message>
-        <source>&quot;position&quot; must be whole degrees such as &quot;43N 007E&quot;</source>
-        <translation>&quot;position&quot; deve essere in gradi interi, come &quot;43N 007E&quot;</translation>
-    </message>
-    <message>
         <source>&quot;answers&quot; has &quot;%1&quot;; a station answers: %2</source>
         <translation>&quot;answers&quot; contiene &quot;%1&quot;; una stazione risponde a: %2</translation>
     </message>
@@ -1240,10 +1236,6 @@ It is held by %1: close that program and start again.</source>
     <message>
         <source>&quot;from&quot; names no [[station]]: &quot;%1&quot;</source>
         <translation>&quot;from&quot; non indica alcuna [[station]]: &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;kind&quot; must be &quot;voice&quot; or one of: %1</source>
-        <translation>&quot;kind&quot; deve essere &quot;voice&quot; o uno di: %1</translation>
     </message>
     <message>
         <source>an inject of kind &quot;%1&quot; needs &quot;to&quot; (an MMSI)</source>
@@ -1324,6 +1316,58 @@ It is held by %1: close that program and start again.</source>
     <message>
         <source>the roster holds %1 trainees; an exam takes at most %2</source>
         <translation>l’elenco contiene %1 allievi; un esame ne accetta al massimo %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a number from %2 to %3</source>
+        <translation>&quot;%1&quot; deve essere un numero da %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be degrees and minutes such as &quot;41 07.512N 009 33.048E&quot;, or whole degrees such as &quot;43N 007E&quot;</source>
+        <translation>&quot;position&quot; deve indicare gradi e primi come &quot;41 07.512N 009 33.048E&quot;, o gradi interi come &quot;43N 007E&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;power&quot; must be &quot;25W&quot; or &quot;1W&quot;</source>
+        <translation>&quot;power&quot; deve essere &quot;25W&quot; o &quot;1W&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be &quot;coast&quot; or &quot;ship&quot;</source>
+        <translation>&quot;kind&quot; deve essere &quot;coast&quot; o &quot;ship&quot;</translation>
+    </message>
+    <message>
+        <source>%1 on the sea needs &quot;position&quot;</source>
+        <translation>%1 in mare ha bisogno di &quot;position&quot;</translation>
+    </message>
+    <message>
+        <source>[range] needs voice_clean &lt; voice_unreadable &lt;= voice_lost</source>
+        <translation>[range] richiede voice_clean &lt; voice_unreadable &lt;= voice_lost</translation>
+    </message>
+    <message>
+        <source>&quot;range&quot; must be a [range] table</source>
+        <translation>&quot;range&quot; deve essere una tabella [range]</translation>
+    </message>
+    <message>
+        <source>&quot;default_trainee&quot; must be a [default_trainee] table</source>
+        <translation>&quot;default_trainee&quot; deve essere una tabella [default_trainee]</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; must be &quot;voice&quot;, one of the sea&apos;s changes (%1) or one of: %2</source>
+        <translation>&quot;kind&quot; deve essere &quot;voice&quot;, uno dei cambiamenti del mare (%1) o uno di: %2</translation>
+    </message>
+    <message>
+        <source>a &quot;move&quot; needs &quot;position&quot;, &quot;course&quot; or &quot;speed&quot;</source>
+        <translation>un &quot;move&quot; richiede &quot;position&quot;, &quot;course&quot; o &quot;speed&quot;</translation>
+    </message>
+    <message>
+        <source>a &quot;power&quot; change needs &quot;power&quot; (&quot;25W&quot; or &quot;1W&quot;)</source>
+        <translation>un cambio &quot;power&quot; richiede &quot;power&quot; (&quot;25W&quot; o &quot;1W&quot;)</translation>
+    </message>
+    <message>
+        <source>a change of the sea names a station (&quot;from&quot;) or a trainee (&quot;to&quot;), one of them</source>
+        <translation>un cambiamento del mare nomina una stazione (&quot;from&quot;) o un allievo (&quot;to&quot;), uno dei due</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; belongs to a change of the sea (%2)</source>
+        <translation>&quot;%1&quot; appartiene a un cambiamento del mare (%2)</translation>
     </message>
 </context>
 <context>
@@ -1486,6 +1530,10 @@ It is held by %1: close that program and start again.</source>
     <message>
         <source>inject %1 was not sent after %2 tries: the exercise does not run as written</source>
         <translation>evento %1 non inviato dopo %2 tentativi: l’esercitazione non si svolge come scritta</translation>
+    </message>
+    <message>
+        <source>inject %1: %2 %3%4</source>
+        <translation>evento %1: %2 %3%4</translation>
     </message>
 </context>
 <context>
@@ -3008,6 +3056,21 @@ Opzioni:
         <source>Marker</source>
         <translation>Indicatore</translation>
     </message>
+    <message>
+        <source>no trainee in range</source>
+        <translation>nessun allievo in portata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln trainee(s) in range</source>
+        <translation>
+            <numerusform>%Ln allievo in portata</numerusform>
+            <numerusform>%Ln allievi in portata</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reach</source>
+        <translation>Portata</translation>
+    </message>
 </context>
 <context>
     <name>TrafficPage</name>
@@ -3082,6 +3145,21 @@ Opzioni:
     <message>
         <source>voice not recorded on ports </source>
         <translation>voce non registrata sulle porte </translation>
+    </message>
+</context>
+<context>
+    <name>WorldChannel</name>
+    <message>
+        <source>the sea has too many stations to publish</source>
+        <translation>il mare ha troppe stazioni per essere pubblicato</translation>
+    </message>
+    <message>
+        <source>the sea was not published: %1</source>
+        <translation>il mare non è stato pubblicato: %1</translation>
+    </message>
+    <message>
+        <source>the sea&apos;s port %1: %2</source>
+        <translation>porta del mare %1: %2</translation>
     </message>
 </context>
 </TS>

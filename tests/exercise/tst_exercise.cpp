@@ -169,6 +169,25 @@ private slots:
                                                            + "[[inject]]\nid = \"a\"\nat = 5\nfrom = \"Coast\"\n"
                                                              "kind = \"polling\"\n"
                                                     << 6 << "needs \"to\"";
+        // The sea's keys.
+        QTest::newRow("a position of 61 minutes") << Head + Coast + "position = \"41 61.000N 009 00.000E\"\n"
+                                                  << 6 << "degrees and minutes";
+        QTest::newRow("power of 5 W") << Head + Coast + "position = \"41N 009E\"\npower = \"5W\"\n" << 7 << "\"25W\"";
+        QTest::newRow("a course on no position") << Head + Coast + "course = 90\n" << 3 << "needs \"position\"";
+        QTest::newRow("a range that fades after it stops")
+            << Head + "[range]\nvoice_clean = 0.9\nvoice_unreadable = 0.8\n"
+            << 3 << "voice_clean <";
+        QTest::newRow("a move to nowhere")
+            << Head + Coast + "[[inject]]\nid = \"m\"\nat = 5\nkind = \"move\"\nto = \"274111001\"\n"
+            << 6 << "a \"move\" needs";
+        QTest::newRow("a GPS lost by a station and a trainee at once")
+            << Head + Coast
+                   + "[[inject]]\nid = \"g\"\nat = 5\nkind = \"gps_loss\"\nfrom = \"Coast\"\nto = \"274111001\"\n"
+            << 6 << "one of them";
+        QTest::newRow("a call that moves") << Head + Coast
+                                                  + "[[inject]]\nid = \"a\"\nat = 5\nfrom = \"Coast\"\n"
+                                                    "kind = \"test\"\nto = \"274111001\"\ncourse = 90\n"
+                                           << 12 << "belongs to a change of the sea";
         // An exam's keys.
         QTest::newRow("task of an unknown kind") << Head + "[[task]]\nid = \"a\"\nkind = \"sing\"\nwithin = 60\n"
                                                  << 5 << "\"kind\" must be";

@@ -18,6 +18,7 @@
 #include "exercise/ClassroomController.h"
 #include "exercise/ClassroomMonitor.h"
 #include "exercise/ClassroomSession.h"
+#include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRunner.h"
 #include "exercise/SimulatedStation.h"
 #include "voice/AudioThread.h"
@@ -218,6 +219,73 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(talkers.contains(mmsi), 5000);
         }
         QCOMPARE(session.audio().connectionsMade(), 1);
+    }
+
+    // A session with a sea: the trainees' stations take it from the room, a
+    // call between ships out of range is not logged at the far one (the
+    // console is told no trainee could hear it), and after a move inject
+    // brings them within range it is.
+    void theSeaDecidesWhoHearsAndAMoveChangesIt()
+    {
+        if (!m_haveBroker)
+            QSKIP(PrivateBroker::Missing);
+        const QString url = QStringLiteral("mqtt://127.0.0.1:%1").arg(BrokerPort);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sea.toml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[exercise]\ntitle = \"Sea\"\nduration = \"60s\"\n"
+                   "[[station]]\nname = \"Coast\"\nmmsi = \"002275300\"\nkind = \"coast\"\n"
+                   "position = \"41 40.000N 009 00.000E\"\n"
+                   "[[trainee]]\nmmsi = \"274111001\"\nposition = \"41 00.000N 009 00.000E\"\n"
+                   "[[trainee]]\nmmsi = \"211000002\"\nposition = \"41 30.000N 009 00.000E\"\n"
+                   "[[inject]]\nid = \"close\"\nat = \"3s\"\nkind = \"move\"\nto = \"211000002\"\n"
+                   "position = \"41 05.000N 009 00.000E\"\n");
+        file.close();
+        const ExerciseFile exercise = ExerciseFile::load(path);
+        QVERIFY2(exercise.ok(), qPrintable(exercise.problemText()));
+        QVERIFY(exercise.exercise().hasSea);
+
+        auto folder = [&](const char *mmsi) {
+            return std::make_unique<StationFolder>(
+                QStringLiteral("[radio]\nmmsi=%1\n[classroom]\nserver=%2\nroom=r3\nuser=anna\npassword=sea-1\n")
+                    .arg(QLatin1String(mmsi), url)
+                    .toUtf8());
+        };
+        const std::unique_ptr<StationFolder> folderA = folder("274111001"), folderB = folder("211000002");
+        Station a(folderA->environment()), b(folderB->environment());
+        for (Station *s : {&a, &b}) {
+            s->configure();
+            s->startReceiving();
+            QTRY_VERIFY_WITH_TIMEOUT(s->classroomConnection()->isConnected(), 5000);
+        }
+        ClassroomSettings classroom;
+        classroom.server = {url, "r3", "coast", "shore", QString()};
+        StationFolder sessionFolder;
+        ClassroomSession session(classroom, QString(), sessionFolder.environment());
+        QList<RecordedCall> heard;
+        connect(&session, &ClassroomSession::heard, this, [&heard](const RecordedCall &c) { heard << c; });
+        QVERIFY(session.run(exercise.exercise(), 1));
+        QTRY_VERIFY_WITH_TIMEOUT(a.world() && b.world(), 5000);
+        QCOMPARE(b.world()->vessels.size(), 3);
+
+        const OutgoingCall call = call_builder::routine_call("274111001", "211000002", "72");
+        a.send(call);
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 1, 5000);
+        QVERIFY(heard[0].onSea);
+        QCOMPARE(heard[0].traineesInRange, QStringList());
+        QTest::qWait(300);
+        QCOMPARE(b.log().callCount(), 0);
+        QCOMPARE(b.callsOutOfRange(), quint64(1));
+
+        // The move comes at 3 s; the stations have it within a second.
+        QTRY_VERIFY_WITH_TIMEOUT(b.world()->find("211000002")->position.text() == "41 05.000N 009 00.000E", 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(a.world()->find("211000002")->position.text() == "41 05.000N 009 00.000E", 3000);
+        a.send(call);
+        QTRY_COMPARE_WITH_TIMEOUT(b.log().callCount(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, 5000);
+        QCOMPARE(heard[1].traineesInRange, QStringList({"211000002"}));
+        session.stop();
     }
 
     void aPortAlreadyHeldIsSaid()
