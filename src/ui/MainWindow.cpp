@@ -117,6 +117,16 @@ MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
         setStatusText(3, text);
         m_statusPanels[2]->setToolTip(text);
     });
+    // On an exercise's sea the voice of each talker comes over its VHF path.
+    connect(m_station.get(), &Station::worldChanged, this, [this] {
+        QHash<quint32, RadioPath::Path> paths;
+        if (const std::optional<SeaWorld> &world = m_station->world())
+            for (const Vessel &v : world->vessels)
+                if (const std::optional<double> ratio = m_station->rangeRatioFrom(v.mmsi))
+                    paths.insert(v.mmsi.toUInt(),
+                                 {float(world->range.voiceNoise(*ratio)), world->range.voiceHeard(*ratio)});
+        m_voice->setRadioPaths(paths);
+    });
     connect(m_voice.get(), &VoiceEngine::classroomVoiceConnected, this, [this] {
         m_voiceFault.clear();
         showServerState();

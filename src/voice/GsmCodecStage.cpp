@@ -151,6 +151,8 @@ qint64 GsmCodecStage::pull(char *data, qint64 maxBytes, const StreamFormat &form
         const int need = int(std::max<qint64>(8, (missing * CodecRate + format.sampleRate - 1) / format.sampleRate));
         m_taken.clear();
         m_playout.take(need, m_taken);
+        if (m_path)
+            m_path->apply(m_taken, m_path->noise());
         if (resample)
             m_outResampler->process(m_taken.constData(), int(m_taken.size()), m_out);
         else

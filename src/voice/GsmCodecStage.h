@@ -6,6 +6,7 @@
 
 #include "AudioStage.h"
 #include "PlayoutQueue.h"
+#include "RadioPath.h"
 
 class GsmCodec;
 class SpeexResampler;
@@ -32,6 +33,8 @@ public:
     // "ACM" (0): the built-in codecs. Plug-in libraries (1) are not available.
     int driverMode() const { return m_driverMode; }
     void setDriverMode(int mode) { m_driverMode = mode; }
+    // A decoder's speech passes over the talker's path on the sea (none: untouched).
+    void setRadioPath(RadioPath *path) { m_path = path; }
 
     void write(const AudioChunk &chunk) override;
     qint64 pull(char *data, qint64 maxBytes, const StreamFormat &format) override;
@@ -60,6 +63,7 @@ private:
 
     // Decoder state, shared with the loudspeaker's pulls under pullLock().
     PlayoutQueue m_playout;
+    RadioPath *m_path = nullptr;
     QElapsedTimer m_clock;
     std::unique_ptr<SpeexResampler> m_outResampler;
     QVector<qint16> m_out; // PCM at the output rate, mono

@@ -38,6 +38,8 @@ VoiceEngine::VoiceEngine(AudioThread *audio, QObject *parent)
     m_fileSource->setConsumer(m_resampler);
     m_resampler->setConsumer(m_fileSpeaker);
     m_alarmTone->setConsumer(m_alarmSpeaker);
+    m_receiver->setRadioPath(&m_path);
+    m_decoder->setRadioPath(&m_path);
     onAudioThread([this] {
         m_sender->setPort(17000);
         m_sender->setBindAddress(QStringLiteral("0.0.0.0"));

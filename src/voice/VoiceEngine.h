@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "AlarmTone.h"
+#include "RadioPath.h"
 #include "core/classroom/ClassroomLink.h"
 
 class AudioStage;
@@ -63,6 +64,10 @@ public:
     void join(const ClassroomLink &link);
     bool usesClassroomServer() const { return m_route.viaServer(); }
     AudioThread &audioThread() const { return *m_audio; }
+
+    // The VHF paths from the talkers on an exercise's sea to this station;
+    // none (the default): every talker heard clean.
+    void setRadioPaths(const QHash<quint32, RadioPath::Path> &paths) { m_path.set(paths); }
 
     // The MMSI the station's voice packets name as their talker.
     void setTalker(quint32 mmsi);
@@ -132,5 +137,6 @@ private:
     AlarmTone *m_alarmTone;
     SpeakerOutput *m_alarmSpeaker;
     VoiceRoute m_route;
+    RadioPath m_path; // read by the receiver and the decoder
     bool m_talking = false;
 };

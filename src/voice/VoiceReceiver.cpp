@@ -97,6 +97,11 @@ void VoiceReceiver::receive(const QByteArray &datagram, quint32 topicTalker)
         qCDebug(lcVoice) << "dropped a voice datagram of" << datagram.size() << "bytes on port" << m_port;
         return;
     }
+    // Out of reach on the sea: the squelch stays closed, and the channel free.
+    if (m_path && !m_path->reaches(packet->talker)) {
+        ++m_outOfReach;
+        return;
+    }
     if (!m_clock.isValid())
         m_clock.start();
     const qint64 now = m_clock.elapsed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AudioStage.h"
+#include "RadioPath.h"
 #include "core/classroom/VoiceRoute.h"
 
 #include <QElapsedTimer>
@@ -29,6 +30,9 @@ public:
     void setBindAddress(const QString &address) { m_bind = address; }
     // From the next opening on; a route without a connection is UDP.
     void setRoute(const VoiceRoute &route) { m_route = route; }
+    // The paths from talkers on an exercise's sea: a talker out of reach
+    // never opens the squelch. None: every talker is heard.
+    void setRadioPath(RadioPath *path) { m_path = path; }
     // Listens on port from now on, as a radio changes channel: while open,
     // only the socket (or the topic) changes; the stages it feeds (the
     // decoder, the loudspeaker's stream) go on, so the new channel's first
@@ -44,6 +48,8 @@ public:
     quint64 packetsRefused() const { return m_refused.load(); }
     // The MMSI the last packet passed on named (0: not known).
     quint32 talker() const { return m_talker.load(); }
+    // Packets of talkers out of reach on the sea.
+    quint64 packetsOutOfReach() const { return m_outOfReach.load(); }
 
     // The receive path for one datagram (the socket's, and tests');
     // topicTalker: the MMSI of the broker topic it came under (0: none),
@@ -67,6 +73,8 @@ private:
     std::atomic<quint64> m_dropped{0};
     std::atomic<quint64> m_refused{0};
     std::atomic<quint32> m_talker{0};
+    std::atomic<quint64> m_outOfReach{0};
+    RadioPath *m_path = nullptr;
     QElapsedTimer m_clock;
     bool m_locked = false;
     quint16 m_spurt = 0;

@@ -1,7 +1,9 @@
 #include "Tone.h"
+#include "core/sea/RadioRange.h"
 #include "voice/GsmCodec.h"
 #include "voice/GsmCodecStage.h"
 #include "voice/PlayoutQueue.h"
+#include "voice/RadioPath.h"
 #include "voice/VoicePacket.h"
 #include "voice/VoiceReceiver.h"
 
@@ -202,6 +204,58 @@ private slots:
         QVERIFY(tone_amplitude(second, 16000, 1000) < tone_amplitude(second, 16000, 600) / 4);
         // Then silence, once the talk is over.
         QVERIFY(rms(play(decoder, 40).mid(3200)) < 50);
+    }
+
+    // On an exercise's sea the listener hears each talker over its VHF path:
+    // clean well within range, in rising noise towards its edge, only noise
+    // just past it, and nothing beyond, where the squelch stays closed and
+    // the channel free. The speech-to-noise ratio at the loudspeaker is a
+    // component figure (receiver, decoder and path in one process).
+    void theSeaPathFadesTheVoiceAndClosesTheSquelch()
+    {
+        const RadioRange range;
+        QStringList figures;
+        quint16 stream = 10;
+        for (const double ratio : {0.5, 0.85, 1.05, 1.2}) {
+            VoiceReceiver receiver;
+            GsmCodecStage decoder(GsmCodecStage::Decode);
+            RadioPath path;
+            receiver.setRadioPath(&path);
+            decoder.setRadioPath(&path);
+            receiver.setConsumer(&decoder);
+            QVERIFY(decoder.open());
+            path.set({{274111001u, {float(range.voiceNoise(ratio)), range.voiceHeard(ratio)}}});
+            QVector<short> heard;
+            const QList<QByteArray> packets = spurt(stream++, 100, 1000, 274111001);
+            for (qsizetype i = 0; i < packets.size(); i += 2) {
+                for (const QByteArray &p : packets.mid(i, 2))
+                    receiver.receive(p);
+                heard += play(decoder, 2);
+            }
+            // The steady middle of the spurt, at the loudspeaker's 16 kHz.
+            const QVector<short> middle = heard.mid(8000, 16000);
+            const double tone = tone_amplitude(middle, 16000, 1000) / std::sqrt(2.0);
+            const double all = rms(middle);
+            const double noise = std::sqrt(std::max(1.0, all * all - tone * tone));
+            const double snr = 20 * std::log10(std::max(1e-3, tone) / noise);
+            figures << QStringLiteral("%1 %: %2 dB").arg(ratio * 100).arg(snr, 0, 'f', 1);
+            if (ratio > range.voiceLost) {
+                QCOMPARE(receiver.packetsReceived(), 0);
+                QCOMPARE(receiver.packetsOutOfReach(), quint64(packets.size()));
+                QVERIFY(rms(heard) < 1);
+                // Nobody out of reach holds the channel: a talker in reach is heard at once.
+                path.set({{274111001u, {1, false}}, {211000002u, {0, true}}});
+                receiver.receive(spurt(99, 1, 600, 211000002).first());
+                QCOMPARE(receiver.packetsReceived(), 1);
+            } else if (ratio <= range.voiceClean) {
+                QVERIFY2(snr > 15, qPrintable(figures.last())); // the codec's own, untouched
+            } else if (ratio < range.voiceUnreadable) {
+                QVERIFY2(snr > -10 && snr < 15, qPrintable(figures.last()));
+            } else {
+                QVERIFY2(snr < -20, qPrintable(figures.last())); // the noise alone
+            }
+        }
+        qInfo().noquote() << "speech to noise at the loudspeaker (component):" << figures.join(QStringLiteral(", "));
     }
 
     // A tone over a network that delays each packet by 0 to 30 ms at random

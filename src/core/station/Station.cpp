@@ -139,13 +139,19 @@ void Station::listenToTheSea()
 void Station::setWorld(std::optional<SeaWorld> world)
 {
     m_world = std::move(world);
+    emit worldChanged();
+}
+
+std::optional<double> Station::rangeRatioFrom(const QString &senderMmsi) const
+{
+    if (!m_world)
+        return std::nullopt;
+    return m_world->rangeRatio(senderMmsi, m_settings.stationMmsi.str().trimmed());
 }
 
 bool Station::hears(const QString &senderMmsi) const
 {
-    if (!m_world)
-        return true;
-    const std::optional<double> ratio = m_world->rangeRatio(senderMmsi, m_settings.stationMmsi.str().trimmed());
+    const std::optional<double> ratio = rangeRatioFrom(senderMmsi);
     return !ratio || m_world->range.dscHeard(*ratio);
 }
 

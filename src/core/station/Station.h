@@ -112,6 +112,9 @@ public:
     // the range and is lost past it; a sender or a station the sea does not
     // know is heard, as without a sea.
     bool hears(const QString &senderMmsi) const;
+    // The range's ratio (distance / range) from senderMmsi to this station;
+    // none without a sea, or for a sender or station not on it.
+    std::optional<double> rangeRatioFrom(const QString &senderMmsi) const;
     // Calls dropped since the start because their sender was out of range.
     quint64 callsOutOfRange() const { return m_outOfRange; }
     // A channel's voice ports: the base port plus the row's offsets.
@@ -142,6 +145,8 @@ signals:
     void transportChanged();
     // Network-mode calls leave another way (see DscTransport).
     void broadcastRouteChanged(const QString &route);
+    // The sea came, changed or was forgotten.
+    void worldChanged();
 
 private:
     // Takes the transport the settings name, if it is not the one in use;
