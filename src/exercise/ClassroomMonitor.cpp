@@ -137,6 +137,11 @@ void ClassroomMonitor::recordEvent(const RecordedEvent &event)
     writeRecord([&event](SessionRecord &r) { r.addEvent(event); });
 }
 
+void ClassroomMonitor::recordSea(const SeaWorld &world)
+{
+    writeRecord([&world](SessionRecord &r) { r.addTrack(world); });
+}
+
 void ClassroomMonitor::recordExam(const Exercise &exercise)
 {
     writeRecord([&exercise](SessionRecord &r) { r.addExam(exercise); });
@@ -173,6 +178,11 @@ RecordedCall ClassroomMonitor::describe(const QByteArray &datagram, const QStrin
     r.channel = shown.channel;
     r.kind = call_kind::of(call);
     r.simulated = m_simulated.contains(call.TXMMSI.str());
+    if (m_reach)
+        if (const std::optional<QStringList> inRange = m_reach(call.TXMMSI.str().trimmed())) {
+            r.onSea = true;
+            r.traineesInRange = *inRange;
+        }
     r.datagram = ascii_decode(datagram);
     return r;
 }

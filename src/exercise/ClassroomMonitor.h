@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "SessionRecord.h"
 #include "core/classroom/ClassroomLink.h"
@@ -59,6 +61,13 @@ public:
     // The exercise's expectations, tasks, faults and roster, for the debrief.
     void recordExam(const Exercise &exercise);
 
+    // On an exercise's sea: the trainees in range of a sender, or nothing
+    // when the sea cannot say (the sender not on it); kept with each call.
+    using Reach = std::function<std::optional<QStringList>(const QString &senderMmsi)>;
+    void setReach(Reach reach) { m_reach = std::move(reach); }
+    // Every station's place on the sea into the record, while recording.
+    void recordSea(const SeaWorld &world);
+
     // Calls from these MMSIs are the program's own (simulated stations).
     void setSimulated(const QSet<QString> &mmsis) { m_simulated = mmsis; }
     void addSimulated(const QString &mmsi) { m_simulated.insert(mmsi); }
@@ -100,4 +109,5 @@ private:
     VoiceRecorder *m_voice = nullptr;
     std::unique_ptr<SessionRecord> m_record;
     QSet<QString> m_simulated;
+    Reach m_reach;
 };

@@ -122,7 +122,21 @@ bool ClassroomSession::run(const Exercise &exercise, const ExerciseRunner::Optio
     giveWorld(std::nullopt);
     if (exercise.hasSea) {
         m_sea = std::make_unique<ExerciseSea>(exercise, *m_link, speed);
-        connect(m_sea.get(), &ExerciseSea::changed, this, [this](const SeaWorld &world) { giveWorld(world); });
+        connect(m_sea.get(), &ExerciseSea::changed, this, [this](const SeaWorld &world) {
+            giveWorld(world);
+            m_monitor->recordSea(world);
+        });
+        // A trainee heard who is not on the roster takes the default place
+        // first; then who could hear the call is judged.
+        m_monitor->setReach([this](const QString &sender) -> std::optional<QStringList> {
+            if (!m_sea)
+                return std::nullopt;
+            if (!m_monitor->isSimulated(sender))
+                m_sea->noteStation(sender);
+            if (!m_sea->judges(sender))
+                return std::nullopt;
+            return m_sea->traineesHearing(sender);
+        });
         connect(m_runner.get(), &ExerciseRunner::seaChange, m_sea.get(), &ExerciseSea::apply);
         connect(m_runner.get(), &ExerciseRunner::began, m_sea.get(), &ExerciseSea::start);
     }
@@ -233,17 +247,7 @@ void ClassroomSession::hear(const RecordedCall &call, const QByteArray &datagram
         m_coast->hear(datagram);
     for (SimulatedStation *s : std::as_const(m_byHand))
         s->hear(datagram);
-    if (m_sea && !call.simulated) {
-        m_sea->noteStation(call.from.trimmed());
-    }
-    if (m_sea && m_sea->judges(call.from.trimmed())) {
-        RecordedCall judged = call;
-        judged.traineesInRange = m_sea->traineesHearing(call.from.trimmed());
-        judged.onSea = true;
-        emit heard(judged);
-    } else {
-        emit heard(call);
-    }
+    emit heard(call);
     // The expectations, as far as they are met now, as the debrief will judge
     // them (the played stations' calls too: they agree working channels).
     if (!isRunning() || !m_tracker)

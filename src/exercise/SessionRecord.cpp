@@ -120,7 +120,11 @@ void SessionRecord::create(const QString &path, const QString &title, double spe
     exec(QStringLiteral(
         "CREATE TABLE calls(id INTEGER PRIMARY KEY, at_ms INTEGER NOT NULL, source TEXT, from_mmsi TEXT, "
         "to_mmsi TEXT, format TEXT, category TEXT, information TEXT, nature TEXT, latitude TEXT, "
-        "longitude TEXT, position_time TEXT, channel TEXT, kind TEXT, simulated INTEGER, datagram TEXT)"));
+        "longitude TEXT, position_time TEXT, channel TEXT, kind TEXT, simulated INTEGER, datagram TEXT, "
+        "in_range TEXT)"));
+    // The sea of an exercise that has one: every station's place once a second.
+    exec(QStringLiteral("CREATE TABLE track(at_ms INTEGER NOT NULL, mmsi TEXT NOT NULL, latitude REAL, "
+                        "longitude REAL, course REAL, speed REAL, gps INTEGER)"));
     exec(QStringLiteral("CREATE TABLE spurts(id INTEGER PRIMARY KEY, channel TEXT, port INTEGER, start_ms INTEGER, "
                         "end_ms INTEGER, talker TEXT, source TEXT, frame_bytes INTEGER, audio BLOB)"));
     exec(QStringLiteral("CREATE TABLE events(id INTEGER PRIMARY KEY, at_ms INTEGER, kind TEXT, ref TEXT, text TEXT)"));
@@ -324,13 +328,20 @@ void SessionRecord::addExam(const Exercise &exercise)
 void SessionRecord::addCall(const RecordedCall &c)
 {
     QSqlQuery q(db(m_connection));
-    q.prepare(QStringLiteral("INSERT INTO calls(at_ms, source, from_mmsi, to_mmsi, format, category, information, "
-                             "nature, latitude, longitude, position_time, channel, kind, simulated, datagram) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant &v : {QVariant(c.atMs), QVariant(c.source), QVariant(c.from), QVariant(c.to),
-                              QVariant(c.format), QVariant(c.category), QVariant(c.information), QVariant(c.nature),
-                              QVariant(c.latitude), QVariant(c.longitude), QVariant(c.positionTime),
-                              QVariant(c.channel), QVariant(c.kind), QVariant(int(c.simulated)), QVariant(c.datagram)})
+    q.prepare(
+        QStringLiteral("INSERT INTO calls(at_ms, source, from_mmsi, to_mmsi, format, category, information, "
+                       "nature, latitude, longitude, position_time, channel, kind, simulated, datagram, in_range) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    // Who was in range, on a sea; none without one.
+    // (an empty text, never NULL, when nobody was: NULL is "no sea").
+    const QVariant inRange =
+        c.onSea ? QVariant(c.traineesInRange.isEmpty() ? QStringLiteral("") : c.traineesInRange.join(u' '))
+                : QVariant(QMetaType(QMetaType::QString));
+    for (const QVariant &v :
+         {QVariant(c.atMs), QVariant(c.source), QVariant(c.from), QVariant(c.to), QVariant(c.format),
+          QVariant(c.category), QVariant(c.information), QVariant(c.nature), QVariant(c.latitude),
+          QVariant(c.longitude), QVariant(c.positionTime), QVariant(c.channel), QVariant(c.kind),
+          QVariant(int(c.simulated)), QVariant(c.datagram), inRange})
         q.addBindValue(v);
     if (!q.exec())
         fail(q.lastError());
@@ -346,6 +357,38 @@ void SessionRecord::addSpurt(const RecordedSpurt &s)
         q.addBindValue(v);
     if (!q.exec())
         fail(q.lastError());
+}
+
+void SessionRecord::addTrack(const SeaWorld &world)
+{
+    QSqlQuery q(db(m_connection));
+    q.prepare(QStringLiteral("INSERT INTO track(at_ms, mmsi, latitude, longitude, course, speed, gps) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (const Vessel &v : world.vessels) {
+        for (const QVariant &value :
+             {QVariant(world.atMs), QVariant(v.mmsi), QVariant(v.position.latitude), QVariant(v.position.longitude),
+              QVariant(v.course), QVariant(v.speed), QVariant(int(v.gps))})
+            q.addBindValue(value);
+        if (!q.exec())
+            fail(q.lastError());
+    }
+}
+
+QList<RecordedTrackPoint> SessionRecord::track() const
+{
+    QList<RecordedTrackPoint> out;
+    if (!hasColumn(QStringLiteral("track"), QStringLiteral("mmsi")))
+        return out; // a record of an exercise without a sea, or of an older program
+    QSqlQuery q(db(m_connection));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT at_ms, mmsi, latitude, longitude, course, speed, gps FROM track "
+                               "ORDER BY at_ms, rowid")))
+        fail(q.lastError());
+    while (q.next())
+        out.append({stored_time(q.value(0)), q.value(1).toString(),
+                    GeoPosition{q.value(2).toDouble(), q.value(3).toDouble()}, q.value(4).toDouble(),
+                    q.value(5).toDouble(), q.value(6).toInt() != 0});
+    return out;
 }
 
 void SessionRecord::addEvent(const RecordedEvent &e)
@@ -377,9 +420,11 @@ QList<RecordedCall> SessionRecord::calls() const
 {
     QSqlQuery q(db(m_connection));
     q.setForwardOnly(true);
+    const bool reach = hasColumn(QStringLiteral("calls"), QStringLiteral("in_range"));
     if (!q.exec(QStringLiteral("SELECT at_ms, source, from_mmsi, to_mmsi, format, category, information, nature, "
-                               "latitude, longitude, position_time, channel, kind, simulated, datagram FROM calls "
-                               "ORDER BY at_ms, id")))
+                               "latitude, longitude, position_time, channel, kind, simulated, datagram%1 FROM calls "
+                               "ORDER BY at_ms, id")
+                    .arg(reach ? QStringLiteral(", in_range") : QString())))
         fail(q.lastError());
     QList<RecordedCall> out;
     while (q.next()) {
@@ -392,6 +437,10 @@ QList<RecordedCall> SessionRecord::calls() const
         c.simulated = q.value(13).toInt() != 0;
         c.datagram = q.value(14).toString();
         c.call = parse_datagram(c.datagram);
+        if (reach && !q.value(15).isNull()) {
+            c.onSea = true;
+            c.traineesInRange = q.value(15).toString().split(u' ', Qt::SkipEmptyParts);
+        }
         out.append(c);
     }
     return out;

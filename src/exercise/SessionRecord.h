@@ -12,6 +12,7 @@ class QSqlError;
 
 #include "Exercise.h"
 #include "core/dsc/DscCall.h"
+#include "core/sea/SeaWorld.h"
 
 // A file that is no session record, or one this program cannot read.
 class RecordError : public std::runtime_error
@@ -31,10 +32,21 @@ struct RecordedCall
     QString kind;           // call_kind name
     bool simulated = false; // sent by a station the program plays
     // On an exercise's sea: the sender is on it, and these trainees were in
-    // its range (none: no trainee could hear it). Not kept in the record.
+    // its range (none: no trainee could hear it).
     bool onSea = false;
     QStringList traineesInRange;
     QString datagram;
+};
+
+// A station's place on the sea at a moment of the session.
+struct RecordedTrackPoint
+{
+    qint64 atMs = 0;
+    QString mmsi;
+    GeoPosition position;
+    double course = 0;
+    double speed = 0;
+    bool gps = true;
 };
 
 // One talk spurt on a channel, with its audio as it came: GSM 6.10 frames
@@ -114,6 +126,10 @@ public:
     void addCall(const RecordedCall &call);
     void addSpurt(const RecordedSpurt &spurt);
     void addEvent(const RecordedEvent &event);
+    // Every station's place on the exercise's sea, now.
+    void addTrack(const SeaWorld &world);
+    // The places, in time order; none for a record without a sea.
+    QList<RecordedTrackPoint> track() const;
     // Commits what was written (the timer does it every second, and moves
     // the write-ahead log into the file every minute). Throws RecordError.
     void commit();

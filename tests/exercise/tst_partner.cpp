@@ -265,7 +265,8 @@ private slots:
         ClassroomSession session(classroom, QString(), sessionFolder.environment());
         QList<RecordedCall> heard;
         connect(&session, &ClassroomSession::heard, this, [&heard](const RecordedCall &c) { heard << c; });
-        QVERIFY(session.run(exercise.exercise(), 1));
+        const QString recordPath = dir.filePath(QStringLiteral("sea.quillet"));
+        QVERIFY(session.run(exercise.exercise(), 1, recordPath));
         QTRY_VERIFY_WITH_TIMEOUT(a.world() && b.world(), 5000);
         QCOMPARE(b.world()->vessels.size(), 3);
 
@@ -286,6 +287,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, 5000);
         QCOMPARE(heard[1].traineesInRange, QStringList({"211000002"}));
         session.stop();
+
+        // The record keeps who was in range of each call, and every station's track.
+        SessionRecord record;
+        record.openToRead(recordPath);
+        const QList<RecordedCall> calls = record.calls();
+        QCOMPARE(calls.size(), 2);
+        QVERIFY(calls[0].onSea && calls[0].traineesInRange.isEmpty());
+        QCOMPARE(calls[1].traineesInRange, QStringList({"211000002"}));
+        const QList<RecordedTrackPoint> track = record.track();
+        QSet<QString> tracked;
+        for (const RecordedTrackPoint &p : track)
+            tracked << p.mmsi;
+        QCOMPARE(tracked, QSet<QString>({"002275300", "274111001", "211000002"}));
+        QVERIFY(track.size() >= 3 * 3); // once a second for every station
+        QString lastOfB;
+        for (const RecordedTrackPoint &p : track)
+            if (p.mmsi == QLatin1String("211000002"))
+                lastOfB = p.position.text();
+        QCOMPARE(lastOfB, QString("41 05.000N 009 00.000E")); // where the move put it
     }
 
     void aPortAlreadyHeldIsSaid()
