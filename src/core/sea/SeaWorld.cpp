@@ -127,7 +127,7 @@ std::optional<SeaWorld> SeaWorld::decode(const QByteArray &message)
     const QJsonArray ships = root.value(QLatin1String("ships")).toArray();
     if (ships.size() > MaxVessels)
         return std::nullopt;
-    for (const QJsonValue &each : ships) {
+    for (const auto &each : ships) {
         const QJsonObject o = each.toObject();
         Vessel v;
         v.mmsi = o.value(QLatin1String("mmsi")).toString();
