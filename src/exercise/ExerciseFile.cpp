@@ -232,7 +232,10 @@ public:
     // "position" with minutes ("41 07.512N 009 33.048E") or whole degrees.
     std::optional<GeoPosition> position(const toml::table &table, const FilePlace &at, const QString &what)
     {
-        const QString text = string(table, "position", false, at, what);
+        return position(table, string(table, "position", false, at, what));
+    }
+    std::optional<GeoPosition> position(const toml::table &table, const QString &text)
+    {
         if (text.isEmpty())
             return std::nullopt;
         const std::optional<GeoPosition> p = GeoPosition::parse(text);
@@ -260,12 +263,11 @@ public:
     // exercise on a sea (anything but a position in whole degrees).
     bool sea(const toml::table &table, const FilePlace &at, const QString &what, SeaPlace &place, bool coastAllowed)
     {
-        bool onSea = false;
-        place.position = position(table, at, what);
-        if (place.position) {
-            static const QRegularExpression wholeDegrees(QStringLiteral("^\\s*\\d{1,2}[NS]\\s+\\d{1,3}[EW]\\s*$"));
-            onSea = !wholeDegrees.match(string(table, "position", false, at, what)).hasMatch();
-        }
+        const QString text = string(table, "position", false, at, what);
+        place.position = position(table, text);
+        // Whole degrees alone, as older files have them, keep the exercise off the sea.
+        static const QRegularExpression wholeDegrees(QStringLiteral("^\\s*\\d{1,2}[NS]\\s+\\d{1,3}[EW]\\s*$"));
+        bool onSea = place.position && !wholeDegrees.match(text).hasMatch();
         if (const std::optional<double> c = number(table, "course", 0, 360)) {
             place.course = *c;
             onSea = true;
@@ -356,19 +358,25 @@ const toml::array *table_array(const toml::table &root, const char *key, Reader 
 
 } // namespace
 
-bool ExerciseFile::readPosition(const QString &text, SimulatedStationProfile *profile)
+namespace {
+// The whole degrees a station's settings hold; the sea keeps the rest.
+void take_position(const GeoPosition &p, SimulatedStationProfile *profile)
 {
-    const std::optional<GeoPosition> p = GeoPosition::parse(text);
-    if (!p)
-        return false;
-    // The whole degrees a station's settings hold; the sea keeps the rest.
-    const GeoPosition::CallPieces pieces = p->callPieces();
+    const GeoPosition::CallPieces pieces = p.callPieces();
     profile->latitudeDegrees = pieces.latd;
     profile->northSouth = pieces.ns;
     profile->longitudeDegrees = pieces.lond;
     profile->eastWest = pieces.ew;
     profile->sea.position = p;
-    return true;
+}
+} // namespace
+
+bool ExerciseFile::readPosition(const QString &text, SimulatedStationProfile *profile)
+{
+    const std::optional<GeoPosition> p = GeoPosition::parse(text);
+    if (p)
+        take_position(*p, profile);
+    return p.has_value();
 }
 
 qint64 ExerciseFile::duration(const QString &text)
@@ -500,7 +508,7 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             mmsis.insert(s.mmsi);
             x.hasSea = r.sea(t, s.place, what, s.sea, true) || x.hasSea;
             if (s.sea.position)
-                readPosition(r.string(t, "position", false, s.place, what), &s);
+                take_position(*s.sea.position, &s);
             s.answers = r.strings(t, "answers");
             for (const QString &a : s.answers)
                 if (!AnswerKinds.contains(a))

@@ -106,8 +106,8 @@ void WorldChannel::stop()
 
 void WorldChannel::receive(const QByteArray &message, const QString &source)
 {
-    // Another source while the first goes on: not the session's.
-    if (!m_source.isEmpty() && source != m_source && m_sinceLast.isValid() && m_sinceLast.elapsed() < StaleMs) {
+    // Another source while the first goes on (it is forgotten when it stops): not the session's.
+    if (!m_source.isEmpty() && source != m_source) {
         ++m_dropped;
         return;
     }
@@ -117,7 +117,6 @@ void WorldChannel::receive(const QByteArray &message, const QString &source)
         return;
     }
     m_source = source;
-    m_sinceLast.start();
     m_world = std::move(world);
     m_stale.start();
     emit worldChanged();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <optional>
@@ -59,8 +58,7 @@ private:
     QMetaObject::Connection m_subscription;
     QString m_topic;
     std::optional<SeaWorld> m_world;
-    QString m_source;
-    QElapsedTimer m_sinceLast;
+    QString m_source; // while its world is not stale
     QTimer m_stale;
     quint64 m_dropped = 0;
 };
