@@ -41,6 +41,8 @@ TrafficPage::TrafficPage(QWidget *parent)
     table->horizontalHeader()->setStretchLastSection(true);
     table->setColumnWidth(TrafficModel::Marker, 26);
     table->setColumnWidth(TrafficModel::Time, 70);
+    // Who could hear a call means something only on an exercise's sea.
+    table->setColumnHidden(TrafficModel::Reach, true);
     table->setWordWrap(false);
 
     datagramView = new QPlainTextEdit(this);
@@ -79,6 +81,8 @@ TrafficPage::TrafficPage(QWidget *parent)
 void TrafficPage::add(const RecordedCall &call)
 {
     m_model->add(call);
+    if (call.onSea && table->isColumnHidden(TrafficModel::Reach))
+        table->setColumnHidden(TrafficModel::Reach, false);
     // A flood of made-up MMSIs must not make the list endless: past the
     // limit the roster still shows every station.
     if (!call.from.isEmpty() && m_listed.size() < MaxListedStations && !m_listed.contains(call.from)) {
