@@ -1,9 +1,11 @@
 // The sea of an exercise: positions, the range model, the world as it is
 // published, and a station that hears only who is in range of it.
+#include "PrivateBroker.h"
 #include "StationFixture.h"
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/LoopbackDscTransport.h"
 #include "core/dsc/LoopbackNetwork.h"
+#include "core/net/MqttConnection.h"
 #include "core/sea/SeaWorld.h"
 #include "core/sea/WorldChannel.h"
 #include "core/station/Station.h"
@@ -158,6 +160,45 @@ private slots:
         QCOMPARE(channel.world()->vessels[0].position.text(), QString("43 00.000N 009 00.000E"));
         QTRY_VERIFY_WITH_TIMEOUT(!channel.world(), WorldChannel::StaleMs + 2000);
         QCOMPARE(changed.size(), 3);
+    }
+
+    // Through a classroom server with the guide's access list, a trainee
+    // cannot publish the sea (to move a ship or put themselves in range):
+    // the broker drops it, and the stations take only the session's.
+    void onlyTheSessionWritesTheSea()
+    {
+        if (!PrivateBroker::available())
+            QSKIP(PrivateBroker::Missing);
+        PrivateBroker broker;
+        broker.setAccessList("user anna\ntopic read quillet/room1/#\ntopic write quillet/room1/dsc/274111001\n"
+                             "topic write quillet/room1/voice/+/274111001\n"
+                             "\nuser instructor\ntopic readwrite quillet/room1/#\n");
+        QVERIFY(broker.start(18861, {"anna:sea-1", "instructor:shore"}));
+        auto settings = [](const char *user, const char *password) {
+            ClassroomSettings s;
+            s.server = {"mqtt://127.0.0.1:18861", "room1", QLatin1String(user), QLatin1String(password), QString()};
+            return s;
+        };
+        ClassroomLink annaLink(settings("anna", "sea-1")), sessionLink(settings("instructor", "shore"));
+        for (ClassroomLink *link : {&annaLink, &sessionLink}) {
+            QVERIFY(link->open());
+            QTRY_VERIFY_WITH_TIMEOUT(link->connection()->isConnected(), 5000);
+        }
+        WorldChannel heard(annaLink), annasOwn(annaLink), session(sessionLink);
+        QVERIFY(heard.listen());
+        QTest::qWait(200); // the subscription reaches the broker
+
+        SeaWorld forged;
+        forged.vessels = {ship("274111001", "41N 009E")};
+        QVERIFY(annasOwn.publish(forged)); // sent; the broker drops it
+        QTest::qWait(500);
+        QVERIFY(!heard.world());
+
+        SeaWorld real;
+        real.vessels = {ship("274111001", "42N 009E")};
+        QVERIFY(session.publish(real));
+        QTRY_VERIFY_WITH_TIMEOUT(heard.world(), 3000);
+        QCOMPARE(heard.world()->vessels[0].position.text(), QString("42 00.000N 009 00.000E"));
     }
 
     // A call from out of range is never logged; within range, or from a
