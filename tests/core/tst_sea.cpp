@@ -173,10 +173,10 @@ private slots:
         broker.setAccessList("user anna\ntopic read quillet/room1/#\ntopic write quillet/room1/dsc/274111001\n"
                              "topic write quillet/room1/voice/+/274111001\n"
                              "\nuser instructor\ntopic readwrite quillet/room1/#\n");
-        QVERIFY(broker.start(18861, {"anna:sea-1", "instructor:shore"}));
+        QVERIFY(broker.start(18863, {"anna:sea-1", "instructor:shore"}));
         auto settings = [](const char *user, const char *password) {
             ClassroomSettings s;
-            s.server = {"mqtt://127.0.0.1:18861", "room1", QLatin1String(user), QLatin1String(password), QString()};
+            s.server = {"mqtt://127.0.0.1:18863", "room1", QLatin1String(user), QLatin1String(password), QString()};
             return s;
         };
         ClassroomLink annaLink(settings("anna", "sea-1")), sessionLink(settings("instructor", "shore"));
