@@ -240,10 +240,11 @@ private slots:
         const PositionFix fix = a->drawFix();
         QCOMPARE(QStringList({fix.latd, fix.latm, fix.latc, fix.lond, fix.lonm, fix.lonc}),
                  QStringList({"42", "00", "000", "009", "00", "000"}));
-        // Without a fix (the GPS lost), the configured degrees and drawn minutes, as before.
+        // The GPS lost: for a moment the last fix stands (what follows is the GPS's own test).
         world.vessels[0].gps = false;
         a->setWorld(world);
-        QCOMPARE(a->drawFix().latd.str(), QString("41"));
+        QCOMPARE(a->position().state(), PositionSource::State::Waiting);
+        QCOMPARE(a->drawFix().latd.str(), QString("42"));
     }
 };
 

@@ -35,6 +35,15 @@ inline constexpr QLatin1StringView EastWestWrite{"gps_EW"};
 inline constexpr QLatin1StringView Utc{"utc"};
 inline constexpr QLatin1StringView UtcSetupRead{"UTC"};
 
+// Where the position comes from, and the chart plotter's DSC sentences.
+inline constexpr QLatin1StringView Navigation{"navigation"};
+inline constexpr QLatin1StringView PositionSource{"position_source"};
+inline constexpr QLatin1StringView FeedHost{"feed_host"};
+inline constexpr QLatin1StringView FeedPort{"feed_port"};
+inline constexpr QLatin1StringView PlotterOutput{"plotter_output"};
+inline constexpr QLatin1StringView PlotterHost{"plotter_host"};
+inline constexpr QLatin1StringView PlotterPort{"plotter_port"};
+
 inline constexpr QLatin1StringView AudioBind{"AudioBind"};
 inline constexpr QLatin1StringView BindToIndex{"BindToIndex"};
 

@@ -56,6 +56,7 @@ StationSettings StationSettings::load(const IniFile &ini, QStringList *notices)
     s.alarmSoundInFile = ini.readString(keys::Radio, keys::AlarmSound, QStringLiteral("?")) != QLatin1String("?");
     s.bindIndex = ini.readInteger(keys::AudioBind, keys::BindToIndex, 0);
     s.network.server = ClassroomServer::load(ini);
+    s.navigation = NavigationSettings::read(ini);
     s.window = WindowPlace::read(ini, keys::MainWindowName);
     return s;
 }
@@ -88,6 +89,7 @@ QList<IniFile::Entry> setup_entries(const StationSettings &s)
         entries.insert(10, {keys::Radio, keys::AlarmSound, QString::number(s.alarmSound ? 1 : 0)});
     if (!s.language.isEmpty() || s.languageInFile)
         entries.insert(10, {keys::Radio, keys::Language, s.language});
+    entries += s.navigation.entries();
     return entries;
 }
 
@@ -103,6 +105,7 @@ Result<> StationSettings::save(const QString &path, Part part)
             ini.write(setup_entries(*this));
             alarmSoundInFile = alarmSoundInFile || alarmSound;
             languageInFile = languageInFile || !language.isEmpty();
+            navigation.inFile = navigation.inFile || !navigation.entries().isEmpty();
             break;
         case Part::Classroom:
             network.server.save(ini);

@@ -5,6 +5,7 @@
 
 #include "ClassroomSettings.h"
 #include "IniFile.h"
+#include "NavigationSettings.h"
 #include "WindowPlace.h"
 #include "core/Result.h"
 #include "core/text/ShortText.h"
@@ -42,6 +43,8 @@ struct StationSettings
     ShortText<3> longitudeDegrees{"009"};
     ShortText<1> northSouth{"N"};
     ShortText<1> eastWest{"E"};
+    // The position's source and the chart plotter output (Setup → Radio).
+    NavigationSettings navigation;
     // Entry of the bind-address list the voice receiver binds to.
     int bindIndex = 0;
     // Where the window was when it last closed (used when restorePosition).

@@ -1,6 +1,7 @@
 #include "PositionFix.h"
 
 #include "core/config/StationSettings.h"
+#include "core/dsc/DscProtocol.h"
 #include "core/env/StationEnvironment.h"
 
 namespace {
@@ -22,6 +23,37 @@ PositionFix PositionFix::draw(const StationSettings &settings, StationEnvironmen
     fix.lonm = digits(environment.below(59), 2);
     fix.lonc = digits(environment.below(999), 3);
     fix.time = utc_time_text(environment.now(), settings.utcOffset);
+    return fix;
+}
+
+PositionFix PositionFix::at(const GeoPosition &position, const QTime &utc)
+{
+    const GeoPosition::CallPieces p = position.callPieces();
+    PositionFix fix;
+    fix.latd = p.latd;
+    fix.latm = p.latm;
+    fix.latc = p.latc;
+    fix.ns = p.ns;
+    fix.lond = p.lond;
+    fix.lonm = p.lonm;
+    fix.lonc = p.lonc;
+    fix.ew = p.ew;
+    fix.time = utc.toString(QStringLiteral("HH:mm"));
+    return fix;
+}
+
+PositionFix PositionFix::none()
+{
+    PositionFix fix;
+    fix.latd = QStringLiteral("99");
+    fix.latm = QStringLiteral("99");
+    fix.latc = QStringLiteral("999");
+    fix.ns = QStringLiteral("N");
+    fix.lond = QStringLiteral("999");
+    fix.lonm = QStringLiteral("99");
+    fix.lonc = QStringLiteral("999");
+    fix.ew = QStringLiteral("E");
+    fix.time = QString(dsc::NoTime);
     return fix;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "DscCall.h"
+#include "core/sea/GeoPosition.h"
 #include "core/text/ShortText.h"
 
 class StationEnvironment;
@@ -28,6 +29,11 @@ struct PositionFix
     // two digits, thousandths 0 to 998 with three; the time is the
     // environment's clock minus the UTC offset.
     static PositionFix draw(const StationSettings &settings, StationEnvironment &environment);
+    // A GPS's fix, to the thousandth of a minute, and its UTC time.
+    static PositionFix at(const GeoPosition &position, const QTime &utc);
+    // The values a call carries when the station has no position ("99°99.999",
+    // time "99:99"): what the log shows as "NO POSITION".
+    static PositionFix none();
 
     // Writes the position and the time into call.
     void writeInto(DscCall &call) const;

@@ -18,8 +18,9 @@
 #include <exception>
 
 Station::Station(StationEnvironment environment, std::unique_ptr<DscTransport> transport, QObject *parent)
-    : QObject(parent), m_environment(std::move(environment)), m_selector(ChannelTable::Rows)
+    : QObject(parent), m_environment(std::move(environment)), m_position(m_environment), m_selector(ChannelTable::Rows)
 {
+    connect(&m_position, &PositionSource::changed, this, &Station::positionChanged);
     if (!transport) {
         m_link = std::make_unique<ClassroomLink>();
         transport = m_link->dscTransport();
@@ -95,6 +96,7 @@ QStringList Station::configureWith(const StationSettings &settings)
     m_settings = settings;
     QStringList notices;
     chooseTransport(&notices);
+    configurePosition(&notices);
     m_channels = ChannelTable::load(m_environment.channelTableFolders(), &notices);
     return notices;
 }
@@ -104,6 +106,7 @@ QStringList Station::apply(const StationSettings &settings)
     m_settings = settings;
     QStringList notices;
     chooseTransport(&notices);
+    configurePosition(&notices);
     return notices;
 }
 
@@ -116,7 +119,25 @@ QStringList Station::reloadSettings()
     if (!m_settings.network.server.password.isEmpty())
         ini.restrictToOwner();
     chooseTransport(&notices);
+    configurePosition(&notices);
     return notices;
+}
+
+void Station::configurePosition(QStringList *notices)
+{
+    if (const Result<> started = m_position.configure(m_settings.navigation, m_settings.utcOffset); !started)
+        *notices << started.text();
+    m_position.takeWorldVessel(ownVessel());
+}
+
+const Vessel *Station::ownVessel() const
+{
+    return m_world ? m_world->find(m_settings.stationMmsi.str().trimmed()) : nullptr;
+}
+
+void Station::enterPositionManually(const GeoPosition &position)
+{
+    m_position.enterManually(position);
 }
 
 void Station::startReceiving()
@@ -139,6 +160,7 @@ void Station::listenToTheSea()
 void Station::setWorld(std::optional<SeaWorld> world)
 {
     m_world = std::move(world);
+    m_position.takeWorldVessel(ownVessel());
     emit worldChanged();
 }
 
@@ -213,21 +235,22 @@ void Station::receive(const QByteArray &datagram, const QString &sender, qint64 
 
 PositionFix Station::drawFix()
 {
-    const Vessel *own = m_world ? m_world->find(m_settings.stationMmsi.str().trimmed()) : nullptr;
-    if (!own || !own->gps)
+    switch (m_position.state()) {
+    case PositionSource::State::Configured:
         return PositionFix::draw(m_settings, m_environment);
-    const GeoPosition::CallPieces p = own->position.callPieces();
-    PositionFix fix;
-    fix.latd = p.latd;
-    fix.latm = p.latm;
-    fix.latc = p.latc;
-    fix.ns = p.ns;
-    fix.lond = p.lond;
-    fix.lonm = p.lonm;
-    fix.lonc = p.lonc;
-    fix.ew = p.ew;
-    fix.time = utc_time_text(m_environment.now(), m_settings.utcOffset);
-    return fix;
+    case PositionSource::State::Fix:
+    case PositionSource::State::Waiting:
+        if (const auto fix = m_position.fix())
+            return PositionFix::at(fix->position, fix->utc);
+        break;
+    case PositionSource::State::NoGps:
+        break;
+    }
+    // No fix: what the trainee entered by hand, with the time it was
+    // entered; else the values that say there is no position.
+    if (const auto &manual = m_position.manual())
+        return PositionFix::at(manual->position, manual->utc);
+    return PositionFix::none();
 }
 
 Station::VoicePorts Station::voicePorts(int row) const

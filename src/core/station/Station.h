@@ -12,6 +12,7 @@
 #include "core/dsc/DscTransport.h"
 #include "core/dsc/PositionFix.h"
 #include "core/env/StationEnvironment.h"
+#include "core/gps/PositionSource.h"
 #include "core/log/AckAvailability.h"
 #include "core/log/AlarmState.h"
 #include "core/log/MessageLog.h"
@@ -98,11 +99,16 @@ public:
     // where it came from and when the socket had it), its alarm raised.
     void receive(const QByteArray &datagram, const QString &sender = QString(), qint64 atMs = -1);
 
-    // A fix of the station's position, taken now: where the classroom's sea
-    // has its own vessel with a GPS fix, that position (minutes and
-    // thousandths as the GPS gives them); else the configured degrees with
-    // minutes drawn anew.
+    // The position a call carries, taken now: the GPS's fix (from the
+    // classroom's sea or a feed, to the thousandth, with its UTC time); the
+    // configured degrees with minutes drawn anew where the station follows
+    // no GPS; without a fix, the position the trainee entered by hand (with
+    // the time it was entered), else the values that say "no position".
     PositionFix drawFix();
+    // The station's GPS: its source, fix and state, and what was entered by hand.
+    const PositionSource &position() const { return m_position; }
+    // The trainee's position, entered by hand (the GPS has none).
+    void enterPositionManually(const GeoPosition &position);
 
     // The sea of the running exercise (from the classroom, or given by the
     // session that plays the station); none: every station is heard.
@@ -147,6 +153,8 @@ signals:
     void broadcastRouteChanged(const QString &route);
     // The sea came, changed or was forgotten.
     void worldChanged();
+    // The GPS's state or what the status bar says of it changed.
+    void positionChanged();
 
 private:
     // Takes the transport the settings name, if it is not the one in use;
@@ -154,8 +162,11 @@ private:
     void chooseTransport(QStringList *notices);
     void setTransport(std::unique_ptr<DscTransport> transport);
     void listenToTheSea();
+    void configurePosition(QStringList *notices);
+    const Vessel *ownVessel() const;
 
     StationEnvironment m_environment;
+    PositionSource m_position; // uses m_environment
     StationSettings m_settings;
     bool m_firstStart = false;
     std::optional<DscCall> m_ownDistress;
