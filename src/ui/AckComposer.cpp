@@ -1,5 +1,6 @@
 #include "AckComposer.h"
 
+#include "CallComposer.h"
 #include "Modal.h"
 #include "core/log/AckBuilder.h"
 #include "core/station/Station.h"
@@ -43,6 +44,8 @@ void acknowledge(Station &station, QWidget *owner, int row, AckKind kind)
         break;
     }
     case AckKind::PosRequest: {
+        if (!call_composer::position_ready(station, owner))
+            break;
         PositionReplyDialog dialog(owner, [&station] { return station.drawFix(); });
         dialog.nameCall(QStringLiteral("POS REPLY"));
         // The fix the dialog showed is the one sent.

@@ -4,6 +4,7 @@
 #include "core/station/Station.h"
 #include "dialogs/DestinationMmsiDialog.h"
 #include "dialogs/DistressAlertDialog.h"
+#include "dialogs/ManualPositionDialog.h"
 #include "dialogs/RoutineCallDialog.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,8 @@ void position_report(Station &station, QWidget *owner)
     {
         DestinationMmsiDialog dialog(owner);
         dialog.nameCall(QStringLiteral("POS REPORT"));
+        if (!position_ready(station, owner))
+            return;
         // The fix and its time are those of the moment the dialog opens.
         const PositionFix fix = station.drawFix();
         if (modal::exec_dialog(dialog) != QDialog::Accepted)
@@ -91,7 +94,7 @@ void distress_alert(Station &station, QWidget *owner)
     {
         DistressAlertDialog dialog(owner);
         dialog.nameCall(QStringLiteral("DISTRESS ALERT"));
-        if (modal::exec_dialog(dialog) != QDialog::Accepted)
+        if (modal::exec_dialog(dialog) != QDialog::Accepted || !position_ready(station, owner))
             return;
         call = call_builder::distress_alert(station.settings().distressedMmsi, dialog.natureCode(), station.drawFix());
     }
@@ -104,7 +107,7 @@ void own_distress_alert(Station &station, QWidget *owner)
     {
         DistressAlertDialog dialog(owner, DistressAlertDialog::From::OwnVessel);
         dialog.nameCall(QStringLiteral("OWN DISTRESS ALERT"));
-        if (modal::exec_dialog(dialog) != QDialog::Accepted)
+        if (modal::exec_dialog(dialog) != QDialog::Accepted || !position_ready(station, owner))
             return;
         nature = dialog.natureCode();
     }
@@ -129,6 +132,26 @@ void cancel_own_distress(Station &station, QWidget *owner)
                                                "Now say on channel 16: \"All stations, all stations, all stations, "
                                                "this is %1, MMSI %1. Cancel my distress alert of %2 UTC. Over.\"")
                        .arg(own, QDateTime::currentDateTimeUtc().toString(QStringLiteral("HH:mm"))));
+}
+
+bool position_ready(Station &station, QWidget *owner)
+{
+    if (!station.position().needsManualEntry())
+        return true;
+    ManualPositionDialog dialog(station.position(), owner);
+    const int answer = modal::exec_dialog(dialog);
+    if (answer == QDialog::Accepted)
+        station.enterPositionManually(dialog.position());
+    else if (answer == ManualPositionDialog::WithoutPosition)
+        station.forgetManualPosition();
+    return answer != QDialog::Rejected;
+}
+
+void enter_position(Station &station, QWidget *owner)
+{
+    ManualPositionDialog dialog(station.position(), owner);
+    if (modal::exec_dialog(dialog) == QDialog::Accepted)
+        station.enterPositionManually(dialog.position());
 }
 
 } // namespace call_composer

@@ -20,5 +20,11 @@ void distress_alert(Station &station, QWidget *owner);
 // alert (confirmed first; then the trainee is told what to say on 16).
 void own_distress_alert(Station &station, QWidget *owner);
 void cancel_own_distress(Station &station, QWidget *owner);
+// Before a call that carries the station's position: while the GPS has
+// none (and none entered by hand that is not old) the trainee is asked for
+// it. False: the trainee cancelled, and no call goes.
+bool position_ready(Station &station, QWidget *owner);
+// The trainee's own position, entered by hand whenever they choose.
+void enter_position(Station &station, QWidget *owner);
 
 } // namespace call_composer

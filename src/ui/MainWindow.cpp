@@ -117,6 +117,7 @@ MainWindow::MainWindow(StationEnvironment environment, QWidget *parent)
         setStatusText(3, text);
         m_statusPanels[2]->setToolTip(text);
     });
+    connect(m_station.get(), &Station::positionChanged, this, &MainWindow::showGpsState);
     // On an exercise's sea the voice of each talker comes over its VHF path.
     connect(m_station.get(), &Station::worldChanged, this, [this] {
         QHash<quint32, RadioPath::Path> paths;
@@ -247,6 +248,10 @@ void MainWindow::buildMenu()
     setup->addAction(tr("&Audio"), this, &MainWindow::editAudioDevices)->setObjectName(QStringLiteral("Audio1"));
     setup->addAction(tr("&Classroom server…"), this, &MainWindow::editClassroomServer)
         ->setObjectName(QStringLiteral("ClassroomServer1"));
+    setup
+        ->addAction(tr("&Position by hand…"), this,
+                    [this] { modal::guarded([this] { call_composer::enter_position(*m_station, this); }); })
+        ->setObjectName(QStringLiteral("ManualPosition1"));
 
     // The own vessel's alert and its cancellation, beside the DISTRESS key
     // that plays a ship nearby.
@@ -293,12 +298,38 @@ void MainWindow::buildStatusBar()
     m_channelNews = new SpokenAlert(QAccessible::Notification, bar);
     m_channelNews->setObjectName(QStringLiteral("channelNews"));
     bar->addPermanentWidget(m_channelNews);
+    // The GPS, once the station follows one (the classroom's sea or a
+    // feed): its source, fix and age; "NO GPS" is said when it comes.
+    m_gpsState = new SpokenAlert(QAccessible::Notification, bar);
+    m_gpsState->setObjectName(QStringLiteral("GpsState"));
+    m_gpsState->setAccessibleName(tr("GPS"));
+    m_gpsState->hide();
+    bar->addPermanentWidget(m_gpsState);
     m_serverState = new QLabel(bar);
     m_serverState->setObjectName(QStringLiteral("ServerState"));
     m_serverState->setTextFormat(Qt::PlainText);
     m_serverState->setFixedWidth(280);
     m_serverState->hide();
     bar->addPermanentWidget(m_serverState);
+}
+
+void MainWindow::showGpsState()
+{
+    const PositionSource &gps = m_station->position();
+    const PositionSource::State state = gps.state();
+    const QString text = gps.statusText().trimmed();
+    const bool noGps = state == PositionSource::State::NoGps;
+    m_gpsState->setStyleSheet(noGps ? QStringLiteral("color: #c00000; font-weight: bold") : QString());
+    if (state == PositionSource::State::Configured)
+        m_gpsState->clear();
+    else if (noGps && !std::exchange(m_noGpsSaid, true))
+        m_gpsState->say(text);
+    else {
+        m_gpsState->setText(text);
+        m_gpsState->show();
+    }
+    if (!noGps)
+        m_noGpsSaid = false;
 }
 
 void MainWindow::watchTransport()

@@ -78,6 +78,7 @@ private:
     void firstShow();
     // Follows the transport the station uses now.
     void watchTransport();
+    void showGpsState();
     void showServerState();
 
     std::unique_ptr<Station> m_station;
@@ -96,6 +97,8 @@ private:
     AudioDeviceDialog *m_audioDialog = nullptr;
     std::array<QLabel *, 4> m_statusPanels{};
     QLabel *m_serverState = nullptr;
+    SpokenAlert *m_gpsState = nullptr;
+    bool m_noGpsSaid = false;
     // The voice's classroom server and base port, as last given to it.
     std::optional<ClassroomSettings> m_voiceLink; // as the voice was last told
     // The user was told the server is away; told again after it came back.

@@ -12,6 +12,7 @@
 #include "ui/MessagePage.h"
 #include "ui/dialogs/DestinationMmsiDialog.h"
 #include "ui/dialogs/DistressAlertDialog.h"
+#include "ui/dialogs/ManualPositionDialog.h"
 #include "ui/dialogs/RoutineCallDialog.h"
 #include "ui/widgets/FixedDialog.h"
 #include "ui/widgets/MessageGrid.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -451,6 +453,67 @@ private slots:
             return datagram.mid(from, datagram.indexOf(QLatin1String(",CH=")) - from);
         };
         QCOMPARE(alertPart(sent[1]), alertPart(sent[0]));
+    }
+
+    // The GPS lost on the exercise's sea: the status bar says "NO GPS", a
+    // position report asks for the position by hand first, and carries what
+    // the trainee entered with the time it was entered; or no position when
+    // the trainee declines; or nothing at all when they cancel.
+    void withoutGpsTheTraineeGivesThePosition_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("carried"); // empty: nothing sent
+        QTest::newRow("entered") << int(QDialog::Accepted)
+                                 << "LATD=42,LATM=11,LATC=500,NS=N,LOND=008,LONM=21,"
+                                    "LONC=000,EW=W,TIME=10:42";
+        QTest::newRow("declined") << int(ManualPositionDialog::WithoutPosition)
+                                  << "LATD=99,LATM=99,LATC=999,NS=N,LOND=999,LONM=99,LONC=999,EW=E,TIME=99:99";
+        QTest::newRow("cancelled") << int(QDialog::Rejected) << "";
+    }
+    void withoutGpsTheTraineeGivesThePosition()
+    {
+        QFETCH(int, choice);
+        QFETCH(QString, carried);
+        StationFolder folder(StationIni);
+        QDateTime now(QDate(2026, 12, 11), QTime(11, 42, 30));
+        folder.environment().setClock([&now] { return now; });
+        MainWindow form(folder.environment());
+        PeerListener first(9000), second(8091), otherSecond(9001);
+        SeaWorld world;
+        Vessel own;
+        own.mmsi = "274111001";
+        own.position = *GeoPosition::parse("42 10.000N 008 20.000W");
+        own.gps = false;
+        world.vessels = {own};
+        form.station().setWorld(world);
+        auto *gpsState = form.findChild<QLabel *>("GpsState");
+        QVERIFY(!gpsState->text().contains("NO GPS"));
+        now = now.addSecs(PositionSource::NoGpsAfterSeconds + 1);
+        QTRY_VERIFY(gpsState->text().startsWith("NO GPS"));
+        QVERIFY(!gpsState->isHidden());
+
+        ModalScript script;
+        QString reason;
+        script.dialog<ManualPositionDialog>([choice, &reason](ManualPositionDialog &d) {
+            reason = d.reasonLabel->text();
+            d.setPosition(*GeoPosition::parse("42 11.500N 008 21.000W"));
+            d.done(choice);
+            return choice;
+        });
+        if (!carried.isEmpty())
+            script.dialog<DestinationMmsiDialog>(answer<DestinationMmsiDialog>("269070001", 0, "spb_send"));
+        form.findChild<QPushButton *>("spb_posrep")->click();
+        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        QVERIFY(reason.startsWith("NO GPS:"));
+        const QStringList sent = first.drain();
+        if (carried.isEmpty()) {
+            QCOMPARE(sent, QStringList());
+            return;
+        }
+        QCOMPARE(sent.size(), 1);
+        QVERIFY2(sent[0].contains(carried), qPrintable(sent[0]));
+        if (choice == QDialog::Accepted)
+            QVERIFY(gpsState->text().contains("MANUAL 42 11.500N 008 21.000W AT 10:42 UTC"));
     }
 
     void positionTimeIsUtc_data()

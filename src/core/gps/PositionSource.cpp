@@ -109,6 +109,12 @@ void PositionSource::enterManually(const GeoPosition &position)
     check();
 }
 
+void PositionSource::forgetManual()
+{
+    m_manual.reset();
+    check();
+}
+
 bool PositionSource::manualIsOld() const
 {
     return m_manual && m_manual->entered.secsTo(m_environment.now()) >= OldAfterSeconds;

@@ -66,8 +66,11 @@ public:
     State state() const;
     // The fix calls carry: live, or the last one while Waiting.
     std::optional<Fix> fix() const;
+    // The last fix there was, however old (a manual entry starts from it).
+    const std::optional<Fix> &lastFix() const { return m_fix; }
     const std::optional<ManualPosition> &manual() const { return m_manual; }
     void enterManually(const GeoPosition &position);
+    void forgetManual();
     bool manualIsOld() const;
     // No fix, and no position entered by hand that is not old: a call that
     // carries the position asks for one.

@@ -140,6 +140,11 @@ void Station::enterPositionManually(const GeoPosition &position)
     m_position.enterManually(position);
 }
 
+void Station::forgetManualPosition()
+{
+    m_position.forgetManual();
+}
+
 void Station::startReceiving()
 {
     m_transport->startReceiving();

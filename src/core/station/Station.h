@@ -109,6 +109,8 @@ public:
     const PositionSource &position() const { return m_position; }
     // The trainee's position, entered by hand (the GPS has none).
     void enterPositionManually(const GeoPosition &position);
+    // The trainee chose to send without a position: the one entered goes.
+    void forgetManualPosition();
 
     // The sea of the running exercise (from the classroom, or given by the
     // session that plays the station); none: every station is heard.

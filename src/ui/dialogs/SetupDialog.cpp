@@ -1,5 +1,7 @@
 #include "SetupDialog.h"
 
+#include "NavigationDialog.h"
+
 #include "core/env/Translation.h"
 
 #include "core/config/StationSettings.h"
@@ -165,6 +167,15 @@ SetupDialog::SetupDialog(const StationSettings &shown, Store store, QWidget *par
     bindAddressBox->setInsertPolicy(QComboBox::NoInsert);
     bindAddressBox->setEditText(QStringLiteral("0.0.0.0"));
     bindLabel->setBuddy(bindAddressBox);
+    navigationButton = new QPushButton(tr("&Position and plotter…"), networkFrame);
+    navigationButton->setObjectName(QStringLiteral("btn_navigation"));
+    navigationButton->setGeometry(290, 13, 196, 28);
+    navigationButton->setAutoDefault(false);
+    connect(navigationButton, &QPushButton::clicked, this, [this] {
+        NavigationDialog dialog(m_navigation, this);
+        if (modal::exec_dialog(dialog) == QDialog::Accepted)
+            m_navigation = dialog.chosen();
+    });
 
     abortButton = new QPushButton(tr("Abort"), this);
     abortButton->setObjectName(QStringLiteral("btn_ABORT"));
@@ -264,6 +275,7 @@ void SetupDialog::prepareToShow()
     showRadioBox->setChecked(inUse.showRadio);
     alarmSoundBox->setChecked(inUse.alarmSound);
     languageBox->setCurrentIndex(std::max(0, languageBox->findData(inUse.language)));
+    m_navigation = inUse.navigation;
 
     abortButton->setFocus(Qt::OtherFocusReason);
 }
@@ -328,6 +340,7 @@ void SetupDialog::save()
     chosen.showRadio = showRadioBox->isChecked();
     chosen.alarmSound = alarmSoundBox->isChecked();
     chosen.language = languageBox->currentData().toString();
+    chosen.navigation = m_navigation;
     chosen.bindIndex = bindAddressBox->findText(bindAddressBox->currentText(), Qt::MatchExactly);
     if (const Result<> stored = m_store(chosen); !stored) {
         modal::show_error(stored.text());

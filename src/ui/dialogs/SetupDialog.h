@@ -60,6 +60,8 @@ public:
     QLabel *latitudeValue = nullptr, *longitudeValue = nullptr, *utcValue = nullptr;
     QRadioButton *northButton = nullptr, *southButton = nullptr, *westButton = nullptr, *eastButton = nullptr;
     QPushButton *abortButton = nullptr, *saveButton = nullptr;
+    // The position's source and the chart plotter output, in a dialog of their own.
+    QPushButton *navigationButton = nullptr;
     QLabel *logo = nullptr;
 
     ShortText<9> shownMmsi;
@@ -78,6 +80,7 @@ private:
     void setModeIndex(int index);
 
     StationSettings m_value;
+    NavigationSettings m_navigation;
     Store m_store;
     bool m_closing = false;
 };
