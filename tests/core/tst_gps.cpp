@@ -3,14 +3,18 @@
 // station says and sends once the fix is gone.
 #include "StationFixture.h"
 #include "core/config/NavigationSettings.h"
+#include "core/dsc/DatagramWriter.h"
 #include "core/dsc/LoopbackDscTransport.h"
 #include "core/dsc/LoopbackNetwork.h"
 #include "core/gps/GpsFeed.h"
 #include "core/gps/NmeaLineReader.h"
 #include "core/gps/NmeaSentence.h"
+#include "core/gps/PlotterSentences.h"
 #include "core/gps/PositionSource.h"
 #include "core/station/Station.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -34,7 +38,35 @@ NavigationSettings feed(NavigationSettings::Source source, int port)
     return n;
 }
 
+// A call as the station's datagrams carry it.
+DscCall dsc_call(const char *tx, const char *rx, const char *format, const char *category, const char *info,
+                 const char *danger, const char *position, const char *time, const char *channel = "16")
+{
+    DscCall c;
+    c.TXMMSI = QString(tx);
+    c.RXMMSI = QString(rx);
+    c.FORMAT = QString(format).leftJustified(12);
+    c.CATEGORY = QString(category).leftJustified(12);
+    c.INFO1 = QString(info).leftJustified(12);
+    c.DANGER = QString(danger);
+    // "42 31 000 N 083 12 000 W"
+    const QStringList p = QString(position).split(' ');
+    c.LATD = p[0];
+    c.LATM = p[1];
+    c.LATC = p[2];
+    c.NS = p[3];
+    c.LOND = p[4];
+    c.LONM = p[5];
+    c.LONC = p[6];
+    c.EW = p[7];
+    c.TIME = QString(time);
+    c.CH = QString(channel);
+    return c;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(DscCall)
 
 class TestGps : public QObject
 {
@@ -244,6 +276,113 @@ private slots:
         (void)gps.start();
         QTRY_VERIFY_WITH_TIMEOUT(!fixes.isEmpty(), 20000);
         QCOMPARE(fixes.last().position.text(), QString("41 07.512N 009 33.048E"));
+    }
+
+    // Calls as a DSC controller reports them to a plotter. The first two
+    // are the reference sentences published with NMEA parsers (a distress
+    // alert, a position reply); the rest follow the same fields.
+    void plotterSentencesAsTheStandardGivesThem_data()
+    {
+        QTest::addColumn<DscCall>("call");
+        QTest::addColumn<QStringList>("sentences");
+        QTest::newRow("distress alert, reference")
+            << dsc_call("338040079", "xxxxxxxxx", "DISTRESS", "-", "-", "08", "42 31 000 N 083 12 000 W", "20:19")
+            << QStringList{"$CDDSC,12,3380400790,12,06,00,1423108312,2019,,,S,E*6A",
+                           nmea::framed("CDDSE,1,1,A,3380400790,00,00000000").trimmed()};
+        QTest::newRow("position reply, reference")
+            << dsc_call("338158137", "274111001", "INDIVIDUAL", "ROUTINE", "POS REPLY", "00",
+                        "42 31 000 N 083 12 000 W", "19:02")
+            << QStringList{"$CDDSC,20,3381581370,00,21,26,1423108312,1902,,,B,E*7B",
+                           nmea::framed("CDDSE,1,1,A,3381581370,00,00000000").trimmed()};
+        QTest::newRow("distress alert, thousandths, south-east")
+            << dsc_call("274111001", "xxxxxxxxx", "DISTRESS", "-", "-", "02", "33 51 512 S 151 12 048 E", "09:05")
+            << QStringList{nmea::framed("CDDSC,12,2741110010,12,00,00,2335115112,0905,,,S,E").trimmed(),
+                           nmea::framed("CDDSE,1,1,A,2741110010,00,51200480").trimmed()};
+        QTest::newRow("distress alert, no position")
+            << dsc_call("274111001", "xxxxxxxxx", "DISTRESS", "-", "-", "01", "99 99 999 N 999 99 999 E", "99:99")
+            << QStringList{nmea::framed("CDDSC,12,2741110010,12,07,00,9999999999,8888,,,S,").trimmed()};
+        QTest::newRow("distress acknowledgement")
+            << dsc_call("002275300", "274111001", "ALLSHIPS", "DISTRESS", "DIST ACK", "07", "41 07 512 N 009 33 048 E",
+                        "12:00")
+            << QStringList{nmea::framed("CDDSC,16,0022753000,12,10,00,0410700933,1200,2741110010,05,B,E").trimmed(),
+                           nmea::framed("CDDSE,1,1,A,0022753000,00,51200480").trimmed()};
+        QTest::newRow("routine call on 72")
+            << dsc_call("274111001", "002275300", "INDIVIDUAL", "ROUTINE", "F3E/G3E TP", "00",
+                        "99 99 999 N 999 99 999 E", "99:99", "72")
+            << QStringList{nmea::framed("CDDSC,20,2741110010,00,00,26,900072,,,,R,").trimmed()};
+        QTest::newRow("all ships urgency")
+            << dsc_call("274111001", "xxxxxxxxx", "ALLSHIPS", "URGENCY", "F3E/G3E TP", "00", "99 99 999 N 999 99 999 E",
+                        "99:99")
+            << QStringList{nmea::framed("CDDSC,16,2741110010,10,00,26,900016,,,,S,").trimmed()};
+        QTest::newRow("test call") << dsc_call("274111001", "002275300", "INDIVIDUAL", "SAFETY", "TEST CALL", "00",
+                                               "99 99 999 N 999 99 999 E", "99:99", "")
+                                   << QStringList{nmea::framed("CDDSC,20,2741110010,08,18,26,,,,,R,").trimmed()};
+    }
+    void plotterSentencesAsTheStandardGivesThem()
+    {
+        QFETCH(DscCall, call);
+        QFETCH(QStringList, sentences);
+        QStringList made;
+        for (const QByteArray &s : plotter_sentences::for_call(call)) {
+            QVERIFY(s.endsWith("\r\n"));
+            made << QString::fromLatin1(s.trimmed());
+        }
+        QCOMPARE(made, sentences);
+    }
+
+    // A plotter on the trainee's PC: the station's logged calls and its own
+    // alert arrive as sentences an independent NMEA parser (python3-nmea2)
+    // reads, checksums checked.
+    void aPlotterReadsTheStationsCalls()
+    {
+        if (!QFile::exists("/usr/bin/python3") || QProcess::execute("/usr/bin/python3", {"-c", "import pynmea2"}) != 0)
+            QSKIP("python3-nmea2 is not installed");
+        QUdpSocket plotter;
+        QVERIFY(plotter.bind(QHostAddress::LocalHost, 0));
+        StationFolder folder(QStringLiteral("[radio]\nmmsi=274111001\n[navigation]\nplotter_output=1\n"
+                                            "plotter_host=127.0.0.1\nplotter_port=%1\n")
+                                 .arg(plotter.localPort())
+                                 .toLatin1());
+        LoopbackNetwork network;
+        Station station(folder.environment(), std::make_unique<LoopbackDscTransport>(network, dsc::ReceivePort));
+        station.configure();
+        station.startReceiving();
+        QVERIFY(station.plotter().isOn());
+        const DscCall alert =
+            dsc_call("338040079", "xxxxxxxxx", "DISTRESS", "-", "-", "08", "42 31 250 N 083 12 500 W", "20:19");
+        station.receive(datagram_text(DscWriter::Full, alert, "338040079", KeyOrder::Standard).toLatin1());
+        station.sendOwnDistress("03");
+
+        QByteArray lines;
+        while (lines.count('\n') < 4) {
+            QVERIFY(plotter.hasPendingDatagrams() || plotter.waitForReadyRead(5000));
+            QByteArray d(int(plotter.pendingDatagramSize()), Qt::Uninitialized);
+            plotter.readDatagram(d.data(), d.size());
+            lines += d;
+        }
+        QProcess parser;
+        parser.start("/usr/bin/python3", {QUILLET_SOURCE_DIR "/tests/core/tools/read_dsc_sentences.py"});
+        QVERIFY(parser.waitForStarted());
+        parser.write(lines);
+        parser.closeWriteChannel();
+        QVERIFY(parser.waitForFinished(20000));
+        QList<QJsonObject> read;
+        for (const QByteArray &line : parser.readAllStandardOutput().split('\n'))
+            if (!line.isEmpty())
+                read << QJsonDocument::fromJson(line).object();
+        QCOMPARE(read.size(), 4);
+        for (const QJsonObject &s : read)
+            QVERIFY2(!s.contains("error"), qPrintable(s["error"].toString()));
+        QCOMPARE(read[0]["type"].toString(), QString("DSC"));
+        QCOMPARE(read[0]["format"].toString(), QString("12"));
+        QCOMPARE(read[0]["address"].toString(), QString("3380400790"));
+        QCOMPARE(read[0]["first"].toString(), QString("06")); // disabled and adrift
+        QCOMPARE(read[0]["where"].toString(), QString("1423108312"));
+        QCOMPARE(read[1]["type"].toString(), QString("DSE"));
+        QCOMPARE(read[1]["payload"].toString(), QString("25005000"));
+        QCOMPARE(read[2]["address"].toString(), QString("2741110010")); // the own alert
+        QCOMPARE(read[2]["first"].toString(), QString("01"));           // flooding
+        QCOMPARE(read[3]["type"].toString(), QString("DSE"));
     }
 
     // The sea's GPS lost: a moment on the last fix, then "NO GPS"; calls

@@ -128,6 +128,8 @@ void Station::configurePosition(QStringList *notices)
     if (const Result<> started = m_position.configure(m_settings.navigation, m_settings.utcOffset); !started)
         *notices << started.text();
     m_position.takeWorldVessel(ownVessel());
+    if (const Result<> plotter = m_plotter.configure(m_settings.navigation); !plotter)
+        *notices << plotter.text();
 }
 
 const Vessel *Station::ownVessel() const
@@ -192,6 +194,8 @@ void Station::sendOwnDistress(const QString &nature)
     const OutgoingCall alert = call_builder::distress_alert(m_settings.stationMmsi.str(), nature, drawFix());
     send(alert);
     m_ownDistress = alert.call;
+    // A plotter plots the own alert as a DSC controller reports it.
+    m_plotter.send(alert.call);
 }
 
 void Station::cancelOwnDistress()
@@ -233,6 +237,8 @@ void Station::receive(const QByteArray &datagram, const QString &sender, qint64 
     const int row =
         m_log.append(LogEntry(call, m_environment.now().time(), interpreted.marker, interpreted.alarm, sender, atMs));
     m_alarms.raise(interpreted.alarm);
+    if (!m_ownDistress || !(call == *m_ownDistress)) // the own alert went out already
+        m_plotter.send(call);
     emit callLogged(row);
     if (interpreted.alarm != AlarmClass::None)
         emit alarmCall(interpreted.alarm, row);

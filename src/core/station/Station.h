@@ -12,6 +12,7 @@
 #include "core/dsc/DscTransport.h"
 #include "core/dsc/PositionFix.h"
 #include "core/env/StationEnvironment.h"
+#include "core/gps/PlotterOutput.h"
 #include "core/gps/PositionSource.h"
 #include "core/log/AckAvailability.h"
 #include "core/log/AlarmState.h"
@@ -123,6 +124,8 @@ public:
     // The range's ratio (distance / range) from senderMmsi to this station;
     // none without a sea, or for a sender or station not on it.
     std::optional<double> rangeRatioFrom(const QString &senderMmsi) const;
+    // The chart plotter's sentences (off unless chosen in Setup).
+    const PlotterOutput &plotter() const { return m_plotter; }
     // Calls dropped since the start because their sender was out of range.
     quint64 callsOutOfRange() const { return m_outOfRange; }
     // A channel's voice ports: the base port plus the row's offsets.
@@ -169,6 +172,7 @@ private:
 
     StationEnvironment m_environment;
     PositionSource m_position; // uses m_environment
+    PlotterOutput m_plotter;
     StationSettings m_settings;
     bool m_firstStart = false;
     std::optional<DscCall> m_ownDistress;
