@@ -127,7 +127,8 @@ Assessment Assessment::load(const QString &path)
     const Exercise exam = record.exam();
     return of(
         exam, record.startedMs(), std::max(0.001, record.meta(QStringLiteral("speed")).toDouble()), record.calls(),
-        [&record](const auto &take) { record.forEachSpurt(take); }, record.events(), record.overrides());
+        [&record](const auto &take) { record.forEachSpurt(take); }, record.events(), record.overrides(),
+        record.track());
 }
 
 QString Assessment::pointsText(const Item &item)
@@ -215,7 +216,7 @@ QString Assessment::criteriaText(const Expectation &x)
 
 Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, const QList<RecordedCall> &calls,
                           const SpurtFeed &spurts, const QList<RecordedEvent> &events,
-                          const QList<RecordedOverride> &overrides)
+                          const QList<RecordedOverride> &overrides, const QList<RecordedTrackPoint> &track)
 {
     Assessment a;
     a.m_title = exam.title;
@@ -279,7 +280,7 @@ Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, 
             a.m_unassessed << mmsi;
 
     const ExpectationTracker tracker =
-        ExpectationTracker::judge(exam.expectations, startedMs, speed, events, calls, spurts, played);
+        ExpectationTracker::judge(exam.expectations, startedMs, speed, events, calls, spurts, played, track);
     QStringList mmsis;
     for (const RosterEntry &t : std::as_const(roster))
         mmsis << t.mmsi;

@@ -51,7 +51,7 @@ public:
     // assessed stations' own (with a roster: its trainees').
     static Assessment of(const Exercise &exam, qint64 startedMs, double speed, const QList<RecordedCall> &calls,
                          const SpurtFeed &spurts, const QList<RecordedEvent> &events,
-                         const QList<RecordedOverride> &overrides = {});
+                         const QList<RecordedOverride> &overrides = {}, const QList<RecordedTrackPoint> &track = {});
 
     // The result as reports show it: "met", or "met (instructor)".
     static QString resultText(const Item &item);

@@ -20,7 +20,13 @@ ClassroomMonitor::ClassroomMonitor(ClassroomLink &link, QObject *parent)
     connect(&link, &ClassroomLink::disconnected, this, &ClassroomMonitor::serverDisconnected);
     connect(m_voice, &VoiceRecorder::spurtStarted, this, &ClassroomMonitor::spurtStarted);
     connect(m_voice, &VoiceRecorder::voiceLevel, this, &ClassroomMonitor::voiceLevel);
-    connect(m_voice, &VoiceRecorder::spurtEnded, this, [this](const RecordedSpurt &spurt) {
+    connect(m_voice, &VoiceRecorder::spurtEnded, this, [this](const RecordedSpurt &ended) {
+        RecordedSpurt spurt = ended;
+        if (m_reach && !spurt.talker.isEmpty())
+            if (const std::optional<SeaReach> reach = m_reach(spurt.talker, true)) {
+                spurt.onSea = true;
+                spurt.outOfRange = reach->outOfRange;
+            }
         writeRecord([&spurt](SessionRecord &r) { r.addSpurt(spurt); });
         emit spurtEnded(spurt);
     });
@@ -179,9 +185,10 @@ RecordedCall ClassroomMonitor::describe(const QByteArray &datagram, const QStrin
     r.kind = call_kind::of(call);
     r.simulated = m_simulated.contains(call.TXMMSI.str());
     if (m_reach)
-        if (const std::optional<QStringList> inRange = m_reach(call.TXMMSI.str().trimmed())) {
+        if (const std::optional<SeaReach> reach = m_reach(call.TXMMSI.str().trimmed(), false)) {
             r.onSea = true;
-            r.traineesInRange = *inRange;
+            r.traineesInRange = reach->traineesInRange;
+            r.outOfRange = reach->outOfRange;
         }
     r.datagram = ascii_decode(datagram);
     return r;

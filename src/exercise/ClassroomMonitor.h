@@ -61,9 +61,15 @@ public:
     // The exercise's expectations, tasks, faults and roster, for the debrief.
     void recordExam(const Exercise &exercise);
 
-    // On an exercise's sea: the trainees in range of a sender, or nothing
-    // when the sea cannot say (the sender not on it); kept with each call.
-    using Reach = std::function<std::optional<QStringList>(const QString &senderMmsi)>;
+    // On an exercise's sea: who could hear a sender's call (voice: make out
+    // its voice), or nothing when the sea cannot say (the sender not on
+    // it); kept with each call and talk spurt.
+    struct SeaReach
+    {
+        QStringList traineesInRange;
+        QStringList outOfRange; // every station on the sea that could not
+    };
+    using Reach = std::function<std::optional<SeaReach>(const QString &senderMmsi, bool voice)>;
     void setReach(Reach reach) { m_reach = std::move(reach); }
     // Every station's place on the sea into the record, while recording.
     void recordSea(const SeaWorld &world);

@@ -125,17 +125,23 @@ bool ClassroomSession::run(const Exercise &exercise, const ExerciseRunner::Optio
         connect(m_sea.get(), &ExerciseSea::changed, this, [this](const SeaWorld &world) {
             giveWorld(world);
             m_monitor->recordSea(world);
+            // The live judgement of a position given by hand has the record's track.
+            if (m_tracker) {
+                const qint64 now = QDateTime::currentMSecsSinceEpoch();
+                for (const Vessel &v : world.vessels)
+                    m_tracker->tracked({now, v.mmsi, v.position, v.course, v.speed, v.gps});
+            }
         });
         // A trainee heard who is not on the roster takes the default place
         // first; then who could hear the call is judged.
-        m_monitor->setReach([this](const QString &sender) -> std::optional<QStringList> {
+        m_monitor->setReach([this](const QString &sender, bool voice) -> std::optional<ClassroomMonitor::SeaReach> {
             if (!m_sea)
                 return std::nullopt;
             if (!m_monitor->isSimulated(sender))
                 m_sea->noteStation(sender);
             if (!m_sea->judges(sender))
                 return std::nullopt;
-            return m_sea->traineesHearing(sender);
+            return ClassroomMonitor::SeaReach{m_sea->traineesHearing(sender), m_sea->outOfReach(sender, voice)};
         });
         connect(m_runner.get(), &ExerciseRunner::seaChange, m_sea.get(), &ExerciseSea::apply);
         connect(m_runner.get(), &ExerciseRunner::began, m_sea.get(), &ExerciseSea::start);

@@ -108,13 +108,16 @@ Debrief Debrief::load(const QString &path, Spurts spurts)
     const bool scored = !exam.faults.isEmpty()
                         || std::any_of(exam.expectations.cbegin(), exam.expectations.cend(),
                                        [](const Expectation &e) { return e.points > 0; });
+    const QList<RecordedTrackPoint> track = record.track();
+    d.m_onSea = !track.isEmpty()
+                || std::any_of(d.m_calls.cbegin(), d.m_calls.cend(), [](const RecordedCall &c) { return c.onSea; });
     if (scored)
-        d.m_scores = Assessment::of(exam, d.m_started, d.m_speed, d.m_calls, feed, events, record.overrides());
+        d.m_scores = Assessment::of(exam, d.m_started, d.m_speed, d.m_calls, feed, events, record.overrides(), track);
     // One judgement for the expectations and the scores: an exam's rows are
     // its trainees', with the instructor's word where it was given.
     d.m_results = d.m_scores ? d.m_scores->results()
                              : ExpectationTracker::judge(exam.expectations, d.m_started, d.m_speed, events, d.m_calls,
-                                                         feed, played)
+                                                         feed, played, track)
                                    .results(d.m_trainees);
     return d;
 }
@@ -137,6 +140,16 @@ QString Debrief::responseText(const Result &r)
     if (r.byInstructor)
         return r.why;
     return r.met ? readable_seconds(r.responseSeconds) : r.why;
+}
+
+QString Debrief::reachText(const QStringList &outOfRange)
+{
+    return outOfRange.isEmpty() ? QString() : tr("out of range of %1").arg(outOfRange.join(QStringLiteral(", ")));
+}
+
+QString Debrief::withReach(const QString &text, const QStringList &outOfRange)
+{
+    return outOfRange.isEmpty() ? text : text + QStringLiteral(", ") + reachText(outOfRange);
 }
 
 QString Debrief::text() const
@@ -172,27 +185,30 @@ QString Debrief::csv() const
 
 void Debrief::writeCsv(const std::function<void(const QString &)> &out) const
 {
+    // A record of a sea has one column more: who each call and talk missed.
     out(QStringLiteral("type,time,source,from,to,format,category,information,nature,position,channel,end,"
-                       "talker,expectation,station,result,response_s\r\n"));
-    auto line = [&out](const QStringList &fields) {
+                       "talker,expectation,station,result,response_s%1\r\n")
+            .arg(m_onSea ? QStringLiteral(",out_of_range") : QString()));
+    auto line = [this, &out](const QStringList &fields) {
         QStringList escaped;
-        for (const QString &f : fields)
-            escaped << log_csv_field(f);
+        for (qsizetype i = 0; i < fields.size() - (m_onSea ? 0 : 1); ++i)
+            escaped << log_csv_field(fields[i]);
         out(escaped.join(u',') + QStringLiteral("\r\n"));
     };
     for (const RecordedCall &c : m_calls)
         line({QStringLiteral("call"), clock_text(c.atMs), c.source, c.from, c.to, c.format, c.category, c.information,
-              c.nature, position(c), c.channel, QString(), QString(), QString(), QString(), QString(), QString()});
+              c.nature, position(c), c.channel, QString(), QString(), QString(), QString(), QString(), QString(),
+              c.outOfRange.join(u' ')});
     eachSpurt([&line](const RecordedSpurt &s) {
         line({QStringLiteral("talk"), clock_text(s.startMs), s.source, s.talker, QString(), QString(), QString(),
               QString(), QString(), QString(), s.channel, clock_text(s.endMs), s.talker, QString(), QString(),
-              QString(), QString()});
+              QString(), QString(), s.outOfRange.join(u' ')});
     });
     for (const Result &r : m_results)
         line({QStringLiteral("expectation"), QString(), QString(), QString(), r.expectation.to, QString(), QString(),
               QString(), QString(), QString(), r.expectation.channel, QString(), QString(), r.expectation.text,
               r.station, r.met ? QStringLiteral("met") : QStringLiteral("missed"),
-              r.met && r.responseSeconds >= 0 ? QString::number(r.responseSeconds, 'f', 1) : QString()});
+              r.met && r.responseSeconds >= 0 ? QString::number(r.responseSeconds, 'f', 1) : QString(), QString()});
 }
 
 void Debrief::writeHtml(const std::function<void(const QString &)> &out) const
@@ -242,8 +258,9 @@ void Debrief::writeHtml(const std::function<void(const QString &)> &out) const
                               "</rect>")
             .arg(decimal_text(x(s.startMs)), number(top + lane * laneHeight + 7),
                  decimal_text(std::max(2.0, double(s.endMs - s.startMs) * scale)),
-                 html_text(
-                     tr("talk on channel %1, %2 to %3").arg(s.channel, clock_text(s.startMs), clock_text(s.endMs))));
+                 html_text(withReach(
+                     tr("talk on channel %1, %2 to %3").arg(s.channel, clock_text(s.startMs), clock_text(s.endMs)),
+                     s.outOfRange)));
     };
     QString svgEnd;
     for (const RecordedCall &c : m_calls) {
@@ -255,8 +272,9 @@ void Debrief::writeHtml(const std::function<void(const QString &)> &out) const
             QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"5\" fill=\"%3\"><title>%4</title></circle>")
                 .arg(decimal_text(x(c.atMs)), number(top + lane * laneHeight + 12),
                      distress ? QStringLiteral("#d22") : QStringLiteral("#247"),
-                     html_text(
-                         tr("%1 %2 to %3").arg(clock_text(c.atMs), c.kind.isEmpty() ? c.information : c.kind, c.to)));
+                     html_text(withReach(
+                         tr("%1 %2 to %3").arg(clock_text(c.atMs), c.kind.isEmpty() ? c.information : c.kind, c.to),
+                         c.outOfRange)));
     }
     svgEnd +=
         QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"11\">%3</text><text x=\"%4\" y=\"%2\" font-size=\"11\" "
@@ -267,22 +285,24 @@ void Debrief::writeHtml(const std::function<void(const QString &)> &out) const
     QString calls;
     for (const RecordedCall &c : m_calls)
         calls += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td><td>%7</td>"
-                                "<td>%8</td><td>%9</td><td>%10</td></tr>\n")
+                                "<td>%8</td><td>%9</td><td>%10</td>%11</tr>\n")
                      .arg(clock_text(c.atMs), html_text(c.source), html_text(c.from), html_text(c.to),
                           html_text(c.format), html_text(c.category), html_text(c.information), html_text(c.nature),
-                          html_text(position(c)), html_text(c.channel));
+                          html_text(position(c)), html_text(c.channel),
+                          m_onSea ? QStringLiteral("<td>%1</td>").arg(html_text(reachText(c.outOfRange))) : QString());
     // Where each spurt came from, and whether it counts for the talker it
     // names: talk under another's name is shown, never scored.
     TalkerBinding binding;
     for (const RecordedCall &c : m_calls)
         binding.heard(c);
-    auto talkRow = [&binding](const RecordedSpurt &s) {
+    auto talkRow = [this, &binding](const RecordedSpurt &s) {
         const QString talker = s.talker.isEmpty() ? tr("unknown") : s.talker;
-        return QStringLiteral("<tr%1><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>\n")
+        return QStringLiteral("<tr%1><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td>%7</tr>\n")
             .arg(binding.binds(s) ? QString() : QStringLiteral(" class=\"missed\""), html_text(s.channel),
                  clock_text(s.startMs), clock_text(s.endMs),
                  html_text(binding.binds(s) ? talker : tr("%1 (not bound: counts for nobody)").arg(talker)),
-                 html_text(s.source));
+                 html_text(s.source),
+                 m_onSea ? QStringLiteral("<td>%1</td>").arg(html_text(reachText(s.outOfRange))) : QString());
     };
     QString results;
     for (const Result &r : m_results)
@@ -339,10 +359,12 @@ void Debrief::writeHtml(const std::function<void(const QString &)> &out) const
     // The talk as it is read: a record of many spurts is never held whole.
     eachSpurt([&](const RecordedSpurt &s) { out(rect(s)); });
     out(svgEnd + QStringLiteral("\n<h2>%1</h2>\n<table>").arg(html_text(tr("Calls")))
-        + headings({tr("Time"), tr("Source"), tr("From"), tr("To"), tr("Format"), tr("Category"), tr("Information"),
-                    tr("Nature"), tr("Position"), tr("Channel")})
+        + headings(QStringList{tr("Time"), tr("Source"), tr("From"), tr("To"), tr("Format"), tr("Category"),
+                               tr("Information"), tr("Nature"), tr("Position"), tr("Channel")}
+                   + (m_onSea ? QStringList{tr("Reach")} : QStringList()))
         + calls + QStringLiteral("</table>\n<h2>%1</h2>\n<table>").arg(html_text(tr("Talk")))
-        + headings({tr("Channel"), tr("Start"), tr("End"), tr("Talker"), tr("Source")}));
+        + headings(QStringList{tr("Channel"), tr("Start"), tr("End"), tr("Talker"), tr("Source")}
+                   + (m_onSea ? QStringList{tr("Reach")} : QStringList())));
     eachSpurt([&](const RecordedSpurt &s) { out(talkRow(s)); });
     out(QStringLiteral("</table>\n</body></html>\n"));
 }

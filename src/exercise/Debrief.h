@@ -50,6 +50,10 @@ public:
     // A result as every page shows it: "met", or "met (instructor)"; its
     // response time, or why it was missed, or the instructor's note.
     static QString resultText(const Result &r);
+    // "out of range of 002275300, 211000002" for the stations on the sea a
+    // call or talk did not reach; empty when it reached all.
+    static QString reachText(const QStringList &outOfRange);
+    static QString withReach(const QString &text, const QStringList &outOfRange);
     static QString responseText(const Result &r);
 
     QString text() const;
@@ -70,6 +74,7 @@ private:
     qint64 m_started = 0;
     double m_speed = 1;
     QList<RecordedCall> m_calls;
+    bool m_onSea = false; // the record has a sea: the tables say who was out of range
     QList<RecordedSpurt> m_spurts;
     QList<Result> m_results;
     QStringList m_trainees;

@@ -142,6 +142,9 @@ struct Expectation
     QString nature;   // a distress call's nature code ("03"); empty: any
     qint64 minMs = 0; // a voice task: talked at least this long in one spurt
     int points = 0;
+    // A position_manual task: the position sent is within this many
+    // nautical miles of where the trainee's vessel was.
+    double toleranceNm = 0;
     FilePlace place;
 };
 

@@ -648,18 +648,22 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             const QString what = task ? QStringLiteral("[[task]]") : QStringLiteral("[[expect]]");
             QStringList keys{"id", "text", "kind", "after", "within", "to", "channel"};
             if (task)
-                keys << QStringList{"nature", "min_seconds", "points"};
+                keys << QStringList{"nature", "min_seconds", "points", "within_nm"};
             r.onlyKeys(t, what, keys);
             e.id = r.string(t, "id", true, e.place, what);
             e.text = r.string(t, "text", false, e.place, what);
             e.kind = r.string(t, "kind", true, e.place, what);
             const bool voice = task && e.kind == QLatin1String("voice");
-            if (!e.kind.isEmpty() && !voice && !call_kind::is_known(e.kind)
+            // Tasks of a sea: a relay by voice of an alert a coast station
+            // could not hear; a position given by hand after a GPS loss.
+            const bool relay = task && e.kind == QLatin1String("relay");
+            const bool manual = task && e.kind == QLatin1String("position_manual");
+            if (!e.kind.isEmpty() && !voice && !relay && !manual && !call_kind::is_known(e.kind)
                 && !call_kind::procedures().contains(e.kind))
                 r.problem(*t.get("kind"),
                           ExerciseFile::tr("\"kind\" must be one of: %1")
                               .arg((call_kind::calls() + call_kind::acknowledgements() + call_kind::procedures()
-                                    + (task ? QStringList{"voice"} : QStringList()))
+                                    + (task ? QStringList{"voice", "relay", "position_manual"} : QStringList()))
                                        .join(QStringLiteral(", "))));
             e.after = r.string(t, "after", false, e.place, what);
             if (!e.after.isEmpty() && !x.inject(e.after))
@@ -677,6 +681,29 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
                 r.channel(t, "channel", e.channel);
             if (voice && e.channel.isEmpty())
                 r.problem(e.place, ExerciseFile::tr("a task of kind \"voice\" needs \"channel\""));
+            if (relay) {
+                if (e.channel.isEmpty())
+                    e.channel = QStringLiteral("16");
+                if (e.after.isEmpty() || e.to.isEmpty())
+                    r.problem(e.place, ExerciseFile::tr("a task of kind \"relay\" needs \"after\" (the distress "
+                                                        "alert's inject) and \"to\" (the coast station)"));
+            }
+            if (manual) {
+                const Inject *loss = x.inject(e.after);
+                if (!loss || loss->kind != QLatin1String("gps_loss"))
+                    r.problem(e.place, ExerciseFile::tr("a task of kind \"position_manual\" needs \"after\" naming "
+                                                        "a \"gps_loss\" inject"));
+                e.toleranceNm = 1;
+                if (const toml::node *n = t.get("within_nm")) {
+                    const std::optional<double> nm =
+                        n->is_integer() ? std::optional<double>(double(*n->value<int64_t>())) : n->value<double>();
+                    if (!nm || *nm <= 0 || *nm > 1000)
+                        r.problem(*n, ExerciseFile::tr("\"within_nm\" must be a distance in nautical miles, "
+                                                       "more than 0 and at most 1000"));
+                    else
+                        e.toleranceNm = *nm;
+                }
+            }
             if (task) {
                 e.nature = r.string(t, "nature", false, e.place, what);
                 if (!e.nature.isEmpty() && (e.nature.size() != 2 || e.nature.toInt() < 1 || e.nature.toInt() > 11))

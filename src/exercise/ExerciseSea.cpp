@@ -130,6 +130,22 @@ QStringList ExerciseSea::traineesHearing(const QString &senderMmsi) const
     return out;
 }
 
+QStringList ExerciseSea::outOfReach(const QString &senderMmsi, bool voice) const
+{
+    QStringList out;
+    const Vessel *sender = m_world.find(senderMmsi);
+    if (!sender)
+        return out;
+    for (const Vessel &v : m_world.vessels) {
+        if (v.mmsi == senderMmsi)
+            continue;
+        const std::optional<double> ratio = m_world.rangeRatio(*sender, v);
+        if (ratio && (voice ? *ratio >= m_world.range.voiceUnreadable : !m_world.range.dscHeard(*ratio)))
+            out << v.mmsi;
+    }
+    return out;
+}
+
 bool ExerciseSea::judges(const QString &senderMmsi) const
 {
     if (!m_world.find(senderMmsi))

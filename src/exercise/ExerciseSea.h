@@ -41,6 +41,9 @@ public:
     // The trainees (ships on the sea the exercise does not play) that hear
     // a call from sender; every trainee when sender is not on the sea.
     QStringList traineesHearing(const QString &senderMmsi) const;
+    // Every station on the sea (trainees, played ships, coast stations)
+    // that cannot hear sender's call, or with voice, make out its voice.
+    QStringList outOfReach(const QString &senderMmsi, bool voice) const;
     // Whether the sea knows sender, and has trainees on it.
     bool judges(const QString &senderMmsi) const;
     // Messages that could not be published.

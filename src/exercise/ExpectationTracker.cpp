@@ -55,6 +55,15 @@ QList<ExpectationResult> ExpectationTracker::heard(const RecordedCall &c)
     for (int i = 0; i < m_expectations.size(); ++i) {
         const Expectation &x = m_expectations[i];
         qint64 from = 0, until = 0;
+        if (x.kind == QLatin1String("position_manual")) {
+            if (!window(x, &from, &until) || c.atMs < from || c.atMs > until
+                || !QStringList{"distress", "position_report", "position_reply"}.contains(c.kind))
+                continue;
+            Judged &judged = m_judged[i][c.from];
+            if (judged.responseSeconds < 0 && positionClose(x, c, &judged))
+                meet(i, c.from, c.atMs, from, &met);
+            continue;
+        }
         if (!window(x, &from, &until) || !call_kind::fits(x.kind, c.kind, c.from, c.to) || c.atMs < from
             || c.atMs > until)
             continue;
@@ -83,7 +92,9 @@ QList<ExpectationResult> ExpectationTracker::talked(const RecordedSpurt &s)
     for (int i = 0; i < m_expectations.size(); ++i) {
         const Expectation &x = m_expectations[i];
         qint64 from = 0, until = 0;
-        if (x.kind != QLatin1String("voice") || !window(x, &from, &until) || s.startMs < from || s.startMs > until)
+        const bool relay = x.kind == QLatin1String("relay");
+        if ((x.kind != QLatin1String("voice") && !relay) || !window(x, &from, &until) || s.startMs < from
+            || s.startMs > until)
             continue;
         const QString channel = x.channel == agreedChannel() ? agreedBefore(s.talker, s.startMs) : x.channel;
         if (channel.isEmpty() || s.channel != channel)
@@ -91,9 +102,58 @@ QList<ExpectationResult> ExpectationTracker::talked(const RecordedSpurt &s)
         // Long enough as spoken: a person talks at one speed whatever the clock's.
         if (s.endMs - s.startMs < x.minMs)
             continue;
+        // A relay the coast station could not make out relays nothing.
+        if (relay && s.onSea && s.outOfRange.contains(x.to)) {
+            Judged &judged = m_judged[i][s.talker];
+            if (judged.note.isEmpty())
+                judged.note = tr("the relay on channel %1 was out of range of %2").arg(s.channel, x.to);
+            continue;
+        }
         meet(i, s.talker, s.startMs, from, &met);
     }
     return met;
+}
+
+void ExpectationTracker::tracked(const RecordedTrackPoint &point)
+{
+    m_track[point.mmsi].append(point);
+}
+
+std::optional<GeoPosition> ExpectationTracker::placeAt(const QString &station, qint64 atMs) const
+{
+    // The last place at or before the moment; else the first after it.
+    const QList<RecordedTrackPoint> &points = m_track.value(station);
+    std::optional<GeoPosition> place;
+    for (const RecordedTrackPoint &p : points) {
+        if (p.atMs > atMs && place)
+            break;
+        place = p.position;
+        if (p.atMs > atMs)
+            break;
+    }
+    return place;
+}
+
+bool ExpectationTracker::positionClose(const Expectation &x, const RecordedCall &c, Judged *judged) const
+{
+    const std::optional<GeoPosition> sent = GeoPosition::fromCall(c.call);
+    const std::optional<GeoPosition> truth = placeAt(c.from, c.atMs);
+    if (!sent) {
+        if (judged->note.isEmpty())
+            judged->note = tr("the %1 carried no position").arg(c.kind);
+        return false;
+    }
+    if (!truth) {
+        if (judged->note.isEmpty())
+            judged->note = tr("the sea has no place of %1 to compare with").arg(c.from);
+        return false;
+    }
+    const double off = sent->distanceNm(*truth);
+    if (off <= x.toleranceNm)
+        return true;
+    judged->note = tr("the %1 carried %2, %3 nm from the vessel's position %4")
+                       .arg(c.kind, sent->text(), readable_decimal(off, 1), truth->text());
+    return false;
 }
 
 bool ExpectationTracker::meet(int i, const QString &station, qint64 atMs, qint64 from, QList<ExpectationResult> *met)
@@ -108,9 +168,12 @@ bool ExpectationTracker::meet(int i, const QString &station, qint64 atMs, qint64
 
 ExpectationTracker ExpectationTracker::judge(const QList<Expectation> &expectations, qint64 startedMs, double speed,
                                              const QList<RecordedEvent> &events, const QList<RecordedCall> &calls,
-                                             const SpurtFeed &spurts, const QSet<QString> &played)
+                                             const SpurtFeed &spurts, const QSet<QString> &played,
+                                             const QList<RecordedTrackPoint> &track)
 {
     ExpectationTracker tracker(expectations, startedMs, speed);
+    for (const RecordedTrackPoint &p : track)
+        tracker.tracked(p);
     for (const RecordedEvent &e : events)
         if (e.kind == QLatin1String("inject"))
             tracker.injected(e.ref, e.atMs);
@@ -144,12 +207,20 @@ QList<ExpectationResult> ExpectationTracker::results(const QStringList &trainees
             else if (judged.responseSeconds >= 0) {
                 r.met = true;
                 r.responseSeconds = judged.responseSeconds;
-            } else if (!judged.proposed.isEmpty())
+            } else if (!judged.note.isEmpty())
+                r.why = judged.note;
+            else if (!judged.proposed.isEmpty())
                 r.why = tr("proposed %1, expected %2").arg(judged.proposed, x.channel);
             else if (x.kind == QLatin1String("voice") && x.channel == agreedChannel())
                 r.why = m_agreed.contains(station) ? tr("no talk on the agreed channel within %1 s")
                                                          .arg(readable_decimal(double(x.withinMs) / 1000))
                                                    : tr("no working channel was agreed");
+            else if (x.kind == QLatin1String("relay"))
+                r.why = tr("no relay on channel %1 within %2 s")
+                            .arg(x.channel, readable_decimal(double(x.withinMs) / 1000));
+            else if (x.kind == QLatin1String("position_manual"))
+                r.why = tr("no distress alert or position report within %1 s")
+                            .arg(readable_decimal(double(x.withinMs) / 1000));
             else if (x.kind == QLatin1String("voice"))
                 r.why =
                     tr("no talk on channel %1 within %2 s").arg(x.channel, readable_decimal(double(x.withinMs) / 1000));

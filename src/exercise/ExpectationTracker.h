@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "Exercise.h"
 #include "SessionRecord.h"
@@ -45,13 +46,18 @@ public:
     // the expectations it meets now that were not met by its station yet.
     QList<ExpectationResult> heard(const RecordedCall &call);
     // A talk spurt of a trainee station, for the voice tasks: counted for
-    // its talker only when bound to them (TalkerBinding).
+    // its talker only when bound to them (TalkerBinding). A relay counts
+    // only where the coast station it is for could make it out.
     QList<ExpectationResult> talked(const RecordedSpurt &spurt);
+    // A station's place on the sea at a moment (in time order), for the
+    // position given by hand after a GPS loss.
+    void tracked(const RecordedTrackPoint &point);
     // A record judged at once, as every report of it must show it: its
     // injects, every call and spurt of stations not in played.
     static ExpectationTracker judge(const QList<Expectation> &expectations, qint64 startedMs, double speed,
                                     const QList<RecordedEvent> &events, const QList<RecordedCall> &calls,
-                                    const SpurtFeed &spurts, const QSet<QString> &played);
+                                    const SpurtFeed &spurts, const QSet<QString> &played,
+                                    const QList<RecordedTrackPoint> &track = {});
 
     // The channel a voice task follows when it names none of its own.
     static QString agreedChannel() { return QStringLiteral("agreed"); }
@@ -65,7 +71,12 @@ private:
     {
         double responseSeconds = -1; // met when not negative
         QString proposed;            // the channel of the right call on the wrong channel
+        QString note;                // why the right call or talk did not count (out of range, too far off)
     };
+    // Where station was at atMs on the sea; none when the track has no place.
+    std::optional<GeoPosition> placeAt(const QString &station, qint64 atMs) const;
+    // A position_manual task x by the call c (in its window): met, or why not in judged.
+    bool positionClose(const Expectation &x, const RecordedCall &c, Judged *judged) const;
     bool window(const Expectation &x, qint64 *from, qint64 *until) const;
     // The working channel station agreed last before atMs; empty: none.
     QString agreedBefore(const QString &station, qint64 atMs) const;
@@ -83,5 +94,6 @@ private:
         qint64 atMs;
         QString channel;
     };
-    QHash<QString, QList<Agreement>> m_agreed; // by trainee station
+    QHash<QString, QList<Agreement>> m_agreed;         // by trainee station
+    QHash<QString, QList<RecordedTrackPoint>> m_track; // by station, in time order
 };

@@ -121,15 +121,17 @@ void SessionRecord::create(const QString &path, const QString &title, double spe
         "CREATE TABLE calls(id INTEGER PRIMARY KEY, at_ms INTEGER NOT NULL, source TEXT, from_mmsi TEXT, "
         "to_mmsi TEXT, format TEXT, category TEXT, information TEXT, nature TEXT, latitude TEXT, "
         "longitude TEXT, position_time TEXT, channel TEXT, kind TEXT, simulated INTEGER, datagram TEXT, "
-        "in_range TEXT)"));
+        "in_range TEXT, out_of_range TEXT)"));
     // The sea of an exercise that has one: every station's place once a second.
     exec(QStringLiteral("CREATE TABLE track(at_ms INTEGER NOT NULL, mmsi TEXT NOT NULL, latitude REAL, "
                         "longitude REAL, course REAL, speed REAL, gps INTEGER)"));
     exec(QStringLiteral("CREATE TABLE spurts(id INTEGER PRIMARY KEY, channel TEXT, port INTEGER, start_ms INTEGER, "
-                        "end_ms INTEGER, talker TEXT, source TEXT, frame_bytes INTEGER, audio BLOB)"));
+                        "end_ms INTEGER, talker TEXT, source TEXT, frame_bytes INTEGER, audio BLOB, "
+                        "out_of_range TEXT)"));
     exec(QStringLiteral("CREATE TABLE events(id INTEGER PRIMARY KEY, at_ms INTEGER, kind TEXT, ref TEXT, text TEXT)"));
     exec(QStringLiteral("CREATE TABLE expectations(id TEXT PRIMARY KEY, text TEXT, kind TEXT, after TEXT, "
-                        "within_ms INTEGER, to_mmsi TEXT, channel TEXT, nature TEXT, min_ms INTEGER, points INTEGER)"));
+                        "within_ms INTEGER, to_mmsi TEXT, channel TEXT, nature TEXT, min_ms INTEGER, points INTEGER, "
+                        "within_nm REAL)"));
     exec(QStringLiteral("CREATE TABLE faults(id INTEGER PRIMARY KEY, kind TEXT, text TEXT, channel TEXT, "
                         "limit_ms INTEGER, within_ms INTEGER, points INTEGER)"));
     exec(QStringLiteral("CREATE TABLE trainees(mmsi TEXT PRIMARY KEY, name TEXT)"));
@@ -272,11 +274,11 @@ void SessionRecord::addExpectations(const QList<Expectation> &expectations)
 {
     QSqlQuery q(db(m_connection));
     q.prepare(QStringLiteral("INSERT OR REPLACE INTO expectations(id, text, kind, after, within_ms, to_mmsi, channel, "
-                             "nature, min_ms, points) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                             "nature, min_ms, points, within_nm) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const Expectation &e : expectations) {
-        for (const QVariant &v :
-             {QVariant(e.id), QVariant(e.text), QVariant(e.kind), QVariant(e.after), QVariant(e.withinMs),
-              QVariant(e.to), QVariant(e.channel), QVariant(e.nature), QVariant(e.minMs), QVariant(e.points)})
+        for (const QVariant &v : {QVariant(e.id), QVariant(e.text), QVariant(e.kind), QVariant(e.after),
+                                  QVariant(e.withinMs), QVariant(e.to), QVariant(e.channel), QVariant(e.nature),
+                                  QVariant(e.minMs), QVariant(e.points), QVariant(e.toleranceNm)})
             q.addBindValue(v);
         if (!q.exec())
             fail(q.lastError());
@@ -325,23 +327,31 @@ void SessionRecord::addExam(const Exercise &exercise)
     }
 }
 
+namespace {
+// A list of MMSIs on a sea: an empty text, never NULL, when nobody is in
+// it (NULL is "no sea").
+QVariant sea_list(bool onSea, const QStringList &mmsis)
+{
+    return onSea ? QVariant(mmsis.isEmpty() ? QStringLiteral("") : mmsis.join(u' '))
+                 : QVariant(QMetaType(QMetaType::QString));
+}
+} // namespace
+
 void SessionRecord::addCall(const RecordedCall &c)
 {
     QSqlQuery q(db(m_connection));
     q.prepare(
         QStringLiteral("INSERT INTO calls(at_ms, source, from_mmsi, to_mmsi, format, category, information, "
-                       "nature, latitude, longitude, position_time, channel, kind, simulated, datagram, in_range) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                       "nature, latitude, longitude, position_time, channel, kind, simulated, datagram, in_range, "
+                       "out_of_range) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     // Who was in range, on a sea; none without one.
-    // (an empty text, never NULL, when nobody was: NULL is "no sea").
-    const QVariant inRange =
-        c.onSea ? QVariant(c.traineesInRange.isEmpty() ? QStringLiteral("") : c.traineesInRange.join(u' '))
-                : QVariant(QMetaType(QMetaType::QString));
+    const QVariant inRange = sea_list(c.onSea, c.traineesInRange);
+    const QVariant outOfRange = sea_list(c.onSea, c.outOfRange);
     for (const QVariant &v :
          {QVariant(c.atMs), QVariant(c.source), QVariant(c.from), QVariant(c.to), QVariant(c.format),
           QVariant(c.category), QVariant(c.information), QVariant(c.nature), QVariant(c.latitude),
           QVariant(c.longitude), QVariant(c.positionTime), QVariant(c.channel), QVariant(c.kind),
-          QVariant(int(c.simulated)), QVariant(c.datagram), inRange})
+          QVariant(int(c.simulated)), QVariant(c.datagram), inRange, outOfRange})
         q.addBindValue(v);
     if (!q.exec())
         fail(q.lastError());
@@ -350,10 +360,11 @@ void SessionRecord::addCall(const RecordedCall &c)
 void SessionRecord::addSpurt(const RecordedSpurt &s)
 {
     QSqlQuery q(db(m_connection));
-    q.prepare(QStringLiteral("INSERT INTO spurts(channel, port, start_ms, end_ms, talker, source, frame_bytes, audio) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant &v : {QVariant(s.channel), QVariant(s.port), QVariant(s.startMs), QVariant(s.endMs),
-                              QVariant(s.talker), QVariant(s.source), QVariant(s.frameBytes), QVariant(s.audio)})
+    q.prepare(QStringLiteral("INSERT INTO spurts(channel, port, start_ms, end_ms, talker, source, frame_bytes, audio, "
+                             "out_of_range) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QVariant &v :
+         {QVariant(s.channel), QVariant(s.port), QVariant(s.startMs), QVariant(s.endMs), QVariant(s.talker),
+          QVariant(s.source), QVariant(s.frameBytes), QVariant(s.audio), sea_list(s.onSea, s.outOfRange)})
         q.addBindValue(v);
     if (!q.exec())
         fail(q.lastError());
@@ -421,10 +432,12 @@ QList<RecordedCall> SessionRecord::calls() const
     QSqlQuery q(db(m_connection));
     q.setForwardOnly(true);
     const bool reach = hasColumn(QStringLiteral("calls"), QStringLiteral("in_range"));
+    const bool outOfReach = hasColumn(QStringLiteral("calls"), QStringLiteral("out_of_range"));
     if (!q.exec(QStringLiteral("SELECT at_ms, source, from_mmsi, to_mmsi, format, category, information, nature, "
-                               "latitude, longitude, position_time, channel, kind, simulated, datagram%1 FROM calls "
-                               "ORDER BY at_ms, id")
-                    .arg(reach ? QStringLiteral(", in_range") : QString())))
+                               "latitude, longitude, position_time, channel, kind, simulated, datagram, %1, %2 "
+                               "FROM calls ORDER BY at_ms, id")
+                    .arg(reach ? QStringLiteral("in_range") : QStringLiteral("NULL"),
+                         outOfReach ? QStringLiteral("out_of_range") : QStringLiteral("NULL"))))
         fail(q.lastError());
     QList<RecordedCall> out;
     while (q.next()) {
@@ -437,9 +450,10 @@ QList<RecordedCall> SessionRecord::calls() const
         c.simulated = q.value(13).toInt() != 0;
         c.datagram = q.value(14).toString();
         c.call = parse_datagram(c.datagram);
-        if (reach && !q.value(15).isNull()) {
+        if (!q.value(15).isNull()) {
             c.onSea = true;
             c.traineesInRange = q.value(15).toString().split(u' ', Qt::SkipEmptyParts);
+            c.outOfRange = q.value(16).toString().split(u' ', Qt::SkipEmptyParts);
         }
         out.append(c);
     }
@@ -457,9 +471,12 @@ void SessionRecord::forEachSpurt(const std::function<void(const RecordedSpurt &)
 {
     QSqlQuery q(db(m_connection));
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT channel, port, start_ms, end_ms, talker, source, frame_bytes, %1 FROM spurts "
-                               "ORDER BY start_ms, id")
-                    .arg(withAudio ? QStringLiteral("audio") : QStringLiteral("NULL"))))
+    const bool reach = hasColumn(QStringLiteral("spurts"), QStringLiteral("out_of_range"));
+    if (!q.exec(
+            QStringLiteral("SELECT channel, port, start_ms, end_ms, talker, source, frame_bytes, %1, %2 FROM spurts "
+                           "ORDER BY start_ms, id")
+                .arg(withAudio ? QStringLiteral("audio") : QStringLiteral("NULL"),
+                     reach ? QStringLiteral("out_of_range") : QStringLiteral("NULL"))))
         fail(q.lastError());
     while (q.next()) {
         RecordedSpurt s;
@@ -470,6 +487,10 @@ void SessionRecord::forEachSpurt(const std::function<void(const RecordedSpurt &)
         s.talker = q.value(4).toString();
         s.source = q.value(5).toString();
         s.frameBytes = q.value(6).toInt();
+        if (!q.value(8).isNull()) {
+            s.onSea = true;
+            s.outOfRange = q.value(8).toString().split(u' ', Qt::SkipEmptyParts);
+        }
         s.audio = q.value(7).toByteArray();
         take(s);
     }
@@ -605,8 +626,10 @@ QList<Expectation> SessionRecord::expectations() const
 {
     QSqlQuery q(db(m_connection));
     const bool scored = hasColumn(QStringLiteral("expectations"), QStringLiteral("points"));
+    const bool tolerance = hasColumn(QStringLiteral("expectations"), QStringLiteral("within_nm"));
     if (!q.exec(scored ? QStringLiteral("SELECT id, text, kind, after, within_ms, to_mmsi, channel, nature, min_ms, "
-                                        "points FROM expectations ORDER BY rowid")
+                                        "points, %1 FROM expectations ORDER BY rowid")
+                             .arg(tolerance ? QStringLiteral("within_nm") : QStringLiteral("0"))
                        : QStringLiteral("SELECT id, text, kind, after, within_ms, to_mmsi, channel FROM expectations "
                                         "ORDER BY rowid")))
         fail(q.lastError());
@@ -624,6 +647,7 @@ QList<Expectation> SessionRecord::expectations() const
             e.nature = q.value(7).toString();
             e.minMs = stored_span(q.value(8));
             e.points = stored_points(q.value(9));
+            e.toleranceNm = std::clamp(q.value(10).toDouble(), 0.0, 10000.0);
         }
         out.append(e);
     }

@@ -35,6 +35,9 @@ struct RecordedCall
     // its range (none: no trainee could hear it).
     bool onSea = false;
     QStringList traineesInRange;
+    // The stations on the sea (trainees, played ships, coast stations) that
+    // could not hear it.
+    QStringList outOfRange;
     QString datagram;
 };
 
@@ -61,6 +64,10 @@ struct RecordedSpurt
     QString source;
     int frameBytes = 33;
     QByteArray audio;
+    // On an exercise's sea: the talker is on it, and these stations could
+    // not make out the voice (unreadable or lost).
+    bool onSea = false;
+    QStringList outOfRange;
 };
 
 // Talk spurts handed to a function one at a time, in the order they

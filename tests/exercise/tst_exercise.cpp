@@ -5,9 +5,12 @@
 #include "Tone.h"
 #include "WavSamples.h"
 #include "core/dsc/CallBuilder.h"
+#include "core/dsc/DatagramWriter.h"
 #include "core/dsc/DscProtocol.h"
+#include "core/dsc/PositionFix.h"
 #include "core/log/AckBuilder.h"
 #include "core/log/LogRules.h"
+#include "core/sea/SeaWorld.h"
 #include "core/station/Station.h"
 #include "exercise/Assessment.h"
 #include "exercise/ClassroomMonitor.h"
@@ -103,7 +106,7 @@ private slots:
     {
         const QDir folder(QStringLiteral(QUILLET_SOURCE_DIR "/exercises"));
         const QStringList files = folder.entryList({QStringLiteral("*.toml")});
-        QCOMPARE(files.size(), 4);
+        QCOMPARE(files.size(), 5);
         for (const QString &name : files) {
             const ExerciseFile file = ExerciseFile::load(folder.filePath(name));
             QVERIFY2(file.ok(), qPrintable(file.problemText()));
@@ -125,7 +128,8 @@ private slots:
         for (const QString &name : dir.entryList({QStringLiteral("*.toml")})) {
             const Exercise exercise = ExerciseFile::load(dir.filePath(name)).exercise();
             for (const Expectation &x : exercise.expectations) {
-                if (x.channel.isEmpty() || x.kind == QLatin1String("voice")) // talk is no proposal
+                if (x.channel.isEmpty() || x.kind == QLatin1String("voice")
+                    || x.kind == QLatin1String("relay")) // talk is no proposal
                     continue;
                 const QString where = name + u' ' + x.id + u' ' + x.channel;
                 QVERIFY2(composable.contains(x.channel), qPrintable(where + " cannot be proposed"));
@@ -969,6 +973,106 @@ private slots:
                                     "rc 274111001 no routine within 600 s", "rc 211000002 proposed 23, expected 84"}));
         QCOMPARE(ExpectationTracker({answered}, 0, 1).results({}).first().why,
                  QStringLiteral("inject t was never sent"));
+    }
+
+    // The relay drill and a GPS loss, scored from a record: a relay counts
+    // only where the coast station could make it out, a position given by
+    // hand only within its miles of where the vessel was. The debrief says
+    // who was out of range of each call and talk.
+    void seaTasksAreScoredFromTheRecord()
+    {
+        ExerciseFile file = ExerciseFile::load(QStringLiteral(QUILLET_SOURCE_DIR "/exercises/relay-drill.toml"));
+        QVERIFY2(file.ok(), qPrintable(file.problemText()));
+        Exercise exam = file.exercise();
+        exam.trainees = {{"Ann", "274111001", {}}, {"Ben", "274111002", {}}};
+        Inject loss;
+        loss.id = "gps";
+        loss.kind = "gps_loss";
+        loss.to = "274111001";
+        exam.injects << loss;
+        const ExerciseFile manual = ExerciseFile::parse(
+            "[exercise]\ntitle = \"t\"\n[[station]]\nname = \"C\"\nmmsi = \"002275300\"\n"
+            "[[inject]]\nid = \"gps\"\nat = \"1m\"\nkind = \"gps_loss\"\nto = \"274111001\"\n"
+            "position = \"42 38.000N 007 00.000E\"\n"
+            "[[task]]\nid = \"by-hand\"\nkind = \"position_manual\"\nafter = \"gps\"\nwithin = \"2m\"\n"
+            "within_nm = 2\n",
+            "manual.toml");
+        QVERIFY2(manual.ok(), qPrintable(manual.problemText()));
+        QCOMPARE(manual.exercise().expectations.first().toleranceNm, 2.0);
+        exam.expectations << manual.exercise().expectations.first();
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("relay.quillet");
+        {
+            SessionRecord record;
+            record.create(path, exam.title, 1);
+            record.addExam(exam);
+            const qint64 t0 = record.startedMs();
+            SeaWorld world;
+            Vessel ann, ben;
+            ann.mmsi = "274111001";
+            ann.position = *GeoPosition::parse("42 38.000N 007 00.000E");
+            ben.mmsi = "274111002";
+            ben.position = *GeoPosition::parse("42 30.000N 007 00.000E");
+            world.vessels = {ann, ben};
+            record.addTrack(world);
+            record.addEvent({t0 + 20000, "inject", "mayday", QString()});
+            record.addEvent({t0 + 60000, "inject", "gps", QString()});
+            RecordedCall alert;
+            alert.atMs = t0 + 20000;
+            alert.from = "227000123";
+            alert.kind = "distress";
+            alert.simulated = true;
+            alert.onSea = true;
+            alert.traineesInRange = {"274111001", "274111002"};
+            alert.outOfRange = {"002275300"};
+            record.addCall(alert);
+            // Both relay on 16; only Ann's voice reaches the coast station.
+            auto relay = [&](const char *talker, qint64 at, const QStringList &outOfRange) {
+                RecordedSpurt spurt;
+                spurt.channel = "16";
+                spurt.startMs = t0 + at;
+                spurt.endMs = spurt.startMs + 15000;
+                spurt.talker = talker;
+                spurt.onSea = true;
+                spurt.outOfRange = outOfRange;
+                record.addSpurt(spurt);
+            };
+            relay("274111001", 40000, {});
+            relay("274111002", 45000, {"002275300"});
+            // After the loss: Ann reports 1.2 miles off (within 2), Ben 8 miles off.
+            auto report = [&](const char *from, qint64 at, const char *where) {
+                DscCall c = call_builder::position_report(from, "002275300",
+                                                          PositionFix::at(*GeoPosition::parse(where), QTime(10, 0)))
+                                .call;
+                RecordedCall r;
+                r.atMs = t0 + at;
+                r.from = from;
+                r.to = "002275300";
+                r.kind = "position_report";
+                r.call = c;
+                r.datagram = datagram_text(DscWriter::Position, c, from, KeyOrder::Standard);
+                record.addCall(r);
+            };
+            report("274111001", 90000, "42 39.200N 007 00.000E");
+            report("274111002", 95000, "42 38.000N 007 00.000E");
+            record.close();
+        }
+        const Assessment scores = Assessment::load(path);
+        QStringList seen;
+        for (const Assessment::Trainee &t : scores.trainees())
+            for (const Assessment::Item &i : t.items)
+                if (i.result != QLatin1String("fault"))
+                    seen << QStringLiteral("%1 %2 %3 %4").arg(t.mmsi, i.id, i.result, i.note);
+        QCOMPARE(seen, QStringList({"274111001 relay met ", "274111001 by-hand met ",
+                                    "274111002 relay missed the relay on channel 16 was out of range of 002275300",
+                                    "274111002 by-hand missed the position_report carried 42 38.000N 007 00.000E, "
+                                    "8.0 nm from the vessel's position 42 30.000N 007 00.000E"}));
+        const Debrief debrief = Debrief::load(path);
+        const QString html = debrief.html();
+        QVERIFY(html.contains("out of range of 002275300"));
+        QVERIFY(html.contains("<th>Reach</th>"));
+        QVERIFY(debrief.csv().contains(",002275300\r\n"));
     }
 
     // A call is stamped when the socket has it, not when a busy program

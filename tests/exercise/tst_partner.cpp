@@ -18,6 +18,7 @@
 #include "exercise/ClassroomController.h"
 #include "exercise/ClassroomMonitor.h"
 #include "exercise/ClassroomSession.h"
+#include "exercise/Debrief.h"
 #include "exercise/ExerciseFile.h"
 #include "exercise/ExerciseRunner.h"
 #include "exercise/SimulatedStation.h"
@@ -294,7 +295,9 @@ private slots:
         const QList<RecordedCall> calls = record.calls();
         QCOMPARE(calls.size(), 2);
         QVERIFY(calls[0].onSea && calls[0].traineesInRange.isEmpty());
+        QCOMPARE(calls[0].outOfRange, QStringList({"002275300", "211000002"})); // the coast too: 40 miles
         QCOMPARE(calls[1].traineesInRange, QStringList({"211000002"}));
+        QVERIFY(Debrief::load(recordPath).html().contains("out of range of 002275300, 211000002"));
         const QList<RecordedTrackPoint> track = record.track();
         QSet<QString> tracked;
         for (const RecordedTrackPoint &p : track)

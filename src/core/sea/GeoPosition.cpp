@@ -1,5 +1,7 @@
 #include "GeoPosition.h"
 
+#include "core/dsc/DscCall.h"
+
 #include <QRegularExpression>
 #include <cmath>
 #include <numbers>
@@ -90,4 +92,13 @@ GeoPosition::CallPieces GeoPosition::callPieces() const
     auto number = [](qint64 n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); };
     return {number(lat / 60000, 2), number((lat / 1000) % 60, 2), number(lat % 1000, 3), latitude < 0 ? "S" : "N",
             number(lon / 60000, 3), number((lon / 1000) % 60, 2), number(lon % 1000, 3), longitude < 0 ? "W" : "E"};
+}
+
+std::optional<GeoPosition> GeoPosition::fromCall(const DscCall &call)
+{
+    const QString text = QStringLiteral("%1 %2.%3%4 %5 %6.%7%8")
+                             .arg(call.LATD.str(), call.LATM.str(), call.LATC.str(), call.NS.str(), call.LOND.str(),
+                                  call.LONM.str(), call.LONC.str(), call.EW.str());
+    // "99 99.999N 999 99.999E" (no position) is no position on the globe either.
+    return parse(text);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+struct DscCall;
+
 // A position on the sea: latitude and longitude in degrees (north and east
 // positive), as a ship's GPS gives it.
 struct GeoPosition
@@ -32,6 +34,9 @@ struct GeoPosition
         QString latd, latm, latc, ns, lond, lonm, lonc, ew;
     };
     CallPieces callPieces() const;
+    // The position a DSC call carries; none for the no-position values or
+    // pieces that make no position.
+    static std::optional<GeoPosition> fromCall(const DscCall &call);
 
     friend bool operator==(const GeoPosition &, const GeoPosition &) = default;
 };
