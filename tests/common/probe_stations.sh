@@ -20,7 +20,7 @@ run() {
   local n=$1; shift
   rm -f "$work/$n.ready"; mkfifo "$work/$n.ready"
   # shellcheck disable=SC2086
-  ip netns exec "$NETNS_PREFIX-$n" "$probe" "$work/$n" --ready "$work/$n.ready" --timeout-ms 15000 \
+  ip netns exec "$NETNS_PREFIX-$n" "$probe" "$work/$n" --ready "$work/$n.ready" --timeout-ms "${PROBE_TIMEOUT_MS:-15000}" \
     ${PROBE_FLAGS:-} "$@" > "$work/$n.out" 2> "$work/$n.err" &
   pids="${pids:-} $!"
   read -r -t 10 _ <> "$work/$n.ready" || { echo "station $n did not start"; cat "$work/$n.err"; exit 1; }

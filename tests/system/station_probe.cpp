@@ -17,6 +17,11 @@
 //   ptt-down, ptt-up       press and release push-to-talk
 //   call:KIND:MMSI         a position request, poll or test call to MMSI
 //                          (KIND position, poll, test), sent by the station
+//   sea                    until the classroom's sea has come
+//   nogps                  until the station says "NO GPS"; prints "GPS …"
+//                          with what its status bar says
+//   posreport:MMSI:POS     POS REPORT to MMSI; asked for the position by
+//                          hand, gives POS ("42_39.000N_007_00.000E")
 //   online                 until the classroom server has taken the station
 //                          (the station is ready only then)
 //   commands               push-to-talk from standard input until its end or
@@ -40,7 +45,9 @@
 #include "ui/MessagePage.h"
 #include "ui/Modal.h"
 #include "ui/RadioPage.h"
+#include "ui/dialogs/DestinationMmsiDialog.h"
 #include "ui/dialogs/DistressAlertDialog.h"
+#include "ui/dialogs/ManualPositionDialog.h"
 #include "ui/dialogs/RoutineAckDialog.h"
 #include "ui/dialogs/RoutineCallDialog.h"
 #include "ui/widgets/LogColumns.h"
@@ -52,6 +59,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -232,6 +240,31 @@ int main(int argc, char *argv[])
                     r.transmitButton->click();
                 };
                 form.findChild<QPushButton *>("spb_distress")->click();
+            } else if (kind == "sea") {
+                if (!form.station().world())
+                    return; // the sea's news brings us back
+            } else if (kind == "nogps") {
+                if (form.station().position().state() != PositionSource::State::NoGps)
+                    return;
+                std::printf("GPS %s\n", qPrintable(form.findChild<QLabel *>("GpsState")->text()));
+                std::fflush(stdout);
+            } else if (kind == "posreport") {
+                const QString where = step.value(2).replace(u'_', u' ');
+                next_dialog = [step, where](QDialog &d) {
+                    auto destination = [step](QDialog &next) {
+                        auto &r = static_cast<DestinationMmsiDialog &>(next);
+                        r.mmsiEdit->setText(step.value(1));
+                        r.transmitButton->click();
+                    };
+                    if (auto *manual = qobject_cast<ManualPositionDialog *>(&d)) {
+                        manual->setPosition(*GeoPosition::parse(where));
+                        manual->useButton->click();
+                        next_dialog = destination;
+                    } else {
+                        destination(d);
+                    }
+                };
+                form.findChild<QPushButton *>("spb_posrep")->click();
             } else if (kind == "call") {
                 const QString own = form.station().settings().stationMmsi;
                 const auto individual = step.value(1) == "position" ? call_builder::IndividualKind::PositionRequest
@@ -263,6 +296,10 @@ int main(int argc, char *argv[])
     };
     QObject::connect(
         &form.station(), &Station::callLogged, &app, [&] { advance(); }, Qt::QueuedConnection);
+    QObject::connect(
+        &form.station(), &Station::worldChanged, &app, [&] { advance(); }, Qt::QueuedConnection);
+    QObject::connect(
+        &form.station(), &Station::positionChanged, &app, [&] { advance(); }, Qt::QueuedConnection);
     if (MqttConnection *server = form.station().classroomConnection())
         QObject::connect(
             server, &MqttConnection::connected, &app, [&] { advance(); }, Qt::QueuedConnection);
