@@ -897,6 +897,14 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
         <source>%1 (not bound: counts for nobody)</source>
         <translation>%1 (nicht gebunden: zählt für niemanden)</translation>
     </message>
+    <message>
+        <source>out of range of %1</source>
+        <translation>außer Reichweite von %1</translation>
+    </message>
+    <message>
+        <source>Reach</source>
+        <translation>Reichweite</translation>
+    </message>
 </context>
 <context>
     <name>DebriefPage</name>
@@ -1369,6 +1377,18 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
         <source>&quot;%1&quot; belongs to a change of the sea (%2)</source>
         <translation>&quot;%1&quot; gehört zu einer Änderung der See (%2)</translation>
     </message>
+    <message>
+        <source>a task of kind &quot;relay&quot; needs &quot;after&quot; (the distress alert&apos;s inject) and &quot;to&quot; (the coast station)</source>
+        <translation>eine Aufgabe der Art &quot;relay&quot; braucht &quot;after&quot; (die Einspielung des Notalarms) und &quot;to&quot; (die Küstenfunkstelle)</translation>
+    </message>
+    <message>
+        <source>a task of kind &quot;position_manual&quot; needs &quot;after&quot; naming a &quot;gps_loss&quot; inject</source>
+        <translation>eine Aufgabe der Art &quot;position_manual&quot; braucht &quot;after&quot; mit einer Einspielung &quot;gps_loss&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;within_nm&quot; must be a distance in nautical miles, more than 0 and at most 1000</source>
+        <translation>&quot;within_nm&quot; muss eine Entfernung in Seemeilen sein, mehr als 0 und höchstens 1000</translation>
+    </message>
 </context>
 <context>
     <name>ExercisePage</name>
@@ -1565,6 +1585,41 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
     <message>
         <source>no working channel was agreed</source>
         <translation>kein Arbeitskanal vereinbart</translation>
+    </message>
+    <message>
+        <source>the relay on channel %1 was out of range of %2</source>
+        <translation>die Weiterleitung auf Kanal %1 war außer Reichweite von %2</translation>
+    </message>
+    <message>
+        <source>the %1 carried no position</source>
+        <translation>die %1 trug keine Position</translation>
+    </message>
+    <message>
+        <source>the sea has no place of %1 to compare with</source>
+        <translation>das Meer hat keine Position von %1 zum Vergleich</translation>
+    </message>
+    <message>
+        <source>the %1 carried %2, %3 nm from the vessel&apos;s position %4</source>
+        <translation>die %1 trug %2, %3 sm von der Position des Schiffes %4</translation>
+    </message>
+    <message>
+        <source>no relay on channel %1 within %2 s</source>
+        <translation>keine Weiterleitung auf Kanal %1 innerhalb von %2 s</translation>
+    </message>
+    <message>
+        <source>no distress alert or position report within %1 s</source>
+        <translation>kein Notalarm und keine Positionsmeldung innerhalb von %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>GpsFeed</name>
+    <message>
+        <source>The NMEA port %1 could not be opened: %2</source>
+        <translation>Der NMEA-Port %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>gpsd at %1:%2 does not answer: %3</source>
+        <translation>gpsd auf %1:%2 antwortet nicht: %3</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2023,85 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
             <numerusform>%Ln Anrufe gingen verloren: Sie kamen schneller, als die Station sie aufzeichnen konnte.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Position by hand…</source>
+        <translation>&amp;Position von Hand…</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+</context>
+<context>
+    <name>ManualPositionDialog</name>
+    <message>
+        <source>Position by hand</source>
+        <translation>Position von Hand</translation>
+    </message>
+    <message>
+        <source>NO GPS: the call needs the vessel&apos;s position. Enter it from the chart.</source>
+        <translation>NO GPS: Der Anruf braucht die Position des Schiffes. Geben Sie sie von der Karte ein.</translation>
+    </message>
+    <message>
+        <source>The position entered at %1 UTC is more than four hours old.</source>
+        <translation>Die um %1 UTC eingegebene Position ist älter als vier Stunden.</translation>
+    </message>
+    <message>
+        <source>Latitude, degrees</source>
+        <translation>Breite, Grad</translation>
+    </message>
+    <message>
+        <source>Latitude, minutes</source>
+        <translation>Breite, Minuten</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>Latitude, north or south</source>
+        <translation>Breite, Nord oder Süd</translation>
+    </message>
+    <message>
+        <source>Longitude, degrees</source>
+        <translation>Länge, Grad</translation>
+    </message>
+    <message>
+        <source>Longitude, minutes</source>
+        <translation>Länge, Minuten</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>Longitude, east or west</source>
+        <translation>Länge, Ost oder West</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude</source>
+        <translation>&amp;Breite</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude</source>
+        <translation>L&amp;änge</translation>
+    </message>
+    <message>
+        <source>&amp;Use this position</source>
+        <translation>Diese Position &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>Send &amp;without position</source>
+        <translation>&amp;Ohne Position senden</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -2190,6 +2324,69 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
     </message>
 </context>
 <context>
+    <name>NavigationDialog</name>
+    <message>
+        <source>Position and chart plotter</source>
+        <translation>Position und Kartenplotter</translation>
+    </message>
+    <message>
+        <source>Position source</source>
+        <translation>Quelle der Position</translation>
+    </message>
+    <message>
+        <source>Automatic: the exercise&apos;s sea, else the degrees of Setup</source>
+        <translation>Automatisch: das Meer der Übung, sonst die Grad des Setups</translation>
+    </message>
+    <message>
+        <source>Manual: the degrees of Setup</source>
+        <translation>Manuell: die Grad des Setups</translation>
+    </message>
+    <message>
+        <source>gpsd</source>
+        <translation>gpsd</translation>
+    </message>
+    <message>
+        <source>NMEA 0183 sentences on a UDP port</source>
+        <translation>NMEA-0183-Sätze auf einem UDP-Port</translation>
+    </message>
+    <message>
+        <source>NMEA 0183 sentences from a TCP address</source>
+        <translation>NMEA-0183-Sätze von einer TCP-Adresse</translation>
+    </message>
+    <message>
+        <source>&amp;Source</source>
+        <translation>&amp;Quelle</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Host</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>Chart plotter</source>
+        <translation>Kartenplotter</translation>
+    </message>
+    <message>
+        <source>Send DSC calls as NMEA sentences ($CDDSC, $CDDSE)</source>
+        <translation>DSC-Anrufe als NMEA-Sätze senden ($CDDSC, $CDDSE)</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Adresse</translation>
+    </message>
+    <message>
+        <source>P&amp;ort</source>
+        <translation>P&amp;ort</translation>
+    </message>
+    <message>
+        <source>usual</source>
+        <translation>üblich</translation>
+    </message>
+</context>
+<context>
     <name>OverrideDialog</name>
     <message>
         <source>Instructor&apos;s word</source>
@@ -2214,6 +2411,13 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
     <message>
         <source>&amp;Given by:</source>
         <translation>&amp;Gegeben von:</translation>
+    </message>
+</context>
+<context>
+    <name>PlotterOutput</name>
+    <message>
+        <source>The chart plotter&apos;s address %1 is not an IP address: no DSC sentences go to it.</source>
+        <translation>Die Adresse des Kartenplotters %1 ist keine IP-Adresse: Es gehen keine DSC-Sätze an ihn.</translation>
     </message>
 </context>
 <context>
@@ -2598,6 +2802,10 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
     <message>
         <source>UTC difference, hours</source>
         <translation>UTC-Abweichung, Stunden</translation>
+    </message>
+    <message>
+        <source>&amp;Position and plotter…</source>
+        <translation>&amp;Position und Plotter…</translation>
     </message>
 </context>
 <context>

@@ -897,6 +897,14 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
         <source>%1 (not bound: counts for nobody)</source>
         <translation>%1 (no vinculado: no cuenta para nadie)</translation>
     </message>
+    <message>
+        <source>out of range of %1</source>
+        <translation>fuera del alcance de %1</translation>
+    </message>
+    <message>
+        <source>Reach</source>
+        <translation>Alcance</translation>
+    </message>
 </context>
 <context>
     <name>DebriefPage</name>
@@ -1369,6 +1377,18 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
         <source>&quot;%1&quot; belongs to a change of the sea (%2)</source>
         <translation>&quot;%1&quot; pertenece a un cambio del mar (%2)</translation>
     </message>
+    <message>
+        <source>a task of kind &quot;relay&quot; needs &quot;after&quot; (the distress alert&apos;s inject) and &quot;to&quot; (the coast station)</source>
+        <translation>una tarea de tipo &quot;relay&quot; necesita &quot;after&quot; (la inyección de la alerta de socorro) y &quot;to&quot; (la estación costera)</translation>
+    </message>
+    <message>
+        <source>a task of kind &quot;position_manual&quot; needs &quot;after&quot; naming a &quot;gps_loss&quot; inject</source>
+        <translation>una tarea de tipo &quot;position_manual&quot; necesita &quot;after&quot; que nombre una inyección &quot;gps_loss&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;within_nm&quot; must be a distance in nautical miles, more than 0 and at most 1000</source>
+        <translation>&quot;within_nm&quot; debe ser una distancia en millas náuticas, más de 0 y como mucho 1000</translation>
+    </message>
 </context>
 <context>
     <name>ExercisePage</name>
@@ -1565,6 +1585,41 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
     <message>
         <source>no working channel was agreed</source>
         <translation>no se acordó ningún canal de trabajo</translation>
+    </message>
+    <message>
+        <source>the relay on channel %1 was out of range of %2</source>
+        <translation>la retransmisión en el canal %1 estaba fuera del alcance de %2</translation>
+    </message>
+    <message>
+        <source>the %1 carried no position</source>
+        <translation>la %1 no llevaba posición</translation>
+    </message>
+    <message>
+        <source>the sea has no place of %1 to compare with</source>
+        <translation>el mar no tiene una posición de %1 con la que comparar</translation>
+    </message>
+    <message>
+        <source>the %1 carried %2, %3 nm from the vessel&apos;s position %4</source>
+        <translation>la %1 llevaba %2, a %3 mn de la posición del barco %4</translation>
+    </message>
+    <message>
+        <source>no relay on channel %1 within %2 s</source>
+        <translation>ninguna retransmisión en el canal %1 en %2 s</translation>
+    </message>
+    <message>
+        <source>no distress alert or position report within %1 s</source>
+        <translation>ninguna alerta de socorro ni informe de posición en %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>GpsFeed</name>
+    <message>
+        <source>The NMEA port %1 could not be opened: %2</source>
+        <translation>No se pudo abrir el puerto NMEA %1: %2</translation>
+    </message>
+    <message>
+        <source>gpsd at %1:%2 does not answer: %3</source>
+        <translation>gpsd en %1:%2 no responde: %3</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2023,85 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
             <numerusform>Se perdieron %Ln llamadas: llegaban más rápido de lo que la estación podía registrarlas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Position by hand…</source>
+        <translation>&amp;Posición a mano…</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+</context>
+<context>
+    <name>ManualPositionDialog</name>
+    <message>
+        <source>Position by hand</source>
+        <translation>Posición a mano</translation>
+    </message>
+    <message>
+        <source>NO GPS: the call needs the vessel&apos;s position. Enter it from the chart.</source>
+        <translation>NO GPS: la llamada necesita la posición del barco. Introdúzcala desde la carta.</translation>
+    </message>
+    <message>
+        <source>The position entered at %1 UTC is more than four hours old.</source>
+        <translation>La posición introducida a las %1 UTC tiene más de cuatro horas.</translation>
+    </message>
+    <message>
+        <source>Latitude, degrees</source>
+        <translation>Latitud, grados</translation>
+    </message>
+    <message>
+        <source>Latitude, minutes</source>
+        <translation>Latitud, minutos</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Norte</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sur</translation>
+    </message>
+    <message>
+        <source>Latitude, north or south</source>
+        <translation>Latitud, norte o sur</translation>
+    </message>
+    <message>
+        <source>Longitude, degrees</source>
+        <translation>Longitud, grados</translation>
+    </message>
+    <message>
+        <source>Longitude, minutes</source>
+        <translation>Longitud, minutos</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Este</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Oeste</translation>
+    </message>
+    <message>
+        <source>Longitude, east or west</source>
+        <translation>Longitud, este u oeste</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude</source>
+        <translation>&amp;Latitud</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude</source>
+        <translation>L&amp;ongitud</translation>
+    </message>
+    <message>
+        <source>&amp;Use this position</source>
+        <translation>&amp;Usar esta posición</translation>
+    </message>
+    <message>
+        <source>Send &amp;without position</source>
+        <translation>Enviar &amp;sin posición</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -2190,6 +2324,69 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
     </message>
 </context>
 <context>
+    <name>NavigationDialog</name>
+    <message>
+        <source>Position and chart plotter</source>
+        <translation>Posición y plóter de cartas</translation>
+    </message>
+    <message>
+        <source>Position source</source>
+        <translation>Origen de la posición</translation>
+    </message>
+    <message>
+        <source>Automatic: the exercise&apos;s sea, else the degrees of Setup</source>
+        <translation>Automática: el mar del ejercicio, si no los grados del Setup</translation>
+    </message>
+    <message>
+        <source>Manual: the degrees of Setup</source>
+        <translation>Manual: los grados del Setup</translation>
+    </message>
+    <message>
+        <source>gpsd</source>
+        <translation>gpsd</translation>
+    </message>
+    <message>
+        <source>NMEA 0183 sentences on a UDP port</source>
+        <translation>Frases NMEA 0183 en un puerto UDP</translation>
+    </message>
+    <message>
+        <source>NMEA 0183 sentences from a TCP address</source>
+        <translation>Frases NMEA 0183 desde una dirección TCP</translation>
+    </message>
+    <message>
+        <source>&amp;Source</source>
+        <translation>&amp;Origen</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Host</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <source>Chart plotter</source>
+        <translation>Plóter de cartas</translation>
+    </message>
+    <message>
+        <source>Send DSC calls as NMEA sentences ($CDDSC, $CDDSE)</source>
+        <translation>Enviar las llamadas DSC como frases NMEA ($CDDSC, $CDDSE)</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Dirección</translation>
+    </message>
+    <message>
+        <source>P&amp;ort</source>
+        <translation>P&amp;uerto</translation>
+    </message>
+    <message>
+        <source>usual</source>
+        <translation>habitual</translation>
+    </message>
+</context>
+<context>
     <name>OverrideDialog</name>
     <message>
         <source>Instructor&apos;s word</source>
@@ -2214,6 +2411,13 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
     <message>
         <source>&amp;Given by:</source>
         <translation>&amp;Dado por:</translation>
+    </message>
+</context>
+<context>
+    <name>PlotterOutput</name>
+    <message>
+        <source>The chart plotter&apos;s address %1 is not an IP address: no DSC sentences go to it.</source>
+        <translation>La dirección del plóter %1 no es una dirección IP: no se le envía ninguna frase DSC.</translation>
     </message>
 </context>
 <context>
@@ -2598,6 +2802,10 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
     <message>
         <source>UTC difference, hours</source>
         <translation>Diferencia UTC, horas</translation>
+    </message>
+    <message>
+        <source>&amp;Position and plotter…</source>
+        <translation>&amp;Posición y plóter…</translation>
     </message>
 </context>
 <context>

@@ -897,6 +897,14 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
         <source>%1 (not bound: counts for nobody)</source>
         <translation>%1 (non lié : ne compte pour personne)</translation>
     </message>
+    <message>
+        <source>out of range of %1</source>
+        <translation>hors de portée de %1</translation>
+    </message>
+    <message>
+        <source>Reach</source>
+        <translation>Portée</translation>
+    </message>
 </context>
 <context>
     <name>DebriefPage</name>
@@ -1369,6 +1377,18 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
         <source>&quot;%1&quot; belongs to a change of the sea (%2)</source>
         <translation>&quot;%1&quot; appartient à un changement de la mer (%2)</translation>
     </message>
+    <message>
+        <source>a task of kind &quot;relay&quot; needs &quot;after&quot; (the distress alert&apos;s inject) and &quot;to&quot; (the coast station)</source>
+        <translation>une tâche de type &quot;relay&quot; demande &quot;after&quot; (l&apos;injection de l&apos;alerte de détresse) et &quot;to&quot; (la station côtière)</translation>
+    </message>
+    <message>
+        <source>a task of kind &quot;position_manual&quot; needs &quot;after&quot; naming a &quot;gps_loss&quot; inject</source>
+        <translation>une tâche de type &quot;position_manual&quot; demande &quot;after&quot; nommant une injection &quot;gps_loss&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;within_nm&quot; must be a distance in nautical miles, more than 0 and at most 1000</source>
+        <translation>&quot;within_nm&quot; doit être une distance en milles nautiques, plus de 0 et au plus 1000</translation>
+    </message>
 </context>
 <context>
     <name>ExercisePage</name>
@@ -1565,6 +1585,41 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
     <message>
         <source>no working channel was agreed</source>
         <translation>aucun canal de travail convenu</translation>
+    </message>
+    <message>
+        <source>the relay on channel %1 was out of range of %2</source>
+        <translation>le relais sur le canal %1 était hors de portée de %2</translation>
+    </message>
+    <message>
+        <source>the %1 carried no position</source>
+        <translation>le %1 ne portait aucune position</translation>
+    </message>
+    <message>
+        <source>the sea has no place of %1 to compare with</source>
+        <translation>la mer n&apos;a pas de position de %1 à comparer</translation>
+    </message>
+    <message>
+        <source>the %1 carried %2, %3 nm from the vessel&apos;s position %4</source>
+        <translation>le %1 portait %2, à %3 nq de la position du navire %4</translation>
+    </message>
+    <message>
+        <source>no relay on channel %1 within %2 s</source>
+        <translation>aucun relais sur le canal %1 en %2 s</translation>
+    </message>
+    <message>
+        <source>no distress alert or position report within %1 s</source>
+        <translation>aucune alerte de détresse ni compte rendu de position en %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>GpsFeed</name>
+    <message>
+        <source>The NMEA port %1 could not be opened: %2</source>
+        <translation>Le port NMEA %1 n&apos;a pas pu être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>gpsd at %1:%2 does not answer: %3</source>
+        <translation>gpsd sur %1:%2 ne répond pas : %3</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2023,85 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
             <numerusform>%Ln appels perdus : ils arrivaient plus vite que la station ne pouvait les consigner.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Position by hand…</source>
+        <translation>&amp;Position à la main…</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+</context>
+<context>
+    <name>ManualPositionDialog</name>
+    <message>
+        <source>Position by hand</source>
+        <translation>Position à la main</translation>
+    </message>
+    <message>
+        <source>NO GPS: the call needs the vessel&apos;s position. Enter it from the chart.</source>
+        <translation>NO GPS : l&apos;appel demande la position du navire. Saisissez-la depuis la carte.</translation>
+    </message>
+    <message>
+        <source>The position entered at %1 UTC is more than four hours old.</source>
+        <translation>La position saisie à %1 UTC date de plus de quatre heures.</translation>
+    </message>
+    <message>
+        <source>Latitude, degrees</source>
+        <translation>Latitude, degrés</translation>
+    </message>
+    <message>
+        <source>Latitude, minutes</source>
+        <translation>Latitude, minutes</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>Latitude, north or south</source>
+        <translation>Latitude, nord ou sud</translation>
+    </message>
+    <message>
+        <source>Longitude, degrees</source>
+        <translation>Longitude, degrés</translation>
+    </message>
+    <message>
+        <source>Longitude, minutes</source>
+        <translation>Longitude, minutes</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ouest</translation>
+    </message>
+    <message>
+        <source>Longitude, east or west</source>
+        <translation>Longitude, est ou ouest</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude</source>
+        <translation>&amp;Latitude</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude</source>
+        <translation>L&amp;ongitude</translation>
+    </message>
+    <message>
+        <source>&amp;Use this position</source>
+        <translation>&amp;Utiliser cette position</translation>
+    </message>
+    <message>
+        <source>Send &amp;without position</source>
+        <translation>Envoyer &amp;sans position</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -2190,6 +2324,69 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
     </message>
 </context>
 <context>
+    <name>NavigationDialog</name>
+    <message>
+        <source>Position and chart plotter</source>
+        <translation>Position et traceur de cartes</translation>
+    </message>
+    <message>
+        <source>Position source</source>
+        <translation>Source de la position</translation>
+    </message>
+    <message>
+        <source>Automatic: the exercise&apos;s sea, else the degrees of Setup</source>
+        <translation>Automatique : la mer de l&apos;exercice, sinon les degrés du Setup</translation>
+    </message>
+    <message>
+        <source>Manual: the degrees of Setup</source>
+        <translation>Manuelle : les degrés du Setup</translation>
+    </message>
+    <message>
+        <source>gpsd</source>
+        <translation>gpsd</translation>
+    </message>
+    <message>
+        <source>NMEA 0183 sentences on a UDP port</source>
+        <translation>Phrases NMEA 0183 sur un port UDP</translation>
+    </message>
+    <message>
+        <source>NMEA 0183 sentences from a TCP address</source>
+        <translation>Phrases NMEA 0183 depuis une adresse TCP</translation>
+    </message>
+    <message>
+        <source>&amp;Source</source>
+        <translation>&amp;Source</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Hôte</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>Chart plotter</source>
+        <translation>Traceur de cartes</translation>
+    </message>
+    <message>
+        <source>Send DSC calls as NMEA sentences ($CDDSC, $CDDSE)</source>
+        <translation>Envoyer les appels ASN en phrases NMEA ($CDDSC, $CDDSE)</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Adresse</translation>
+    </message>
+    <message>
+        <source>P&amp;ort</source>
+        <translation>P&amp;ort</translation>
+    </message>
+    <message>
+        <source>usual</source>
+        <translation>habituel</translation>
+    </message>
+</context>
+<context>
     <name>OverrideDialog</name>
     <message>
         <source>Instructor&apos;s word</source>
@@ -2214,6 +2411,13 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
     <message>
         <source>&amp;Given by:</source>
         <translation>&amp;Donné par :</translation>
+    </message>
+</context>
+<context>
+    <name>PlotterOutput</name>
+    <message>
+        <source>The chart plotter&apos;s address %1 is not an IP address: no DSC sentences go to it.</source>
+        <translation>L&apos;adresse du traceur %1 n&apos;est pas une adresse IP : aucune phrase ASN ne lui est envoyée.</translation>
     </message>
 </context>
 <context>
@@ -2598,6 +2802,10 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
     <message>
         <source>UTC difference, hours</source>
         <translation>Écart UTC, heures</translation>
+    </message>
+    <message>
+        <source>&amp;Position and plotter…</source>
+        <translation>&amp;Position et traceur…</translation>
     </message>
 </context>
 <context>

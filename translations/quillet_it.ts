@@ -897,6 +897,14 @@ It is held by %1: close that program and start again.</source>
         <source>%1 (not bound: counts for nobody)</source>
         <translation>%1 (non vincolato: non conta per nessuno)</translation>
     </message>
+    <message>
+        <source>out of range of %1</source>
+        <translation>fuori portata di %1</translation>
+    </message>
+    <message>
+        <source>Reach</source>
+        <translation>Portata</translation>
+    </message>
 </context>
 <context>
     <name>DebriefPage</name>
@@ -1369,6 +1377,18 @@ It is held by %1: close that program and start again.</source>
         <source>&quot;%1&quot; belongs to a change of the sea (%2)</source>
         <translation>&quot;%1&quot; appartiene a un cambiamento del mare (%2)</translation>
     </message>
+    <message>
+        <source>a task of kind &quot;relay&quot; needs &quot;after&quot; (the distress alert&apos;s inject) and &quot;to&quot; (the coast station)</source>
+        <translation>un compito di tipo &quot;relay&quot; richiede &quot;after&quot; (l&apos;iniezione dell&apos;allarme di pericolo) e &quot;to&quot; (la stazione costiera)</translation>
+    </message>
+    <message>
+        <source>a task of kind &quot;position_manual&quot; needs &quot;after&quot; naming a &quot;gps_loss&quot; inject</source>
+        <translation>un compito di tipo &quot;position_manual&quot; richiede &quot;after&quot; che nomini un&apos;iniezione &quot;gps_loss&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;within_nm&quot; must be a distance in nautical miles, more than 0 and at most 1000</source>
+        <translation>&quot;within_nm&quot; deve essere una distanza in miglia nautiche, più di 0 e al massimo 1000</translation>
+    </message>
 </context>
 <context>
     <name>ExercisePage</name>
@@ -1565,6 +1585,41 @@ It is held by %1: close that program and start again.</source>
     <message>
         <source>no working channel was agreed</source>
         <translation>nessun canale di lavoro concordato</translation>
+    </message>
+    <message>
+        <source>the relay on channel %1 was out of range of %2</source>
+        <translation>la ritrasmissione sul canale %1 era fuori portata di %2</translation>
+    </message>
+    <message>
+        <source>the %1 carried no position</source>
+        <translation>la %1 non portava alcuna posizione</translation>
+    </message>
+    <message>
+        <source>the sea has no place of %1 to compare with</source>
+        <translation>il mare non ha una posizione di %1 con cui confrontare</translation>
+    </message>
+    <message>
+        <source>the %1 carried %2, %3 nm from the vessel&apos;s position %4</source>
+        <translation>la %1 portava %2, a %3 mn dalla posizione della nave %4</translation>
+    </message>
+    <message>
+        <source>no relay on channel %1 within %2 s</source>
+        <translation>nessuna ritrasmissione sul canale %1 entro %2 s</translation>
+    </message>
+    <message>
+        <source>no distress alert or position report within %1 s</source>
+        <translation>nessun allarme di pericolo né rapporto di posizione entro %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>GpsFeed</name>
+    <message>
+        <source>The NMEA port %1 could not be opened: %2</source>
+        <translation>Impossibile aprire la porta NMEA %1: %2</translation>
+    </message>
+    <message>
+        <source>gpsd at %1:%2 does not answer: %3</source>
+        <translation>gpsd su %1:%2 non risponde: %3</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +2023,85 @@ It is held by %1: close that program and start again.</source>
             <numerusform>%Ln chiamate perse: arrivavano più in fretta di quanto la stazione potesse registrarle.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Position by hand…</source>
+        <translation>&amp;Posizione a mano…</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+</context>
+<context>
+    <name>ManualPositionDialog</name>
+    <message>
+        <source>Position by hand</source>
+        <translation>Posizione a mano</translation>
+    </message>
+    <message>
+        <source>NO GPS: the call needs the vessel&apos;s position. Enter it from the chart.</source>
+        <translation>NO GPS: la chiamata richiede la posizione della nave. Inseritela dalla carta.</translation>
+    </message>
+    <message>
+        <source>The position entered at %1 UTC is more than four hours old.</source>
+        <translation>La posizione inserita alle %1 UTC ha più di quattro ore.</translation>
+    </message>
+    <message>
+        <source>Latitude, degrees</source>
+        <translation>Latitudine, gradi</translation>
+    </message>
+    <message>
+        <source>Latitude, minutes</source>
+        <translation>Latitudine, primi</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>Latitude, north or south</source>
+        <translation>Latitudine, nord o sud</translation>
+    </message>
+    <message>
+        <source>Longitude, degrees</source>
+        <translation>Longitudine, gradi</translation>
+    </message>
+    <message>
+        <source>Longitude, minutes</source>
+        <translation>Longitudine, primi</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ovest</translation>
+    </message>
+    <message>
+        <source>Longitude, east or west</source>
+        <translation>Longitudine, est o ovest</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude</source>
+        <translation>&amp;Latitudine</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude</source>
+        <translation>L&amp;ongitudine</translation>
+    </message>
+    <message>
+        <source>&amp;Use this position</source>
+        <translation>&amp;Usa questa posizione</translation>
+    </message>
+    <message>
+        <source>Send &amp;without position</source>
+        <translation>Invia &amp;senza posizione</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -2190,6 +2324,69 @@ It is held by %1: close that program and start again.</source>
     </message>
 </context>
 <context>
+    <name>NavigationDialog</name>
+    <message>
+        <source>Position and chart plotter</source>
+        <translation>Posizione e plotter cartografico</translation>
+    </message>
+    <message>
+        <source>Position source</source>
+        <translation>Origine della posizione</translation>
+    </message>
+    <message>
+        <source>Automatic: the exercise&apos;s sea, else the degrees of Setup</source>
+        <translation>Automatica: il mare dell&apos;esercitazione, altrimenti i gradi del Setup</translation>
+    </message>
+    <message>
+        <source>Manual: the degrees of Setup</source>
+        <translation>Manuale: i gradi del Setup</translation>
+    </message>
+    <message>
+        <source>gpsd</source>
+        <translation>gpsd</translation>
+    </message>
+    <message>
+        <source>NMEA 0183 sentences on a UDP port</source>
+        <translation>Frasi NMEA 0183 su una porta UDP</translation>
+    </message>
+    <message>
+        <source>NMEA 0183 sentences from a TCP address</source>
+        <translation>Frasi NMEA 0183 da un indirizzo TCP</translation>
+    </message>
+    <message>
+        <source>&amp;Source</source>
+        <translation>&amp;Origine</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Host</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Porta</translation>
+    </message>
+    <message>
+        <source>Chart plotter</source>
+        <translation>Plotter cartografico</translation>
+    </message>
+    <message>
+        <source>Send DSC calls as NMEA sentences ($CDDSC, $CDDSE)</source>
+        <translation>Invia le chiamate DSC come frasi NMEA ($CDDSC, $CDDSE)</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Indirizzo</translation>
+    </message>
+    <message>
+        <source>P&amp;ort</source>
+        <translation>P&amp;orta</translation>
+    </message>
+    <message>
+        <source>usual</source>
+        <translation>abituale</translation>
+    </message>
+</context>
+<context>
     <name>OverrideDialog</name>
     <message>
         <source>Instructor&apos;s word</source>
@@ -2214,6 +2411,13 @@ It is held by %1: close that program and start again.</source>
     <message>
         <source>&amp;Given by:</source>
         <translation>&amp;Dato da:</translation>
+    </message>
+</context>
+<context>
+    <name>PlotterOutput</name>
+    <message>
+        <source>The chart plotter&apos;s address %1 is not an IP address: no DSC sentences go to it.</source>
+        <translation>L&apos;indirizzo del plotter %1 non è un indirizzo IP: non gli viene inviata alcuna frase DSC.</translation>
     </message>
 </context>
 <context>
@@ -2598,6 +2802,10 @@ It is held by %1: close that program and start again.</source>
     <message>
         <source>UTC difference, hours</source>
         <translation>Differenza UTC, ore</translation>
+    </message>
+    <message>
+        <source>&amp;Position and plotter…</source>
+        <translation>&amp;Posizione e plotter…</translation>
     </message>
 </context>
 <context>

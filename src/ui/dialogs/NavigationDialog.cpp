@@ -1,6 +1,7 @@
 #include "NavigationDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,7 +17,7 @@ QSpinBox *port_box(QWidget *parent, const char *name)
     auto *box = new QSpinBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setRange(0, 65535);
-    box->setSpecialValueText(QObject::tr("usual"));
+    box->setSpecialValueText(QCoreApplication::translate("NavigationDialog", "usual"));
     return box;
 }
 } // namespace
