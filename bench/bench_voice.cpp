@@ -11,6 +11,7 @@
 #include "MonotonicClock.h"
 #include "PrivateBroker.h"
 #include "RunFor.h"
+#include "Tone.h"
 #include "TwoStationRig.h"
 #include "core/classroom/ClassroomLink.h"
 #include "core/config/AudioDeviceChoice.h"
@@ -663,6 +664,105 @@ void mouthToEar(int runs)
                 percentile(viaServer.all, 0.99), viaServer.found, viaServer.sent, runs);
 }
 
+// Voice at the edge of the sea's range as a trainee hears it: two station
+// programs (a network namespace and a sound server each) placed by an
+// exercise's session on a third host at 50 %, 85 % and 105 % of their VHF
+// range (two 10 m antennas: 14.0 nm). A says a 1 kHz tone for 1.5 s; B's
+// loudspeaker is recorded, and the tone is weighed against what else comes
+// out (noise): the speech-to-noise ratio the listener gets.
+// QUILLET_BENCH_ONLY=sea-edge runs this alone.
+void seaEdge()
+{
+    const QString why = TwoStationRig::unavailable();
+    if (!why.isEmpty()) {
+        std::printf("voice at the edge of range: not measured (%s)\n", qPrintable(why));
+        return;
+    }
+    std::printf("voice at the edge of range, B's loudspeaker (two station programs, the sea from a session on a "
+                "third host):\n");
+    QStringList figures;
+    // 0: no sea at all, the codec's own noise for comparison.
+    for (const double ratio : {0.0, 0.5, 0.85, 1.05}) {
+        TwoStationRig rig(QStringLiteral("qse"), QStringLiteral("10.239.0"));
+        QString problem;
+        if (!rig.start(QStringLiteral(QUILLET_VOICE_STATION), false, &problem, QStringLiteral(QUILLET_STATION_PROBE))) {
+            std::printf("  %.0f %%: not measured (%s)\n", ratio * 100, qPrintable(problem));
+            continue;
+        }
+        const double rangeNm = 2.22 * 2 * std::sqrt(10.0);
+        QFile toml(rig.folder() + QStringLiteral("/edge.toml"));
+        if (!toml.open(QIODevice::WriteOnly))
+            continue;
+        // B due north of A: a minute of latitude is a nautical mile.
+        const double north = ratio * rangeNm;
+        toml.write(QStringLiteral("[exercise]\ntitle = \"edge\"\nduration = \"90s\"\n"
+                                  "[[station]]\nname = \"Coast\"\nmmsi = \"002275300\"\nkind = \"coast\"\n"
+                                  "position = \"41 00.000N 008 00.000E\"\n"
+                                  "[[trainee]]\nmmsi = \"274111001\"\nposition = \"42 00.000N 007 00.000E\"\n"
+                                  "[[trainee]]\nmmsi = \"211000002\"\nposition = \"42 %1N 007 00.000E\"\n")
+                       .arg(north, 6, 'f', 3, QLatin1Char('0'))
+                       .toUtf8());
+        toml.close();
+        if (ratio > 0 && !rig.startSession(QStringLiteral(QUILLET_EXERCISE), toml.fileName())) {
+            std::printf("  %.0f %%: the session did not start\n", ratio * 100);
+            continue;
+        }
+        run_for(5000); // both stations take the sea (once a second)
+        if (ratio < 0.6) {
+            // A station at rest, without a sea and with one coming once a second.
+            const double before = rig.stationCpu(1);
+            run_for(10000);
+            std::printf("  station program idle CPU %s: %.2f %% of one core\n",
+                        ratio == 0 ? "without a sea" : "with a sea", (rig.stationCpu(1) - before) / 10 * 100);
+        }
+        rig.ear().keep();
+        if (!rig.talk())
+            std::printf("  push-to-talk was not taken\n");
+        run_for(300);
+        rig.mouth().click(true, 150);
+        run_for(2000);
+        rig.release();
+        run_for(500);
+        const std::vector<qint16> heard = rig.ear().takeKept();
+        if (qEnvironmentVariableIsSet("QUILLET_RIG_TRACE")) {
+            QStringList steps;
+            for (size_t at = 0; at + 1600 <= heard.size(); at += 1600) {
+                const QVector<short> w(heard.begin() + qsizetype(at), heard.begin() + qsizetype(at) + 1600);
+                steps << QStringLiteral("%1/%2")
+                             .arg(int(rms(w)))
+                             .arg(int(tone_amplitude(w, 16000, 1000) / std::sqrt(2.0)));
+            }
+            std::printf("  trace (rms/tone per 100 ms): %s\n", qPrintable(steps.join(u' ')));
+        }
+        // The second of what came out where the tone is strongest: the tone
+        // with its noise (A's carrier is on the air throughout).
+        double bestTone = -1, bestRms = 0;
+        for (size_t at = 0; at + 16000 <= heard.size(); at += 1600) {
+            const QVector<short> window(heard.begin() + qsizetype(at), heard.begin() + qsizetype(at) + 16000);
+            const double tone = tone_amplitude(window, 16000, 1000) / std::sqrt(2.0);
+            if (tone > bestTone) {
+                bestTone = tone;
+                bestRms = rms(window);
+            }
+        }
+        const double noise = std::sqrt(std::max(bestRms * bestRms - bestTone * bestTone, 1e-9));
+        if (bestRms < 1) {
+            std::printf("  %.0f %% of range (%.1f nm): nothing came out (squelch closed)\n", ratio * 100, north);
+            figures << QStringLiteral("%1:closed").arg(int(ratio * 100));
+            continue;
+        }
+        const double snr = 20 * std::log10(std::max(bestTone, 1e-9) / noise);
+        if (ratio == 0)
+            std::printf("  no sea (the codec alone): tone %.0f rms, noise %.0f rms, speech-to-noise %.1f dB\n",
+                        bestTone, noise, snr);
+        else
+            std::printf("  %.0f %% of range (%.1f nm): tone %.0f rms, noise %.0f rms, speech-to-noise %.1f dB\n",
+                        ratio * 100, north, bestTone, noise, snr);
+        figures << QStringLiteral("%1:%2").arg(int(ratio * 100)).arg(snr, 0, 'f', 1);
+    }
+    std::printf("voice sea-edge snr_db %s\n", qPrintable(figures.join(u' ')));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -670,6 +770,10 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int runs =
         qEnvironmentVariableIntValue("QUILLET_BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("QUILLET_BENCH_RUNS") : 5;
+    if (qEnvironmentVariable("QUILLET_BENCH_ONLY") == QLatin1String("sea-edge")) {
+        seaEdge();
+        return 0;
+    }
     // QUILLET_BENCH_ONLY=two-station: that part alone.
     if (qEnvironmentVariable("QUILLET_BENCH_ONLY") == QLatin1String("two-station")) {
         twoStationMouthToEar(runs);
@@ -680,6 +784,7 @@ int main(int argc, char *argv[])
     softwareLatency();
     stationCpu();
     mouthToEar(runs);
+    seaEdge();
     // Last: its line closes the output, for scripts.
     twoStationMouthToEar(runs);
     return 0;

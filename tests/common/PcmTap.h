@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 // Records a source of a sound server (a microphone, or a loudspeaker's
@@ -39,6 +40,13 @@ public:
 
     std::vector<qint64> onsets; // monotonic ns
     void clear() { onsets.clear(); }
+    // Keeps every sample from now on (a level to measure), until taken.
+    void keep() { m_keeping = true; }
+    std::vector<qint16> takeKept()
+    {
+        m_keeping = false;
+        return std::exchange(m_kept, {});
+    }
 
 private:
     void read()
@@ -47,6 +55,8 @@ private:
         m_pending += m_process.readAllStandardOutput();
         const qsizetype count = m_pending.size() / 2;
         const qint16 *s = reinterpret_cast<const qint16 *>(m_pending.constData());
+        if (m_keeping)
+            m_kept.insert(m_kept.end(), s, s + count);
         for (qsizetype i = 0; i < count; ++i) {
             if (std::abs(s[i]) < 4000)
                 continue;
@@ -59,4 +69,6 @@ private:
 
     QProcess m_process;
     QByteArray m_pending;
+    bool m_keeping = false;
+    std::vector<qint16> m_kept;
 };

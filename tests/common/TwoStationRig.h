@@ -125,6 +125,7 @@ public:
     ~TwoStationRig()
     {
         stopFloor();
+        m_session.quit();
         m_a.quit();
         m_b.quit();
         m_ear.stop();
@@ -220,6 +221,16 @@ public:
                     + QString::fromLocal8Bit(m_a.errors() + m_b.errors()));
     }
 
+    // An exercise's session on the third host, on the classroom network:
+    // it publishes its sea to both stations (quillet-exercise run FILE).
+    bool startSession(const QString &exerciseProgram, const QString &exerciseFile)
+    {
+        return m_session.start(m_hosts.exec("s", {"sh", "-c", "echo ready; exec \"$0\" run \"$1\" --network",
+                                                  exerciseProgram, exerciseFile}),
+                               QProcessEnvironment::systemEnvironment());
+    }
+    QString folder() const { return m_dir.path(); }
+
     bool talk() { return m_a.ask(m_window.isEmpty() ? "talk" : "ptt-down", "talking"); }
     // Both stations (the real window's) select channel row, as two trainees
     // switch to the working channel they agreed.
@@ -274,5 +285,5 @@ private:
     std::unique_ptr<ClickMicrophone> m_mouth;
     PcmTap m_mic, m_ear;
     QProcess m_broker;
-    Program m_a, m_b, m_floorSend, m_floorPlay;
+    Program m_session, m_a, m_b, m_floorSend, m_floorPlay;
 };
