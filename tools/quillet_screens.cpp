@@ -22,6 +22,8 @@
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/AudioDeviceDialog.h"
 #include "ui/dialogs/ClassroomServerDialog.h"
+#include "ui/dialogs/ManualPositionDialog.h"
+#include "ui/dialogs/NavigationDialog.h"
 #include "ui/dialogs/ConfirmAckDialog.h"
 #include "ui/dialogs/DestinationMmsiDialog.h"
 #include "ui/dialogs/DistressAckDialog.h"
@@ -215,6 +217,37 @@ int main(int argc, char *argv[])
         SetupDialog setup(StationSettings::load(station.settingsPath()), {});
         setup.show();
         ok &= save(setup, out + QStringLiteral("/setup.png"));
+    }
+    {
+        NavigationDialog navigation(NavigationSettings{}, &form);
+        navigation.show();
+        ok &= save(navigation, out + QStringLiteral("/navigation.png"));
+    }
+    {
+        // On a sea whose GPS was lost: "NO GPS" in the status bar, and the
+        // position asked for by hand.
+        QDateTime now = QDateTime::currentDateTime();
+        StationEnvironment seaEnvironment = environment;
+        seaEnvironment.setClock([&now] { return now; });
+        MainWindow sea(seaEnvironment);
+        sea.show();
+        SeaWorld world;
+        Vessel own;
+        own.mmsi = sea.station().settings().stationMmsi.str().trimmed();
+        own.position = *GeoPosition::parse(QStringLiteral("41 07.512N 009 33.048E"));
+        world.vessels = {own};
+        sea.station().setWorld(world);
+        ok &= save(sea, out + QStringLiteral("/main_gps_fix.png"));
+        world.vessels[0].gps = false;
+        sea.station().setWorld(world);
+        now = now.addSecs(PositionSource::NoGpsAfterSeconds + 1);
+        QEventLoop tick;
+        QTimer::singleShot(1200, &tick, &QEventLoop::quit);
+        tick.exec();
+        ok &= save(sea, out + QStringLiteral("/main_no_gps.png"));
+        ManualPositionDialog manual(sea.station().position(), &sea);
+        manual.show();
+        ok &= save(manual, out + QStringLiteral("/manual_position.png"));
     }
     {
         ClassroomServerDialog server(ClassroomServer(), {});
