@@ -86,6 +86,39 @@ private slots:
         QCOMPARE(addresses.first(), QString("0.0.0.0"));
     }
 
+    // The position's source and the plotter output: a file without the
+    // keys is left without them by Setup's save (the station as before);
+    // chosen, they go in and come back; odd values fall back to safe ones.
+    void navigationKeys()
+    {
+        writeIni("[radio]\nmmsi=274111001\n");
+        StationSettings s = StationSettings::load(path());
+        QCOMPARE(s.navigation, NavigationSettings());
+        QVERIFY(s.save(path(), StationSettings::Part::Setup));
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("navigation"));
+        file.close();
+
+        s.navigation.source = NavigationSettings::Source::TcpFeed;
+        s.navigation.host = "10.0.0.5";
+        s.navigation.port = 10110;
+        s.navigation.plotterOutput = true;
+        s.navigation.plotterPort = 2000;
+        QVERIFY(s.save(path(), StationSettings::Part::Setup));
+        const NavigationSettings back = StationSettings::load(path()).navigation;
+        QCOMPARE(back.source, NavigationSettings::Source::TcpFeed);
+        QCOMPARE(back.sourceName(), QString("NMEA TCP 10.0.0.5:10110"));
+        QVERIFY(back.plotterOutput && back.plotterPort == 2000 && back.inFile);
+
+        writeIni("[navigation]\nposition_source=sonar\nfeed_host=\nfeed_port=70000\nplotter_port=0\n");
+        const NavigationSettings odd = StationSettings::load(path()).navigation;
+        QCOMPARE(odd.source, NavigationSettings::Source::Automatic);
+        QCOMPARE(odd.host, QString("localhost"));
+        QCOMPARE(odd.feedPort(), 10110);
+        QCOMPARE(odd.plotterPort, 10110);
+    }
+
     // What a hostile classroom setting meets: a room with a newline after
     // it, a password in an address too broken to parse.
     void classroomProblems_data()

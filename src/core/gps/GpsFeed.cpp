@@ -45,11 +45,9 @@ Result<> GpsFeed::start()
         connect(&m_retry, &QTimer::timeout, this, &GpsFeed::connectTcp);
         connectTcp();
         return {};
-    case NavigationSettings::Source::Gpsd: {
+    case NavigationSettings::Source::Gpsd:
         connect(&m_retry, &QTimer::timeout, this, [this] { (void)openGpsd(); });
-        const Result<> opened = openGpsd();
-        return opened;
-    }
+        return openGpsd();
     case NavigationSettings::Source::Automatic:
     case NavigationSettings::Source::Manual:
         break;
