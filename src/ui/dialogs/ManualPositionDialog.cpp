@@ -9,24 +9,44 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 
 namespace {
 
-// Degrees, minutes and the hemisphere of one coordinate, in one row.
-QWidget *coordinate_row(QWidget *parent, QSpinBox *degrees, QDoubleSpinBox *minutes, QComboBox *hemisphere)
+// Degrees, minutes and the hemisphere of one coordinate, in one row; the
+// names are what a screen reader says of each field.
+struct Coordinate
 {
-    auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
+    QSpinBox *degrees;
+    QDoubleSpinBox *minutes;
+    QComboBox *hemisphere;
+    QWidget *row;
+};
+
+Coordinate coordinate(QWidget *parent, const QString &key, int maxDegrees, const QStringList &names,
+                      const std::array<std::pair<QString, QString>, 2> &hemispheres)
+{
+    Coordinate c{new QSpinBox(parent), new QDoubleSpinBox(parent), new QComboBox(parent), new QWidget(parent)};
+    c.degrees->setObjectName(QStringLiteral("spin_%1_deg").arg(key));
+    c.degrees->setRange(0, maxDegrees);
+    c.degrees->setSuffix(QStringLiteral("°"));
+    c.minutes->setObjectName(QStringLiteral("spin_%1_min").arg(key));
+    c.minutes->setDecimals(3);
+    c.minutes->setRange(0, 59.999);
+    c.minutes->setSuffix(QStringLiteral("'"));
+    c.hemisphere->setObjectName(QStringLiteral("cmb_%1_hemisphere").arg(key));
+    for (const auto &[shown, code] : hemispheres)
+        c.hemisphere->addItem(shown, code);
+    c.degrees->setAccessibleName(names[0]);
+    c.minutes->setAccessibleName(names[1]);
+    c.hemisphere->setAccessibleName(names[2]);
+    auto *layout = new QHBoxLayout(c.row);
     layout->setContentsMargins(0, 0, 0, 0);
-    minutes->setDecimals(3);
-    minutes->setRange(0, 59.999);
-    minutes->setSuffix(QStringLiteral("'"));
-    degrees->setSuffix(QStringLiteral("°"));
-    layout->addWidget(degrees);
-    layout->addWidget(minutes);
-    layout->addWidget(hemisphere);
-    return row;
+    layout->addWidget(c.degrees);
+    layout->addWidget(c.minutes);
+    layout->addWidget(c.hemisphere);
+    return c;
 }
 
 } // namespace
@@ -47,39 +67,28 @@ ManualPositionDialog::ManualPositionDialog(const PositionSource &gps, QWidget *p
                         .arg(gps.manual()->utc.toString(QStringLiteral("HH:mm")));
     reasonLabel->setText(reason);
 
-    latitudeDegrees = new QSpinBox(this);
-    latitudeDegrees->setObjectName(QStringLiteral("spin_lat_deg"));
-    latitudeDegrees->setRange(0, 89);
-    latitudeDegrees->setAccessibleName(tr("Latitude, degrees"));
-    latitudeMinutes = new QDoubleSpinBox(this);
-    latitudeMinutes->setObjectName(QStringLiteral("spin_lat_min"));
-    latitudeMinutes->setAccessibleName(tr("Latitude, minutes"));
-    northSouth = new QComboBox(this);
-    northSouth->setObjectName(QStringLiteral("cmb_ns"));
-    northSouth->addItem(tr("North"), QStringLiteral("N"));
-    northSouth->addItem(tr("South"), QStringLiteral("S"));
-    northSouth->setAccessibleName(tr("Latitude, north or south"));
-
-    longitudeDegrees = new QSpinBox(this);
-    longitudeDegrees->setObjectName(QStringLiteral("spin_lon_deg"));
-    longitudeDegrees->setRange(0, 179);
-    longitudeDegrees->setAccessibleName(tr("Longitude, degrees"));
-    longitudeMinutes = new QDoubleSpinBox(this);
-    longitudeMinutes->setObjectName(QStringLiteral("spin_lon_min"));
-    longitudeMinutes->setAccessibleName(tr("Longitude, minutes"));
-    eastWest = new QComboBox(this);
-    eastWest->setObjectName(QStringLiteral("cmb_ew"));
-    eastWest->addItem(tr("East"), QStringLiteral("E"));
-    eastWest->addItem(tr("West"), QStringLiteral("W"));
-    eastWest->setAccessibleName(tr("Longitude, east or west"));
+    const Coordinate latitude =
+        coordinate(this, QStringLiteral("lat"), 89,
+                   {tr("Latitude, degrees"), tr("Latitude, minutes"), tr("Latitude, north or south")},
+                   {{{tr("North"), QStringLiteral("N")}, {tr("South"), QStringLiteral("S")}}});
+    const Coordinate longitude =
+        coordinate(this, QStringLiteral("lon"), 179,
+                   {tr("Longitude, degrees"), tr("Longitude, minutes"), tr("Longitude, east or west")},
+                   {{{tr("East"), QStringLiteral("E")}, {tr("West"), QStringLiteral("W")}}});
+    latitudeDegrees = latitude.degrees;
+    latitudeMinutes = latitude.minutes;
+    northSouth = latitude.hemisphere;
+    longitudeDegrees = longitude.degrees;
+    longitudeMinutes = longitude.minutes;
+    eastWest = longitude.hemisphere;
 
     auto *form = new QFormLayout;
     auto *latitudeLabel = new QLabel(tr("&Latitude"), this);
     latitudeLabel->setBuddy(latitudeDegrees);
     auto *longitudeLabel = new QLabel(tr("L&ongitude"), this);
     longitudeLabel->setBuddy(longitudeDegrees);
-    form->addRow(latitudeLabel, coordinate_row(this, latitudeDegrees, latitudeMinutes, northSouth));
-    form->addRow(longitudeLabel, coordinate_row(this, longitudeDegrees, longitudeMinutes, eastWest));
+    form->addRow(latitudeLabel, latitude.row);
+    form->addRow(longitudeLabel, longitude.row);
 
     auto *buttons = new QDialogButtonBox(this);
     useButton = buttons->addButton(tr("&Use this position"), QDialogButtonBox::AcceptRole);
