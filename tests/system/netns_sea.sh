@@ -94,10 +94,11 @@ export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work PROBE_TIMEOUT_MS=60000
 ip netns exec qsea-s "$exercise" run "$work/sea.toml" --network --record "$work/sea.quillet" > "$work/run.out" 2>&1 &
 runner=$!
 # Routine item 8 is channel 72; row 16 is channel 16.
-run a sea after:1000 routine:274111002:8 after:14000 routine:274111002:8 after:9000 channel:16 ptt-down after:4000 \
-  ptt-up after:1500 print
-run b sea after:25000 print
+# B first, so that it has the sea before A's first call; A calls once it has the sea too.
+run b sea after:27000 print
 run c sea nogps posreport:002275300:43_10.400N_007_00.000E after:1500 print
+run a sea after:2500 routine:274111002:8 after:12500 routine:274111002:8 after:9000 channel:16 ptt-down after:4000 \
+  ptt-up after:1500 print
 wait $pids
 pids=
 wait $runner
@@ -122,5 +123,5 @@ head -1 "$work/reach.txt" | grep -q "274111002" || { echo "FAIL: reach of the fi
 sqlite3 "$work/sea.quillet" "SELECT latitude FROM calls WHERE from_mmsi = '274111003' AND kind = 'position_report'" \
   > "$work/manual.txt" 2>/dev/null
 expect "43°10.400 N" "$work/manual.txt"
-[ $status -eq 0 ] && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; cat "$work/run.out" "$work/a.out" "$work/c.out" "$work/c.err"; }
+[ $status -eq 0 ] && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; cat "$work/run.out" "$work/a.out" "$work/c.out" "$work/a.err" "$work/b.err" "$work/c.err"; }
 exit $status
