@@ -7,6 +7,8 @@
 #include "exercise/SessionRecord.h"
 #include "instructor/ChannelActivityModel.h"
 #include "instructor/ChannelsPage.h"
+#include "instructor/ChartPage.h"
+#include "instructor/ChartView.h"
 #include "instructor/DebriefPage.h"
 #include "instructor/ExercisePage.h"
 #include "instructor/InstructorWindow.h"
@@ -86,6 +88,48 @@ static bool instructorScreens(const StationEnvironment &environment, const QStri
     QTableView *traffic = console.trafficPage()->table;
     traffic->setCurrentIndex(traffic->model()->index(2, 2));
     ok &= save(console, out + QStringLiteral("/instructor_traffic.png"));
+    {
+        // The relay drill on the chart: the coast station with its A1
+        // circle, the ship in distress beyond it, the trainee between, their
+        // tracks, the trainee selected with its range rings.
+        SeaWorld world;
+        auto vessel = [](const char *mmsi, const char *name, const char *where, double course, double speed,
+                         double antenna, bool coast) {
+            Vessel v;
+            v.mmsi = QLatin1String(mmsi);
+            v.name = QLatin1String(name);
+            v.position = *GeoPosition::parse(QLatin1String(where));
+            v.course = course;
+            v.speed = speed;
+            v.antenna = antenna;
+            v.coast = coast;
+            return v;
+        };
+        world.vessels = {vessel("002275300", "Quillet Radio", "43 00.000N 007 00.000E", 0, 0, 60, true),
+                         vessel("227000123", "Marie Claire", "42 25.000N 007 00.000E", 200, 3, 10, false),
+                         vessel("274111001", "Sea Swallow", "42 38.000N 007 00.000E", 90, 6, 15, false)};
+        console.pages()->setCurrentWidget(console.chartPage());
+        for (int minute = 0; minute < 30; ++minute) {
+            for (Vessel &v : world.vessels)
+                if (!v.coast)
+                    v.position = v.position.movedBy(v.course, v.speed / 60);
+            console.chartPage()->setWorld(world);
+        }
+        console.chartPage()->chart()->select(QStringLiteral("274111001"));
+        for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+            console.resize(size);
+            QEventLoop settle;
+            QTimer::singleShot(100, &settle, &QEventLoop::quit);
+            settle.exec();
+            console.chartPage()->chart()->fitToWorld();
+            ok &= save(console, out + QStringLiteral("/instructor_chart_%1.png").arg(size.width()));
+        }
+        console.chartPage()->chart()->showArea(QRectF(QPointF(-6, 35), QPointF(17, 45)));
+        ok &= save(console, out + QStringLiteral("/instructor_chart_wmed.png"));
+        console.resize(1100, 640);
+        console.chartPage()->setWorld(SeaWorld());
+        console.pages()->setCurrentIndex(0);
+    }
     console.roster()->setData(console.roster()->index(0, RosterModel::Name), QStringLiteral("Sea Swallow"),
                               Qt::EditRole);
     console.pages()->setCurrentWidget(console.stationsPage());
@@ -184,6 +228,9 @@ int main(int argc, char *argv[])
     for (const QString &name : QDir(bin.filePath(QStringLiteral("example"))).entryList(QDir::Files))
         QFile::copy(bin.filePath(QStringLiteral("example/") + name),
                     folder.filePath(QStringLiteral("example/") + name));
+    QDir(folder.path()).mkdir(QStringLiteral("coast"));
+    for (const QString &name : QDir(bin.filePath(QStringLiteral("coast"))).entryList(QDir::Files))
+        QFile::copy(bin.filePath(QStringLiteral("coast/") + name), folder.filePath(QStringLiteral("coast/") + name));
     modal::set_responder(
         [](const modal::Request &r) { return r.dialog ? int(QDialog::Rejected) : int(QMessageBox::Ok); });
 

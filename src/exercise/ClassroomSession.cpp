@@ -111,8 +111,10 @@ bool ClassroomSession::run(const Exercise &exercise, const ExerciseRunner::Optio
     });
     connect(m_runner.get(), &ExerciseRunner::injectGivenUp, this, &ClassroomSession::injectGivenUp);
     connect(m_runner.get(), &ExerciseRunner::finished, this, [this] {
-        if (m_sea)
+        if (m_sea) {
             m_sea->stop();
+            emit seaChanged(SeaWorld());
+        }
         if (std::exchange(m_listeningForRun, false))
             m_monitor->stop();
         emit finished();
@@ -125,6 +127,7 @@ bool ClassroomSession::run(const Exercise &exercise, const ExerciseRunner::Optio
         connect(m_sea.get(), &ExerciseSea::changed, this, [this](const SeaWorld &world) {
             giveWorld(world);
             m_monitor->recordSea(world);
+            emit seaChanged(world);
             // The live judgement of a position given by hand has the record's track.
             if (m_tracker) {
                 const qint64 now = QDateTime::currentMSecsSinceEpoch();

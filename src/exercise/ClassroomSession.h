@@ -82,6 +82,9 @@ public:
     void stopRecording();
 
 signals:
+    // The sea of the running exercise moved or changed (once a second); its
+    // end: an empty world.
+    void seaChanged(const SeaWorld &world);
     void said(const QString &line);
     // Every call heard, after the stations played here heard it too.
     void heard(const RecordedCall &call);

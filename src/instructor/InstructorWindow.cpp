@@ -2,6 +2,7 @@
 
 #include "ChannelActivityModel.h"
 #include "ChannelsPage.h"
+#include "ChartPage.h"
 #include "DebriefPage.h"
 #include "ExercisePage.h"
 #include "OverrideDialog.h"
@@ -10,6 +11,7 @@
 #include "StationsPage.h"
 #include "TrafficPage.h"
 #include "core/config/IniFile.h"
+#include "core/sea/Coastline.h"
 #include "core/text/ReadableText.h"
 #include "exercise/ClassroomController.h"
 #include "exercise/ClassroomMonitor.h"
@@ -73,11 +75,15 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     m_channels = new ChannelsPage(m_activity, this);
     m_exercise = new ExercisePage(this);
     m_debrief = new DebriefPage(this);
+    m_chart = new ChartPage(this);
+    m_chart->setCoastlines(Coastline::shipped(m_environment.coastlineFolders()));
+    connect(m_session, &ClassroomSession::seaChanged, m_chart, &ChartPage::setWorld);
     m_pages->addTab(m_traffic, tr("&Traffic"));
     m_pages->addTab(m_stations, tr("&Stations"));
     m_pages->addTab(m_channels, tr("&Channels"));
     m_pages->addTab(m_exercise, tr("&Exercise"));
     m_pages->addTab(m_debrief, tr("&Debrief"));
+    m_pages->addTab(m_chart, tr("C&hart"));
     setCentralWidget(m_pages);
 
     m_modeLabel = new QLabel(this);

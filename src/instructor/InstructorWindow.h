@@ -17,6 +17,7 @@ class ChannelActivityModel;
 class ChannelsPage;
 class ClassroomMonitor;
 class DebriefPage;
+class ChartPage;
 class ExercisePage;
 class ExerciseRunner;
 class QLabel;
@@ -81,6 +82,7 @@ public:
     ChannelsPage *channelsPage() const { return m_channels; }
     ExercisePage *exercisePage() const { return m_exercise; }
     DebriefPage *debriefPage() const { return m_debrief; }
+    ChartPage *chartPage() const { return m_chart; }
     RosterModel *roster() const { return m_roster; }
     ChannelActivityModel *activity() const { return m_activity; }
     QLabel *recordingLabel() const { return m_recordingLabel; }
@@ -128,6 +130,7 @@ private:
     ChannelsPage *m_channels;
     ExercisePage *m_exercise;
     DebriefPage *m_debrief;
+    ChartPage *m_chart = nullptr;
     RosterModel *m_roster;
     ChannelActivityModel *m_activity;
     QLabel *m_modeLabel;

@@ -79,6 +79,14 @@ QStringList StationEnvironment::translationFolders() const
     return folders;
 }
 
+QStringList StationEnvironment::coastlineFolders() const
+{
+    QStringList folders{m_programFolder + QStringLiteral("coast/")};
+    for (const QString &f : installedDataFolders(m_programFolder))
+        folders << f + QStringLiteral("coast/");
+    return folders;
+}
+
 QString StationEnvironment::messageFolder() const
 {
     if (!isInstalled())

@@ -42,6 +42,9 @@ public:
     // The user's folder of recorded messages: "example" beside the program,
     // or $XDG_DATA_HOME/quillet/example.
     QString messageFolder() const;
+    // Where the chart's coastline files are looked for: "coast" beside the
+    // program, then in the installed data folders.
+    QStringList coastlineFolders() const;
     // Where the translations (quillet_it.qm, ...) are looked for, in order:
     // "translations" beside the program, then in the installed data folders.
     QStringList translationFolders() const;

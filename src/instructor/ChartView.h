@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QHash>
+#include <QPainterPath>
+#include <QPointF>
+#include <QWidget>
+
+#include "core/sea/Coastline.h"
+#include "core/sea/SeaWorld.h"
+
+// The exercise's sea on a chart: coastlines filled as land over a calm sea,
+// a latitude/longitude grid with labels and a scale bar in nautical miles,
+// on a Mercator projection; every station of the world with its name,
+// heading and speed vector and track; coast stations with their A1 circle;
+// the range rings of the selected ship. Zoom by wheel or + and -, pan by
+// drag or the arrows, F fits the exercise. GUI thread.
+class ChartView : public QWidget
+{
+    Q_OBJECT
+public:
+    // The most places a track keeps (an hour at one a second).
+    static constexpr int TrackPoints = 3600;
+
+    explicit ChartView(QWidget *parent = nullptr);
+
+    void setCoastlines(QList<Coastline> coastlines);
+    // The world as it is now; each station's track grows by its place.
+    void setWorld(const SeaWorld &world);
+    const SeaWorld &world() const { return m_world; }
+    void clearTracks() { m_tracks.clear(); }
+
+    // The station selected (its MMSI; empty: none): its range rings show.
+    void select(const QString &mmsi);
+    QString selected() const { return m_selected; }
+    // Every station in view with a margin around them.
+    void fitToWorld();
+    // Centre and zoom: degrees of longitude across the width.
+    void showArea(const QRectF &lonLat);
+
+    // The chart drawn into painter over a rect of size (benchmarks, reports).
+    void render(QPainter &painter, const QSize &size) const;
+
+    // Mercator, in degrees: x the longitude, y the stretched latitude.
+    static QPointF project(const QPointF &lonLat);
+    static QPointF unproject(const QPointF &mercator);
+
+signals:
+    void selectionChanged(const QString &mmsi);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // Screen point of a mercator point, for a view of size.
+    QPointF toScreen(const QPointF &mercator, const QSize &size) const;
+    QPointF toMercator(const QPointF &screen, const QSize &size) const;
+    void zoomBy(double factor, const QPointF &around);
+    void describe();
+    QString vesselAt(const QPointF &screen) const;
+
+    struct Land
+    {
+        QRectF region; // mercator
+        QPainterPath path;
+    };
+    QList<Land> m_land;
+    qsizetype m_coastPoints = 0;
+    SeaWorld m_world;
+    QHash<QString, QList<QPointF>> m_tracks; // mercator
+    QString m_selected;
+    QPointF m_centre{9, 50};       // mercator degrees
+    double m_pixelsPerDegree = 60; // mercator degrees to pixels
+    QPointF m_dragFrom;
+    bool m_dragging = false;
+
+public:
+    qsizetype coastPoints() const { return m_coastPoints; }
+};
