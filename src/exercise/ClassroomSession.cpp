@@ -166,6 +166,25 @@ bool ClassroomSession::run(const Exercise &exercise, const ExerciseRunner::Optio
     return true;
 }
 
+bool ClassroomSession::changeOnTheSea(const QString &mmsi, const SeaChange &change)
+{
+    if (!m_sea || !m_sea->world().find(mmsi))
+        return false;
+    Inject inject;
+    inject.id = QStringLiteral("instructor");
+    inject.kind = QStringLiteral("move");
+    inject.to = mmsi;
+    inject.sea = change;
+    m_sea->apply(inject);
+    const Vessel *now = m_sea->world().find(mmsi);
+    m_monitor->recordEvent({QDateTime::currentMSecsSinceEpoch(), QStringLiteral("sea change"), mmsi,
+                            tr("the instructor moved %1 to %2, course %3°, speed %4 kn")
+                                .arg(mmsi, now->position.text())
+                                .arg(std::lround(now->course))
+                                .arg(now->speed, 0, 'f', 1)});
+    return true;
+}
+
 void ClassroomSession::noteTrainee(const QString &mmsi)
 {
     if (!mmsi.isEmpty() && !m_traineesHeard.contains(mmsi))

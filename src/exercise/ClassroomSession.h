@@ -65,6 +65,10 @@ public:
     const ExpectationTracker *tracker() const { return m_tracker ? &*m_tracker : nullptr; }
     // The sea of the running (or last) exercise; null without one.
     const ExerciseSea *sea() const { return m_sea.get(); }
+    // The instructor moves a station of the running exercise's sea, or sets
+    // its course and speed: the world follows at once and the record notes
+    // it. False without a sea, or for a station not on it.
+    bool changeOnTheSea(const QString &mmsi, const SeaChange &change);
     // The stations not played here that the running (or last) exercise heard,
     // by call or by voice, in the order heard.
     const QStringList &traineesHeard() const { return m_traineesHeard; }

@@ -99,6 +99,40 @@ void ChartView::setWorld(const SeaWorld &world)
     update();
 }
 
+void ChartView::addMark(const Mark &mark)
+{
+    m_marks.append(mark);
+    update();
+}
+
+void ChartView::markHandled(const QString &mmsi)
+{
+    for (Mark &m : m_marks)
+        if (m.mmsi == mmsi)
+            m.handled = true;
+    update();
+}
+
+void ChartView::measureTo(const QString &mmsi)
+{
+    m_measured = mmsi;
+    describe();
+    update();
+}
+
+QString ChartView::measureText() const
+{
+    const Vessel *a = m_world.find(m_selected), *b = m_world.find(m_measured);
+    if (!a || !b || a == b)
+        return QString();
+    const std::optional<double> ab = m_world.rangeRatio(*a, *b), ba = m_world.rangeRatio(*b, *a);
+    const bool hear = ab && ba && m_world.range.dscHeard(*ab) && m_world.range.dscHeard(*ba);
+    return tr("%1 nm, %2°, %3")
+        .arg(a->position.distanceNm(b->position), 0, 'f', 1)
+        .arg(std::lround(a->position.bearingTo(b->position)) % 360, 3, 10, QLatin1Char('0'))
+        .arg(hear ? tr("they hear each other") : tr("out of range"));
+}
+
 void ChartView::select(const QString &mmsi)
 {
     if (mmsi == m_selected)
@@ -263,6 +297,35 @@ void ChartView::render(QPainter &p, const QSize &size) const
         p.drawText(at + QPointF(10, -8), v.name.isEmpty() ? v.mmsi : v.name);
     }
 
+    // Where calls say vessels are: a red ring for distress, blue for a
+    // report; faded once handled.
+    for (const Mark &m : m_marks) {
+        const QPointF at = toScreen(project({m.position.longitude, m.position.latitude}), size);
+        QColor colour = m.distress ? QColor(0xd0, 0x10, 0x10) : QColor(0x10, 0x40, 0xc0);
+        if (m.handled)
+            colour.setAlpha(90);
+        p.setPen(QPen(colour, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(at, 9, 9);
+        p.drawLine(at - QPointF(13, 0), at + QPointF(13, 0));
+        p.drawLine(at - QPointF(0, 13), at + QPointF(0, 13));
+        p.drawText(at + QPointF(12, 14), m.text);
+    }
+    if (const QString measure = measureText(); !measure.isEmpty()) {
+        const Vessel *a = m_world.find(m_selected), *b = m_world.find(m_measured);
+        const QPointF from = toScreen(project({a->position.longitude, a->position.latitude}), size);
+        const QPointF to = toScreen(project({b->position.longitude, b->position.latitude}), size);
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5, Qt::DashDotLine));
+        p.drawLine(from, to);
+        p.setPen(Qt::black);
+        p.drawText((from + to) / 2 + QPointF(6, -6), measure);
+    }
+    if (!m_moving.isEmpty()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        p.setBrush(QColor(255, 255, 255, 120));
+        p.drawEllipse(m_movingAt, 8, 8);
+    }
+
     // The scale bar, bottom right: a round number of miles.
     double miles = 1;
     for (const double m : {0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0})
@@ -317,7 +380,14 @@ void ChartView::mousePressEvent(QMouseEvent *event)
 {
     const QString hit = vesselAt(event->position());
     if (!hit.isEmpty()) {
+        // Shift: measure to it from the selected one; else select and drag it.
+        if (event->modifiers() & Qt::ShiftModifier) {
+            measureTo(hit);
+            return;
+        }
         select(hit);
+        m_moving = hit;
+        m_movingAt = event->position();
         return;
     }
     m_dragging = true;
@@ -326,6 +396,11 @@ void ChartView::mousePressEvent(QMouseEvent *event)
 
 void ChartView::mouseMoveEvent(QMouseEvent *event)
 {
+    if (!m_moving.isEmpty()) {
+        m_movingAt = event->position();
+        update();
+        return;
+    }
     if (!m_dragging)
         return;
     m_centre -=
@@ -334,15 +409,52 @@ void ChartView::mouseMoveEvent(QMouseEvent *event)
     update();
 }
 
-void ChartView::mouseReleaseEvent(QMouseEvent *)
+void ChartView::mouseReleaseEvent(QMouseEvent *event)
 {
     m_dragging = false;
+    const QString moved = std::exchange(m_moving, QString());
+    if (moved.isEmpty())
+        return;
+    const Vessel *v = m_world.find(moved);
+    const QPointF to = unproject(toMercator(event->position(), size()));
+    // A click is no move: it selects.
+    if (v
+        && QLineF(toScreen(project({v->position.longitude, v->position.latitude}), size()), event->position()).length()
+               > 4)
+        emit moveRequested(moved, GeoPosition{to.y(), to.x()});
+    update();
 }
 
 void ChartView::keyPressEvent(QKeyEvent *event)
 {
     const double pan = 80 / m_pixelsPerDegree;
     const QPointF middle(width() / 2.0, height() / 2.0);
+    // Ctrl and an arrow move the selected station a mile (Shift: a tenth).
+    if ((event->modifiers() & Qt::ControlModifier) && !m_selected.isEmpty()) {
+        const Vessel *v = m_world.find(m_selected);
+        const double miles = (event->modifiers() & Qt::ShiftModifier) ? 0.1 : 1.0;
+        double course = -1;
+        switch (event->key()) {
+        case Qt::Key_Up:
+            course = 0;
+            break;
+        case Qt::Key_Right:
+            course = 90;
+            break;
+        case Qt::Key_Down:
+            course = 180;
+            break;
+        case Qt::Key_Left:
+            course = 270;
+            break;
+        default:
+            break;
+        }
+        if (v && course >= 0) {
+            emit moveRequested(m_selected, v->position.movedBy(course, miles));
+            return;
+        }
+    }
     switch (event->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
@@ -380,8 +492,11 @@ void ChartView::describe()
         setAccessibleDescription(tr("%n station(s) on the sea; none selected", nullptr, int(m_world.vessels.size())));
         return;
     }
-    setAccessibleDescription(tr("Selected: %1, MMSI %2, at %3, course %4°, speed %5 knots")
-                                 .arg(v->name.isEmpty() ? v->mmsi : v->name, v->mmsi, v->position.text())
-                                 .arg(std::lround(v->course))
-                                 .arg(v->speed, 0, 'f', 1));
+    QString text = tr("Selected: %1, MMSI %2, at %3, course %4°, speed %5 knots")
+                       .arg(v->name.isEmpty() ? v->mmsi : v->name, v->mmsi, v->position.text())
+                       .arg(std::lround(v->course))
+                       .arg(v->speed, 0, 'f', 1);
+    if (const QString measure = measureText(); !measure.isEmpty())
+        text += tr("; to %1: %2").arg(m_measured, measure);
+    setAccessibleDescription(text);
 }

@@ -44,8 +44,32 @@ public:
     static QPointF project(const QPointF &lonLat);
     static QPointF unproject(const QPointF &mercator);
 
+    // A call that carries a position, where it says the vessel is: a
+    // distress alert or a position report, kept until acknowledged or
+    // cancelled, then shown faded.
+    struct Mark
+    {
+        QString mmsi;
+        GeoPosition position;
+        QString text; // "DISTRESS 227000123 SINKING 10:42"
+        bool distress = false;
+        bool handled = false;
+    };
+    void addMark(const Mark &mark);
+    // The vessel's marks acknowledged (or its alert cancelled): faded.
+    void markHandled(const QString &mmsi);
+    const QList<Mark> &marks() const { return m_marks; }
+
+    // The second station of a measure from the selected one (empty: none):
+    // a line with the distance, bearing and whether they hear each other.
+    void measureTo(const QString &mmsi);
+    // "22.0 nm, 000°, in range" between the selected station and the measured one.
+    QString measureText() const;
+
 signals:
     void selectionChanged(const QString &mmsi);
+    // The instructor dragged a station, or moved it with Ctrl and an arrow.
+    void moveRequested(const QString &mmsi, const GeoPosition &to);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -73,6 +97,10 @@ private:
     SeaWorld m_world;
     QHash<QString, QList<QPointF>> m_tracks; // mercator
     QString m_selected;
+    QString m_measured;
+    QList<Mark> m_marks;
+    QString m_moving;              // the station being dragged
+    QPointF m_movingAt;            // where the drag has it now (screen)
     QPointF m_centre{9, 50};       // mercator degrees
     double m_pixelsPerDegree = 60; // mercator degrees to pixels
     QPointF m_dragFrom;

@@ -78,6 +78,9 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     m_chart = new ChartPage(this);
     m_chart->setCoastlines(Coastline::shipped(m_environment.coastlineFolders()));
     connect(m_session, &ClassroomSession::seaChanged, m_chart, &ChartPage::setWorld);
+    connect(m_monitor, &ClassroomMonitor::callHeard, m_chart, &ChartPage::callHeard);
+    m_chart->setChanger(
+        [this](const QString &mmsi, const SeaChange &change) { return m_session->changeOnTheSea(mmsi, change); });
     m_pages->addTab(m_traffic, tr("&Traffic"));
     m_pages->addTab(m_stations, tr("&Stations"));
     m_pages->addTab(m_channels, tr("&Channels"));

@@ -20,12 +20,15 @@
 #include "exercise/Debrief.h"
 #include "exercise/SessionRecord.h"
 #include "instructor/ChannelActivityModel.h"
+#include "instructor/ChartPage.h"
+#include "instructor/ChartView.h"
 #include "instructor/DebriefPage.h"
 #include "instructor/ExercisePage.h"
 #include "instructor/InstructorSettings.h"
 #include "instructor/InstructorWindow.h"
 #include "instructor/OverrideDialog.h"
 #include "instructor/RosterModel.h"
+#include "instructor/ShipListModel.h"
 #include "instructor/TimelineView.h"
 #include "instructor/TrafficModel.h"
 #include "instructor/TrafficPage.h"
@@ -153,6 +156,92 @@ private slots:
         QCOMPARE(kept.names.value("274111001"), QStringLiteral("Blue Heron"));
         QCOMPARE(QFile::permissions(window.settingsPath()),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    }
+
+    // The instructor on the Chart page, by keyboard alone: the ship list
+    // selects a trainee, Ctrl+Down moves it a mile at a time, and the other
+    // trainee's station, which could not hear it 30 miles off, logs its
+    // call once it is 5 miles off; Undo puts it back. The list says each
+    // station's place and which coast stations it reaches.
+    void theInstructorMovesAShipByKeyboard()
+    {
+        if (!PrivateBroker::available())
+            QSKIP(PrivateBroker::Missing);
+        PrivateBroker broker;
+        QVERIFY(broker.start(18882, {"teacher:t-1", "anna:sea-1", "ben:sea-2"}));
+        const QString url = QStringLiteral("mqtt://127.0.0.1:18882");
+        StationFolder folder("[radio]\nmmsi=274111001\n");
+        {
+            QFile ini(folder.path() + QStringLiteral("/instructor.ini"));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(QStringLiteral("[classroom]\nmode=1\nserver=%1\nroom=r\nuser=teacher\npassword=t-1\n")
+                          .arg(url)
+                          .toUtf8());
+            QFile exercise(folder.path() + QStringLiteral("/sea.toml"));
+            QVERIFY(exercise.open(QIODevice::WriteOnly));
+            exercise.write(
+                "[exercise]\ntitle = \"Chart\"\nduration = \"5m\"\n"
+                "[[station]]\nname = \"Coast\"\nmmsi = \"002275300\"\nkind = \"coast\"\n"
+                "position = \"40 50.000N 009 00.000E\"\n"
+                "[[trainee]]\nname = \"Ann\"\nmmsi = \"274111001\"\nposition = \"41 00.000N 009 00.000E\"\n"
+                "[[trainee]]\nname = \"Ben\"\nmmsi = \"211000002\"\nposition = \"41 30.000N 009 00.000E\"\n");
+        }
+        InstructorWindow window(folder.environment());
+        window.show();
+        QString error;
+        QVERIFY2(window.startListening(&error), qPrintable(error));
+        auto station = [&](const char *mmsi, const char *user, const char *password) {
+            auto f = std::make_unique<StationFolder>(
+                QStringLiteral("[radio]\nmmsi=%1\n[classroom]\nserver=%2\nroom=r\nuser=%3\npassword=%4\n")
+                    .arg(QLatin1String(mmsi), url, QLatin1String(user), QLatin1String(password))
+                    .toUtf8());
+            auto s = std::make_unique<Station>(f->environment());
+            s->configure();
+            s->startReceiving();
+            return std::make_pair(std::move(f), std::move(s));
+        };
+        auto [folderA, ann] = station("274111001", "anna", "sea-1");
+        auto [folderB, ben] = station("211000002", "ben", "sea-2");
+        QTRY_VERIFY_WITH_TIMEOUT(ann->classroomConnection()->isConnected() && ben->classroomConnection()->isConnected(),
+                                 5000);
+        window.openExercise(folder.path() + QStringLiteral("/sea.toml"));
+        QVERIFY(window.runExercise());
+        QTRY_VERIFY_WITH_TIMEOUT(ann->world() && ben->world(), 5000);
+
+        ChartPage *page = window.chartPage();
+        window.pages()->setCurrentWidget(page);
+        QTableView *ships = page->ships();
+        const QAbstractItemModel *list = ships->model();
+        QTRY_COMPARE(list->rowCount(), 3);
+        QStringList rows;
+        for (int r = 0; r < list->rowCount(); ++r)
+            rows << list->index(r, ShipListModel::Name).data().toString() + " | "
+                        + list->index(r, ShipListModel::InRangeOf).data().toString();
+        QCOMPARE(rows, QStringList({"Coast | coast station", "Ann | Coast", "Ben | no coast station"}));
+
+        const OutgoingCall call = call_builder::routine_call("274111001", "211000002", "72");
+        ann->send(call);
+        QTest::qWait(500);
+        QCOMPARE(ben->log().callCount(), 0); // 30 miles: out of range
+
+        // Down the list to Ben, then to the chart: Ctrl+Down, 25 times.
+        ships->setFocus();
+        ships->setCurrentIndex(list->index(0, 0));
+        QTest::keyClick(ships, Qt::Key_Down);
+        QTest::keyClick(ships, Qt::Key_Down);
+        QCOMPARE(page->chart()->selected(), QString("211000002"));
+        QVERIFY(page->chart()->accessibleDescription().startsWith("Selected: Ben, MMSI 211000002"));
+        page->chart()->setFocus();
+        for (int i = 0; i < 25; ++i)
+            QTest::keyClick(page->chart(), Qt::Key_Down, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(ben->world()->find("211000002")->position.text() == "41 05.000N 009 00.000E", 5000);
+        ann->send(call);
+        QTRY_COMPARE_WITH_TIMEOUT(ben->log().callCount(), 1, 5000);
+
+        // Undo takes back the last move, a mile.
+        QTest::keyClick(page->chart(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(ben->world()->find("211000002")->position.text() == "41 06.000N 009 00.000E", 5000);
+        window.session().stop();
     }
 
     void classroomAtAGlance()
