@@ -63,6 +63,7 @@ QPointF ChartView::unproject(const QPointF &mercator)
 void ChartView::setCoastlines(QList<Coastline> coastlines)
 {
     m_land.clear();
+    m_landImage = QImage();
     m_coastPoints = 0;
     for (const Coastline &c : coastlines) {
         Land land;
@@ -189,28 +190,15 @@ void ChartView::render(QPainter &p, const QSize &size) const
     const QRectF view(toMercator({0, 0}, size), toMercator(QPointF(size.width(), size.height()), size));
     const QRectF viewM = view.normalized();
 
-    // Land: the finest file where it covers, the coarser ones around it.
-    {
-        p.save();
-        QTransform t;
-        t.translate(size.width() / 2.0, size.height() / 2.0);
-        t.scale(m_pixelsPerDegree, -m_pixelsPerDegree);
-        t.translate(-m_centre.x(), -m_centre.y());
-        QPainterPath covered;
-        for (const Land &land : m_land) {
-            if (!land.region.intersects(viewM))
-                continue;
-            p.setTransform(t);
-            QPainterPath clip;
-            clip.addRect(land.region);
-            p.setClipPath(clip.subtracted(covered));
-            p.setPen(QPen(ShoreColour, 1.0 / m_pixelsPerDegree));
-            p.setBrush(LandColour);
-            p.drawPath(land.path);
-            covered.addRect(land.region);
-        }
-        p.restore();
-    }
+    // Land, from an image of twice the view that panning only moves; it is
+    // drawn again when the zoom changes or the view leaves it.
+    const QPointF cacheAt = toScreen(m_landCentre, size);
+    if (m_landImage.isNull() || m_landScale != m_pixelsPerDegree || m_landSize != size
+        || std::abs(cacheAt.x() - size.width() / 2.0) > size.width() / 2.0
+        || std::abs(cacheAt.y() - size.height() / 2.0) > size.height() / 2.0)
+        drawLand(size);
+    p.drawImage(toScreen(m_landCentre, size) - QPointF(m_landImage.width() / 2.0, m_landImage.height() / 2.0),
+                m_landImage);
 
     // The grid, with its labels on the left and bottom edges.
     const double step = grid_step(m_pixelsPerDegree);
@@ -248,9 +236,13 @@ void ChartView::render(QPainter &p, const QSize &size) const
             continue;
         QPolygonF line;
         line.reserve(it.value().size());
-        for (const QPointF &m : it.value())
-            line << toScreen(m, size);
-        p.drawPolyline(line);
+        for (const QPointF &m : it.value()) {
+            const QPointF at = toScreen(m, size);
+            if (line.isEmpty() || QLineF(line.last(), at).length() >= 2)
+                line << at;
+        }
+        if (line.size() > 1)
+            p.drawPolyline(line);
     }
     for (const Vessel &v : m_world.vessels) {
         const QPointF at = toScreen(project({v.position.longitude, v.position.latitude}), size);
@@ -342,6 +334,37 @@ void ChartView::render(QPainter &p, const QSize &size) const
     p.setFont(scaleFont);
     p.drawText(QRectF(right - QPointF(length, 22), QSizeF(length, 16)), Qt::AlignCenter, tr("%1 nm").arg(miles));
     p.restore();
+}
+
+void ChartView::drawLand(const QSize &size) const
+{
+    const QSize imageSize = size * 2;
+    m_landImage = QImage(imageSize, QImage::Format_ARGB32_Premultiplied);
+    m_landImage.fill(SeaColour);
+    m_landCentre = m_centre;
+    m_landScale = m_pixelsPerDegree;
+    m_landSize = size;
+    QPainter p(&m_landImage);
+    p.setRenderHint(QPainter::Antialiasing);
+    QTransform t;
+    t.translate(imageSize.width() / 2.0, imageSize.height() / 2.0);
+    t.scale(m_pixelsPerDegree, -m_pixelsPerDegree);
+    t.translate(-m_centre.x(), -m_centre.y());
+    const QRectF covers = t.inverted().mapRect(QRectF(QPointF(0, 0), QSizeF(imageSize)));
+    // The coarsest first; a finer file paints its own region anew over it.
+    for (qsizetype i = m_land.size() - 1; i >= 0; --i) {
+        const Land &land = m_land[i];
+        if (!land.region.intersects(covers))
+            continue;
+        p.setTransform(t);
+        if (i < m_land.size() - 1) {
+            p.setClipRect(land.region);
+            p.fillRect(land.region, SeaColour);
+        }
+        p.setPen(QPen(ShoreColour, 0)); // cosmetic: one pixel at every zoom
+        p.setBrush(LandColour);
+        p.drawPath(land.path);
+    }
 }
 
 void ChartView::paintEvent(QPaintEvent *)

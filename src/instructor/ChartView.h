@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QPainterPath>
 #include <QPointF>
 #include <QWidget>
@@ -85,6 +86,8 @@ private:
     QPointF toMercator(const QPointF &screen, const QSize &size) const;
     void zoomBy(double factor, const QPointF &around);
     void describe();
+    // The land layer for a view of size, into m_landImage.
+    void drawLand(const QSize &size) const;
     QString vesselAt(const QPointF &screen) const;
 
     struct Land
@@ -93,6 +96,10 @@ private:
         QPainterPath path;
     };
     QList<Land> m_land;
+    mutable QImage m_landImage;
+    mutable QPointF m_landCentre;
+    mutable double m_landScale = 0;
+    mutable QSize m_landSize;
     qsizetype m_coastPoints = 0;
     SeaWorld m_world;
     QHash<QString, QList<QPointF>> m_tracks; // mercator
