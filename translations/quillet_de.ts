@@ -458,6 +458,87 @@
     </message>
 </context>
 <context>
+    <name>ChartPage</name>
+    <message>
+        <source>Stations on the sea</source>
+        <translation>Stationen auf dem Meer</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to the exercise</source>
+        <translation>An die Übung &amp;anpassen</translation>
+    </message>
+    <message>
+        <source>S&amp;tations on the sea</source>
+        <translation>S&amp;tationen auf dem Meer</translation>
+    </message>
+    <message>
+        <source> kn</source>
+        <translation> kn</translation>
+    </message>
+    <message>
+        <source>Set &amp;course and speed</source>
+        <translation>&amp;Kurs und Fahrt setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>Verschiebung &amp;rückgängig</translation>
+    </message>
+    <message>
+        <source>C&amp;ourse</source>
+        <translation>K&amp;urs</translation>
+    </message>
+    <message>
+        <source>S&amp;peed</source>
+        <translation>&amp;Fahrt</translation>
+    </message>
+    <message>
+        <source>&amp;Measure to</source>
+        <translation>&amp;Messen zu</translation>
+    </message>
+    <message>
+        <source>nobody</source>
+        <translation>niemand</translation>
+    </message>
+</context>
+<context>
+    <name>ChartView</name>
+    <message>
+        <source>Chart</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>%1 nm, %2°, %3</source>
+        <translation>%1 sm, %2°, %3</translation>
+    </message>
+    <message>
+        <source>they hear each other</source>
+        <translation>sie hören einander</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>außer Reichweite</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 sm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n station(s) on the sea; none selected</source>
+        <translation>
+            <numerusform>%n Station auf dem Meer; keine ausgewählt</numerusform>
+            <numerusform>%n Stationen auf dem Meer; keine ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected: %1, MMSI %2, at %3, course %4°, speed %5 knots</source>
+        <translation>Ausgewählt: %1, MMSI %2, bei %3, Kurs %4°, Fahrt %5 Knoten</translation>
+    </message>
+    <message>
+        <source>; to %1: %2</source>
+        <translation>; zu %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ClassroomController</name>
     <message>
         <source>%1 (data port %2)</source>
@@ -646,6 +727,10 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
     <message>
         <source>sent %1 as %2</source>
         <translation>%1 als %2 gesendet</translation>
+    </message>
+    <message>
+        <source>the instructor moved %1 to %2, course %3°, speed %4 kn</source>
+        <translation>der Ausbilder hat %1 nach %2 verschoben, Kurs %3°, Fahrt %4 kn</translation>
     </message>
 </context>
 <context>
@@ -1874,6 +1959,10 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
             <numerusform>Übung %1 hat %Ln Probleme</numerusform>
         </translation>
     </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>&amp;Karte</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -2806,6 +2895,45 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
     <message>
         <source>&amp;Position and plotter…</source>
         <translation>&amp;Position und Plotter…</translation>
+    </message>
+</context>
+<context>
+    <name>ShipListModel</name>
+    <message>
+        <source>coast station</source>
+        <translation>Küstenfunkstelle</translation>
+    </message>
+    <message>
+        <source>no coast station</source>
+        <translation>keine Küstenfunkstelle</translation>
+    </message>
+    <message>
+        <source>%1 kn</source>
+        <translation>%1 kn</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>MMSI</source>
+        <translation>MMSI</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Fahrt</translation>
+    </message>
+    <message>
+        <source>In range of</source>
+        <translation>In Reichweite von</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ChartView</name>
+    <message numerus="yes">
+        <source>%n station(s) on the sea; none selected</source>
+        <translation>
+            <numerusform>%n station on the sea; none selected</numerusform>
+            <numerusform>%n stations on the sea; none selected</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Debrief</name>
     <message numerus="yes">
         <source>%Ln call(s)</source>

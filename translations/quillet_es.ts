@@ -458,6 +458,87 @@
     </message>
 </context>
 <context>
+    <name>ChartPage</name>
+    <message>
+        <source>Stations on the sea</source>
+        <translation>Estaciones en el mar</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to the exercise</source>
+        <translation>&amp;Ajustar al ejercicio</translation>
+    </message>
+    <message>
+        <source>S&amp;tations on the sea</source>
+        <translation>Es&amp;taciones en el mar</translation>
+    </message>
+    <message>
+        <source> kn</source>
+        <translation> nudos</translation>
+    </message>
+    <message>
+        <source>Set &amp;course and speed</source>
+        <translation>Fijar &amp;rumbo y velocidad</translation>
+    </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>&amp;Deshacer movimiento</translation>
+    </message>
+    <message>
+        <source>C&amp;ourse</source>
+        <translation>R&amp;umbo</translation>
+    </message>
+    <message>
+        <source>S&amp;peed</source>
+        <translation>&amp;Velocidad</translation>
+    </message>
+    <message>
+        <source>&amp;Measure to</source>
+        <translation>&amp;Medir hasta</translation>
+    </message>
+    <message>
+        <source>nobody</source>
+        <translation>nadie</translation>
+    </message>
+</context>
+<context>
+    <name>ChartView</name>
+    <message>
+        <source>Chart</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>%1 nm, %2°, %3</source>
+        <translation>%1 mn, %2°, %3</translation>
+    </message>
+    <message>
+        <source>they hear each other</source>
+        <translation>se oyen</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>fuera de alcance</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 mn</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n station(s) on the sea; none selected</source>
+        <translation>
+            <numerusform>%n estación en el mar; ninguna seleccionada</numerusform>
+            <numerusform>%n estaciones en el mar; ninguna seleccionada</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected: %1, MMSI %2, at %3, course %4°, speed %5 knots</source>
+        <translation>Seleccionada: %1, MMSI %2, en %3, rumbo %4°, velocidad %5 nudos</translation>
+    </message>
+    <message>
+        <source>; to %1: %2</source>
+        <translation>; hasta %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ClassroomController</name>
     <message>
         <source>%1 (data port %2)</source>
@@ -646,6 +727,10 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
     <message>
         <source>sent %1 as %2</source>
         <translation>enviado %1 como %2</translation>
+    </message>
+    <message>
+        <source>the instructor moved %1 to %2, course %3°, speed %4 kn</source>
+        <translation>el instructor movió %1 a %2, rumbo %3°, velocidad %4 nudos</translation>
     </message>
 </context>
 <context>
@@ -1874,6 +1959,10 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
             <numerusform>el ejercicio %1 tiene %Ln problemas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>C&amp;arta</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -2806,6 +2895,45 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
     <message>
         <source>&amp;Position and plotter…</source>
         <translation>&amp;Posición y plóter…</translation>
+    </message>
+</context>
+<context>
+    <name>ShipListModel</name>
+    <message>
+        <source>coast station</source>
+        <translation>estación costera</translation>
+    </message>
+    <message>
+        <source>no coast station</source>
+        <translation>ninguna estación costera</translation>
+    </message>
+    <message>
+        <source>%1 kn</source>
+        <translation>%1 nudos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>MMSI</source>
+        <translation>MMSI</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Rumbo</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>In range of</source>
+        <translation>Al alcance de</translation>
     </message>
 </context>
 <context>

@@ -458,6 +458,87 @@
     </message>
 </context>
 <context>
+    <name>ChartPage</name>
+    <message>
+        <source>Stations on the sea</source>
+        <translation>Stations en mer</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to the exercise</source>
+        <translation>&amp;Ajuster à l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>S&amp;tations on the sea</source>
+        <translation>S&amp;tations en mer</translation>
+    </message>
+    <message>
+        <source> kn</source>
+        <translation> nœuds</translation>
+    </message>
+    <message>
+        <source>Set &amp;course and speed</source>
+        <translation>Régler &amp;route et vitesse</translation>
+    </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>Annuler le &amp;déplacement</translation>
+    </message>
+    <message>
+        <source>C&amp;ourse</source>
+        <translation>R&amp;oute</translation>
+    </message>
+    <message>
+        <source>S&amp;peed</source>
+        <translation>&amp;Vitesse</translation>
+    </message>
+    <message>
+        <source>&amp;Measure to</source>
+        <translation>&amp;Mesurer vers</translation>
+    </message>
+    <message>
+        <source>nobody</source>
+        <translation>personne</translation>
+    </message>
+</context>
+<context>
+    <name>ChartView</name>
+    <message>
+        <source>Chart</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>%1 nm, %2°, %3</source>
+        <translation>%1 nq, %2°, %3</translation>
+    </message>
+    <message>
+        <source>they hear each other</source>
+        <translation>ils s&apos;entendent</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>hors de portée</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nq</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n station(s) on the sea; none selected</source>
+        <translation>
+            <numerusform>%n station en mer ; aucune sélectionnée</numerusform>
+            <numerusform>%n stations en mer ; aucune sélectionnée</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected: %1, MMSI %2, at %3, course %4°, speed %5 knots</source>
+        <translation>Sélection : %1, MMSI %2, à %3, route %4°, vitesse %5 nœuds</translation>
+    </message>
+    <message>
+        <source>; to %1: %2</source>
+        <translation>; vers %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>ClassroomController</name>
     <message>
         <source>%1 (data port %2)</source>
@@ -646,6 +727,10 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
     <message>
         <source>sent %1 as %2</source>
         <translation>envoyé %1 comme %2</translation>
+    </message>
+    <message>
+        <source>the instructor moved %1 to %2, course %3°, speed %4 kn</source>
+        <translation>l&apos;instructeur a déplacé %1 à %2, route %3°, vitesse %4 nœuds</translation>
     </message>
 </context>
 <context>
@@ -1874,6 +1959,10 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
             <numerusform>l’exercice %1 a %Ln problèmes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>C&amp;arte</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -2806,6 +2895,45 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
     <message>
         <source>&amp;Position and plotter…</source>
         <translation>&amp;Position et traceur…</translation>
+    </message>
+</context>
+<context>
+    <name>ShipListModel</name>
+    <message>
+        <source>coast station</source>
+        <translation>station côtière</translation>
+    </message>
+    <message>
+        <source>no coast station</source>
+        <translation>aucune station côtière</translation>
+    </message>
+    <message>
+        <source>%1 kn</source>
+        <translation>%1 nœuds</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>MMSI</source>
+        <translation>MMSI</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>In range of</source>
+        <translation>À portée de</translation>
     </message>
 </context>
 <context>

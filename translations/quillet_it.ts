@@ -458,6 +458,87 @@
     </message>
 </context>
 <context>
+    <name>ChartPage</name>
+    <message>
+        <source>Stations on the sea</source>
+        <translation>Stazioni sul mare</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to the exercise</source>
+        <translation>&amp;Adatta all&apos;esercitazione</translation>
+    </message>
+    <message>
+        <source>S&amp;tations on the sea</source>
+        <translation>S&amp;tazioni sul mare</translation>
+    </message>
+    <message>
+        <source> kn</source>
+        <translation> nodi</translation>
+    </message>
+    <message>
+        <source>Set &amp;course and speed</source>
+        <translation>Imposta &amp;rotta e velocità</translation>
+    </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>Annulla &amp;spostamento</translation>
+    </message>
+    <message>
+        <source>C&amp;ourse</source>
+        <translation>R&amp;otta</translation>
+    </message>
+    <message>
+        <source>S&amp;peed</source>
+        <translation>V&amp;elocità</translation>
+    </message>
+    <message>
+        <source>&amp;Measure to</source>
+        <translation>&amp;Misura verso</translation>
+    </message>
+    <message>
+        <source>nobody</source>
+        <translation>nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>ChartView</name>
+    <message>
+        <source>Chart</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>%1 nm, %2°, %3</source>
+        <translation>%1 mn, %2°, %3</translation>
+    </message>
+    <message>
+        <source>they hear each other</source>
+        <translation>si sentono</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>fuori portata</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 mn</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n station(s) on the sea; none selected</source>
+        <translation>
+            <numerusform>%n stazione sul mare; nessuna selezionata</numerusform>
+            <numerusform>%n stazioni sul mare; nessuna selezionata</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected: %1, MMSI %2, at %3, course %4°, speed %5 knots</source>
+        <translation>Selezionata: %1, MMSI %2, a %3, rotta %4°, velocità %5 nodi</translation>
+    </message>
+    <message>
+        <source>; to %1: %2</source>
+        <translation>; verso %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ClassroomController</name>
     <message>
         <source>%1 (data port %2)</source>
@@ -646,6 +727,10 @@ It is held by %1: close that program and start again.</source>
     <message>
         <source>sent %1 as %2</source>
         <translation>inviato %1 come %2</translation>
+    </message>
+    <message>
+        <source>the instructor moved %1 to %2, course %3°, speed %4 kn</source>
+        <translation>l&apos;istruttore ha spostato %1 a %2, rotta %3°, velocità %4 nodi</translation>
     </message>
 </context>
 <context>
@@ -1874,6 +1959,10 @@ It is held by %1: close that program and start again.</source>
             <numerusform>l’esercitazione %1 ha %Ln problemi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>C&amp;arta</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>
@@ -2806,6 +2895,45 @@ It is held by %1: close that program and start again.</source>
     <message>
         <source>&amp;Position and plotter…</source>
         <translation>&amp;Posizione e plotter…</translation>
+    </message>
+</context>
+<context>
+    <name>ShipListModel</name>
+    <message>
+        <source>coast station</source>
+        <translation>stazione costiera</translation>
+    </message>
+    <message>
+        <source>no coast station</source>
+        <translation>nessuna stazione costiera</translation>
+    </message>
+    <message>
+        <source>%1 kn</source>
+        <translation>%1 nodi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>MMSI</source>
+        <translation>MMSI</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Rotta</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>In range of</source>
+        <translation>Alla portata di</translation>
     </message>
 </context>
 <context>
