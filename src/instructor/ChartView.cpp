@@ -1,5 +1,6 @@
 #include "ChartView.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,10 +39,20 @@ QString degrees_text(double value, bool latitude)
                    : QStringLiteral("%1°%2").arg(whole).arg(hemisphere);
 }
 
+// A screen reader meets the chart as a chart, not a blank panel.
+QAccessibleInterface *chart_accessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ChartView") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
+    return nullptr;
+}
+
 } // namespace
 
 ChartView::ChartView(QWidget *parent) : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(chart_accessible), true);
+    Q_UNUSED(accessible)
     setObjectName(QStringLiteral("chart"));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(320, 240);
