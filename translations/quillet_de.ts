@@ -1963,6 +1963,10 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
         <source>C&amp;hart</source>
         <translation>&amp;Karte</translation>
     </message>
+    <message>
+        <source>The chart&apos;s coastlines are GSHHG (P. Wessel and W. H. F. Smith, the GMT Team), under the GNU LGPL, version 3 or later.</source>
+        <translation>Die Küstenlinien der Karte sind GSHHG (P. Wessel und W. H. F. Smith, das GMT-Team), unter der GNU LGPL, Version 3 oder später.</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>

@@ -1963,6 +1963,10 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
         <source>C&amp;hart</source>
         <translation>C&amp;arta</translation>
     </message>
+    <message>
+        <source>The chart&apos;s coastlines are GSHHG (P. Wessel and W. H. F. Smith, the GMT Team), under the GNU LGPL, version 3 or later.</source>
+        <translation>Las costas de la carta son GSHHG (P. Wessel y W. H. F. Smith, el GMT Team), bajo la GNU LGPL, versión 3 o posterior.</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>

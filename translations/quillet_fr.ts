@@ -1963,6 +1963,10 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
         <source>C&amp;hart</source>
         <translation>C&amp;arte</translation>
     </message>
+    <message>
+        <source>The chart&apos;s coastlines are GSHHG (P. Wessel and W. H. F. Smith, the GMT Team), under the GNU LGPL, version 3 or later.</source>
+        <translation>Les côtes de la carte sont GSHHG (P. Wessel et W. H. F. Smith, la GMT Team), sous la GNU LGPL, version 3 ou ultérieure.</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>

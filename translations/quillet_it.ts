@@ -1963,6 +1963,10 @@ It is held by %1: close that program and start again.</source>
         <source>C&amp;hart</source>
         <translation>C&amp;arta</translation>
     </message>
+    <message>
+        <source>The chart&apos;s coastlines are GSHHG (P. Wessel and W. H. F. Smith, the GMT Team), under the GNU LGPL, version 3 or later.</source>
+        <translation>Le coste della carta sono GSHHG (P. Wessel e W. H. F. Smith, il GMT Team), sotto la GNU LGPL, versione 3 o successiva.</translation>
+    </message>
 </context>
 <context>
     <name>LogMarker</name>

@@ -234,7 +234,8 @@ void InstructorWindow::buildMenus()
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     add(help, tr("&Manual"), QKeySequence::HelpContents, [this] { ManualWindow::showFor(this); });
     add(help, tr("&About"), QKeySequence(), [this] {
-        AboutDialog about(this);
+        AboutDialog about(this, tr("The chart's coastlines are GSHHG (P. Wessel and W. H. F. Smith, the GMT Team), "
+                                   "under the GNU LGPL, version 3 or later."));
         modal::exec_dialog(about);
     });
     for (int i = 0; i < m_pages->count(); ++i)

@@ -8,7 +8,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget *parent, const QString &credits) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(tr("About"));
@@ -51,7 +51,12 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     grid->setRowMinimumHeight(4, 10);
     grid->addWidget(warning1, 5, 0, 1, 2);
     grid->addWidget(warning2, 6, 0, 1, 2);
-    grid->addWidget(ok, 7, 0, 1, 2, Qt::AlignHCenter);
+    if (!credits.isEmpty()) {
+        auto *credit = label("Credits", credits);
+        credit->setWordWrap(true);
+        grid->addWidget(credit, 7, 0, 1, 2);
+    }
+    grid->addWidget(ok, 8, 0, 1, 2, Qt::AlignHCenter);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 

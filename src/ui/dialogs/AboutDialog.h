@@ -9,7 +9,9 @@ class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit AboutDialog(QWidget *parent = nullptr);
+    // credits: a line more for what the program shows of others' work (the
+    // console's chart names its coastline data); empty: none.
+    explicit AboutDialog(QWidget *parent = nullptr, const QString &credits = QString());
 
     // "major.minor.release.build" of this build.
     static QString fileVersion();
