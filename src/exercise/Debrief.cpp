@@ -109,6 +109,8 @@ Debrief Debrief::load(const QString &path, Spurts spurts)
                         || std::any_of(exam.expectations.cbegin(), exam.expectations.cend(),
                                        [](const Expectation &e) { return e.points > 0; });
     const QList<RecordedTrackPoint> track = record.track();
+    d.m_track = track;
+    d.m_seaStations = record.seaStations();
     d.m_onSea = !track.isEmpty()
                 || std::any_of(d.m_calls.cbegin(), d.m_calls.cend(), [](const RecordedCall &c) { return c.onSea; });
     if (scored)

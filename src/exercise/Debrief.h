@@ -38,6 +38,9 @@ public:
     const QList<RecordedSpurt> &spurts() const { return m_spurts; }
     qsizetype spurtCount() const { return m_spurtCount; }
     const QList<Result> &results() const { return m_results; }
+    // The sea: every station's place once a second, and what each station was.
+    const QList<RecordedTrackPoint> &track() const { return m_track; }
+    const QList<Vessel> &seaStations() const { return m_seaStations; }
     // MMSIs of the stations heard (calls or talk) that the exercise does not play.
     const QStringList &trainees() const { return m_trainees; }
     // The injects that were never sent; then the exercise did not run as written.
@@ -74,7 +77,9 @@ private:
     qint64 m_started = 0;
     double m_speed = 1;
     QList<RecordedCall> m_calls;
-    bool m_onSea = false; // the record has a sea: the tables say who was out of range
+    bool m_onSea = false;
+    QList<RecordedTrackPoint> m_track;
+    QList<Vessel> m_seaStations; // the record has a sea: the tables say who was out of range
     QList<RecordedSpurt> m_spurts;
     QList<Result> m_results;
     QStringList m_trainees;

@@ -125,6 +125,9 @@ void SessionRecord::create(const QString &path, const QString &title, double spe
     // The sea of an exercise that has one: every station's place once a second.
     exec(QStringLiteral("CREATE TABLE track(at_ms INTEGER NOT NULL, mmsi TEXT NOT NULL, latitude REAL, "
                         "longitude REAL, course REAL, speed REAL, gps INTEGER)"));
+    // What each station of the sea is: its name, a coast station or not, its antenna, power and area.
+    exec(QStringLiteral("CREATE TABLE sea_stations(mmsi TEXT PRIMARY KEY, name TEXT, coast INTEGER, antenna REAL, "
+                        "low_power INTEGER, area_nm REAL)"));
     exec(QStringLiteral("CREATE TABLE spurts(id INTEGER PRIMARY KEY, channel TEXT, port INTEGER, start_ms INTEGER, "
                         "end_ms INTEGER, talker TEXT, source TEXT, frame_bytes INTEGER, audio BLOB, "
                         "out_of_range TEXT)"));
@@ -375,6 +378,10 @@ void SessionRecord::addTrack(const SeaWorld &world)
     QSqlQuery q(db(m_connection));
     q.prepare(QStringLiteral("INSERT INTO track(at_ms, mmsi, latitude, longitude, course, speed, gps) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    QSqlQuery station(db(m_connection));
+    station.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO sea_stations(mmsi, name, coast, antenna, low_power, area_nm) "
+                       "VALUES (?, ?, ?, ?, ?, ?)"));
     for (const Vessel &v : world.vessels) {
         for (const QVariant &value :
              {QVariant(world.atMs), QVariant(v.mmsi), QVariant(v.position.latitude), QVariant(v.position.longitude),
@@ -382,7 +389,36 @@ void SessionRecord::addTrack(const SeaWorld &world)
             q.addBindValue(value);
         if (!q.exec())
             fail(q.lastError());
+        if (!m_seaStations.contains(v.mmsi) || m_seaStations.value(v.mmsi) != v.lowPower) {
+            m_seaStations.insert(v.mmsi, v.lowPower);
+            for (const QVariant &value : {QVariant(v.mmsi), QVariant(v.name), QVariant(int(v.coast)),
+                                          QVariant(v.antenna), QVariant(int(v.lowPower)), QVariant(v.areaNm)})
+                station.addBindValue(value);
+            if (!station.exec())
+                fail(station.lastError());
+        }
     }
+}
+
+QList<Vessel> SessionRecord::seaStations() const
+{
+    QList<Vessel> out;
+    if (!hasColumn(QStringLiteral("sea_stations"), QStringLiteral("mmsi")))
+        return out;
+    QSqlQuery q(db(m_connection));
+    if (!q.exec(QStringLiteral("SELECT mmsi, name, coast, antenna, low_power, area_nm FROM sea_stations")))
+        fail(q.lastError());
+    while (q.next()) {
+        Vessel v;
+        v.mmsi = q.value(0).toString();
+        v.name = q.value(1).toString();
+        v.coast = q.value(2).toInt() != 0;
+        v.antenna = std::clamp(q.value(3).toDouble(), 0.0, 1000.0);
+        v.lowPower = q.value(4).toInt() != 0;
+        v.areaNm = std::clamp(q.value(5).toDouble(), 0.0, 1000.0);
+        out.append(v);
+    }
+    return out;
 }
 
 QList<RecordedTrackPoint> SessionRecord::track() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -13,6 +14,7 @@ class QSqlError;
 #include "Exercise.h"
 #include "core/dsc/DscCall.h"
 #include "core/sea/SeaWorld.h"
+#include "core/sea/Vessel.h"
 
 // A file that is no session record, or one this program cannot read.
 class RecordError : public std::runtime_error
@@ -137,6 +139,9 @@ public:
     void addTrack(const SeaWorld &world);
     // The places, in time order; none for a record without a sea.
     QList<RecordedTrackPoint> track() const;
+    // The stations of the sea as they were (name, coast station, antenna,
+    // power, area; no place): none for an older record.
+    QList<Vessel> seaStations() const;
     // Commits what was written (the timer does it every second, and moves
     // the write-ahead log into the file every minute). Throws RecordError.
     void commit();
@@ -189,4 +194,5 @@ private:
     QString m_path;
     bool m_writing = false;
     QTimer m_commitTimer;
+    QHash<QString, bool> m_seaStations; // written already, with their power
 };

@@ -111,6 +111,30 @@ void ChartView::setWorld(const SeaWorld &world)
     update();
 }
 
+void ChartView::setTracks(const QHash<QString, QList<QPointF>> &lonLat)
+{
+    m_tracks.clear();
+    for (auto it = lonLat.cbegin(); it != lonLat.cend(); ++it) {
+        QList<QPointF> &track = m_tracks[it.key()];
+        track.reserve(it.value().size());
+        for (const QPointF &p : it.value())
+            track.append(project(p));
+    }
+    update();
+}
+
+void ChartView::setCallLines(const QList<CallLine> &lines)
+{
+    m_callLines = lines;
+    update();
+}
+
+void ChartView::setTalking(const QStringList &mmsis)
+{
+    m_talking = mmsis;
+    update();
+}
+
 void ChartView::addMark(const Mark &mark)
 {
     m_marks.append(mark);
@@ -299,6 +323,27 @@ void ChartView::render(QPainter &p, const QSize &size) const
         p.setFont(label);
         p.drawText(at + QPointF(10, -8), v.name.isEmpty() ? v.mmsi : v.name);
     }
+
+    // Calls on the air, and who is talking.
+    auto placeOf = [&](const QString &mmsi) -> std::optional<QPointF> {
+        const Vessel *v = m_world.find(mmsi);
+        if (!v)
+            return std::nullopt;
+        return toScreen(project({v->position.longitude, v->position.latitude}), size);
+    };
+    for (const CallLine &line : m_callLines) {
+        const auto from = placeOf(line.from), to = placeOf(line.to);
+        if (!from || !to)
+            continue;
+        p.setPen(line.reached ? QPen(QColor(0xe0, 0x80, 0x00), 2) : QPen(QColor(0x90, 0x90, 0x90), 1.5, Qt::DashLine));
+        p.drawLine(*from, *to);
+    }
+    for (const QString &mmsi : m_talking)
+        if (const auto at = placeOf(mmsi)) {
+            p.setPen(QPen(QColor(0x10, 0x90, 0x30), 3));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(*at, 16, 16);
+        }
 
     // Where calls say vessels are: a red ring for distress, blue for a
     // report; faded once handled.

@@ -29,6 +29,21 @@ public:
     void setWorld(const SeaWorld &world);
     const SeaWorld &world() const { return m_world; }
     void clearTracks() { m_tracks.clear(); }
+    // A replay's tracks, as they were up to its moment (longitude, latitude).
+    void setTracks(const QHash<QString, QList<QPointF>> &lonLat);
+
+    // A call on the air: a line from its sender to a station, grey where it
+    // did not reach.
+    struct CallLine
+    {
+        QString from;
+        QString to;
+        bool reached = true;
+    };
+    void setCallLines(const QList<CallLine> &lines);
+    const QList<CallLine> &callLines() const { return m_callLines; }
+    // The stations talking now: a ring around each.
+    void setTalking(const QStringList &mmsis);
 
     // The station selected (its MMSI; empty: none): its range rings show.
     void select(const QString &mmsi);
@@ -106,6 +121,8 @@ private:
     QString m_selected;
     QString m_measured;
     QList<Mark> m_marks;
+    QList<CallLine> m_callLines;
+    QStringList m_talking;
     QString m_moving;              // the station being dragged
     QPointF m_movingAt;            // where the drag has it now (screen)
     QPointF m_centre{9, 50};       // mercator degrees

@@ -1,5 +1,7 @@
 #include "DebriefPage.h"
 
+#include "ChartReplay.h"
+
 #include "TimelineView.h"
 #include "core/text/ReadableText.h"
 #include "exercise/Debrief.h"
@@ -109,9 +111,15 @@ DebriefPage::DebriefPage(QWidget *parent) : QWidget(parent)
     tables->setStretchFactor(0, 1);
     tables->setStretchFactor(1, 1);
     tables->setSizes({1000, 1000}); // halves, whatever the tables' own wishes
+    // A record of a sea replays beside its timeline, on the chart.
+    m_replay = new ChartReplay(this);
+    auto *top = new QSplitter(Qt::Horizontal, this);
+    top->addWidget(scroll);
+    top->addWidget(m_replay);
+    top->setChildrenCollapsible(false);
     auto *split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("debriefSplit"));
-    split->addWidget(scroll);
+    split->addWidget(top);
     split->addWidget(tables);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 2);
@@ -198,6 +206,7 @@ void DebriefPage::showDebrief(const Debrief &debrief, const QString &path, const
                               .arg(debrief.title(), tr("%Ln call(s)", nullptr, int(debrief.calls().size())),
                                    tr("%Ln talk spurt(s)", nullptr, int(debrief.spurts().size())), path));
     m_timeline->show(debrief);
+    m_replay->show(debrief, names);
     m_warning->setText(debrief.validityText());
     m_warning->setVisible(!debrief.validityText().isEmpty());
     m_results->setRowCount(int(debrief.results().size()));

@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class TimelineView;
+class ChartReplay;
 class Debrief;
 
 // A record opened after the session: its timeline (a click on a talk spurt
@@ -37,6 +38,8 @@ public:
     void showTrainee(int row);
     // The selected row of the trainee's list, as the buttons act on it.
     QTableWidget *itemTable() const { return m_items; }
+    // The record's sea on the chart (hidden for a record without one).
+    ChartReplay *replay() const { return m_replay; }
 
 private:
     QPushButton *m_openButton;
@@ -45,6 +48,7 @@ private:
     QLabel *m_titleLabel;
     QLabel *m_warning; // the exercise did not run as written
     TimelineView *m_timeline;
+    ChartReplay *m_replay = nullptr;
     QTableWidget *m_results;
     QTableWidget *m_scores; // an exam's, shown when the record has them
     QTableWidget *m_items;  // the chosen trainee's tasks, faults and talk spurts

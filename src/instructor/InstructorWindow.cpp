@@ -3,6 +3,7 @@
 #include "ChannelActivityModel.h"
 #include "ChannelsPage.h"
 #include "ChartPage.h"
+#include "ChartReplay.h"
 #include "DebriefPage.h"
 #include "ExercisePage.h"
 #include "OverrideDialog.h"
@@ -76,7 +77,9 @@ InstructorWindow::InstructorWindow(StationEnvironment environment, QWidget *pare
     m_exercise = new ExercisePage(this);
     m_debrief = new DebriefPage(this);
     m_chart = new ChartPage(this);
-    m_chart->setCoastlines(Coastline::shipped(m_environment.coastlineFolders()));
+    const QList<Coastline> coastlines = Coastline::shipped(m_environment.coastlineFolders());
+    m_chart->setCoastlines(coastlines);
+    m_debrief->replay()->setCoastlines(coastlines);
     connect(m_session, &ClassroomSession::seaChanged, m_chart, &ChartPage::setWorld);
     connect(m_monitor, &ClassroomMonitor::callHeard, m_chart, &ChartPage::callHeard);
     m_chart->setChanger(

@@ -21,6 +21,7 @@
 #include "exercise/SessionRecord.h"
 #include "instructor/ChannelActivityModel.h"
 #include "instructor/ChartPage.h"
+#include "instructor/ChartReplay.h"
 #include "instructor/ChartView.h"
 #include "instructor/DebriefPage.h"
 #include "instructor/ExercisePage.h"
@@ -50,6 +51,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -242,6 +244,68 @@ private slots:
         QTest::keyClick(page->chart(), Qt::Key_Z, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(ben->world()->find("211000002")->position.text() == "41 06.000N 009 00.000E", 5000);
         window.session().stop();
+    }
+
+    // A record of a sea replayed on the Debrief page's chart: the ships
+    // where they were at the slider's moment, with the stations' names and
+    // kinds as the record keeps them, and a call's lines grey where it did
+    // not reach. A record without a sea shows no replay.
+    void theDebriefReplaysTheSea()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sea.quillet");
+        qint64 t0 = 0;
+        {
+            SessionRecord record;
+            record.create(path, "Sea", 1);
+            t0 = record.startedMs();
+            SeaWorld world;
+            Vessel coast, ship;
+            coast.mmsi = "002275300";
+            coast.name = "Quillet Radio";
+            coast.coast = true;
+            coast.antenna = 60;
+            coast.position = *GeoPosition::parse("43 00.000N 007 00.000E");
+            ship.mmsi = "274111001";
+            ship.position = *GeoPosition::parse("42 30.000N 007 00.000E");
+            world.vessels = {coast, ship};
+            for (int s = 0; s < 10; ++s) {
+                world.atMs = t0 + s * 1000;
+                world.vessels[1].position = *GeoPosition::parse(QStringLiteral("42 %1.000N 007 00.000E").arg(30 + s));
+                record.addTrack(world);
+            }
+            RecordedCall call;
+            call.atMs = t0 + 5000;
+            call.from = "274111001";
+            call.call.TXMMSI = QStringLiteral("274111001");
+            call.kind = "test";
+            call.onSea = true;
+            call.outOfRange = {"002275300"};
+            record.addCall(call);
+            record.close();
+        }
+        DebriefPage page;
+        page.showDebrief(Debrief::load(path), path, {{"274111001", "Sea Swallow"}});
+        ChartReplay *replay = page.replay();
+        QVERIFY(!replay->isHidden());
+        QCOMPARE(replay->slider()->maximum(), 9);
+        replay->slider()->setValue(6);
+        const SeaWorld &shown = replay->chart()->world();
+        QCOMPARE(shown.vessels.size(), 2);
+        QVERIFY(shown.find("002275300")->coast);
+        QCOMPARE(shown.find("274111001")->name, QString("Sea Swallow"));
+        QCOMPARE(shown.find("274111001")->position.text(), QString("42 36.000N 007 00.000E"));
+        // The call of 5 s, to the coast station that did not hear it: grey.
+        const QList<ChartView::CallLine> lines = replay->chart()->callLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines[0].from == "274111001" && lines[0].to == "002275300" && !lines[0].reached);
+        replay->slider()->setValue(1);
+        QVERIFY(replay->chart()->callLines().isEmpty());
+
+        // Without a sea: no replay.
+        const QString plain = write_exam_record(dir.filePath("plain.quillet"));
+        page.showDebrief(Debrief::load(plain), plain, {});
+        QVERIFY(replay->isHidden());
     }
 
     void classroomAtAGlance()
