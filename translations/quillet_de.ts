@@ -501,6 +501,21 @@
     </message>
 </context>
 <context>
+    <name>ChartReplay</name>
+    <message>
+        <source>Replay time</source>
+        <translation>Zeit der Wiedergabe</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Geschwindigkeit der Wiedergabe</translation>
+    </message>
+</context>
+<context>
     <name>ChartView</name>
     <message>
         <source>Chart</source>
@@ -989,6 +1004,18 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
     <message>
         <source>Reach</source>
         <translation>Reichweite</translation>
+    </message>
+    <message>
+        <source>Chart of the exercise&apos;s sea</source>
+        <translation>Karte des Meeres der Übung</translation>
+    </message>
+    <message>
+        <source>%1 %2 from %3</source>
+        <translation>%1 %2 von %3</translation>
+    </message>
+    <message>
+        <source>The sea</source>
+        <translation>Das Meer</translation>
     </message>
 </context>
 <context>

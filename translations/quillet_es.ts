@@ -501,6 +501,21 @@
     </message>
 </context>
 <context>
+    <name>ChartReplay</name>
+    <message>
+        <source>Replay time</source>
+        <translation>Tiempo de la reproducción</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Velocidad de la reproducción</translation>
+    </message>
+</context>
+<context>
     <name>ChartView</name>
     <message>
         <source>Chart</source>
@@ -989,6 +1004,18 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
     <message>
         <source>Reach</source>
         <translation>Alcance</translation>
+    </message>
+    <message>
+        <source>Chart of the exercise&apos;s sea</source>
+        <translation>Carta del mar del ejercicio</translation>
+    </message>
+    <message>
+        <source>%1 %2 from %3</source>
+        <translation>%1 %2 de %3</translation>
+    </message>
+    <message>
+        <source>The sea</source>
+        <translation>El mar</translation>
     </message>
 </context>
 <context>

@@ -501,6 +501,21 @@
     </message>
 </context>
 <context>
+    <name>ChartReplay</name>
+    <message>
+        <source>Replay time</source>
+        <translation>Temps de la relecture</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lire</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Vitesse de la relecture</translation>
+    </message>
+</context>
+<context>
     <name>ChartView</name>
     <message>
         <source>Chart</source>
@@ -989,6 +1004,18 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
     <message>
         <source>Reach</source>
         <translation>Portée</translation>
+    </message>
+    <message>
+        <source>Chart of the exercise&apos;s sea</source>
+        <translation>Carte de la mer de l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>%1 %2 from %3</source>
+        <translation>%1 %2 de %3</translation>
+    </message>
+    <message>
+        <source>The sea</source>
+        <translation>La mer</translation>
     </message>
 </context>
 <context>

@@ -501,6 +501,21 @@
     </message>
 </context>
 <context>
+    <name>ChartReplay</name>
+    <message>
+        <source>Replay time</source>
+        <translation>Tempo della ripresa</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Riproduci</translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation>Velocità della ripresa</translation>
+    </message>
+</context>
+<context>
     <name>ChartView</name>
     <message>
         <source>Chart</source>
@@ -989,6 +1004,18 @@ It is held by %1: close that program and start again.</source>
     <message>
         <source>Reach</source>
         <translation>Portata</translation>
+    </message>
+    <message>
+        <source>Chart of the exercise&apos;s sea</source>
+        <translation>Carta del mare dell&apos;esercitazione</translation>
+    </message>
+    <message>
+        <source>%1 %2 from %3</source>
+        <translation>%1 %2 da %3</translation>
+    </message>
+    <message>
+        <source>The sea</source>
+        <translation>Il mare</translation>
     </message>
 </context>
 <context>

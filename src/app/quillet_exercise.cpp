@@ -4,6 +4,7 @@
 #include "core/config/IniFile.h"
 #include "core/env/Translation.h"
 #include "core/net/UdpServer.h"
+#include "core/sea/Coastline.h"
 #include "core/text/ReadableText.h"
 #include "exercise/Assessment.h"
 #include "exercise/ClassroomController.h"
@@ -396,7 +397,9 @@ int reportCommand(const CommandLine &line)
     try {
         // The spurts are read again for each report, never held: a
         // record of any number of them is reported in flat memory.
-        const Debrief debrief = Debrief::load(args[1], Debrief::Spurts::ReadAgain);
+        Debrief debrief = Debrief::load(args[1], Debrief::Spurts::ReadAgain);
+        // The HTML page's chart draws the coastlines the program ships.
+        debrief.setCoastlines(Coastline::shipped(StationEnvironment().coastlineFolders()));
         // The scores only when asked for: a record of many stations takes its
         // time. An exam's debrief has them already.
         const bool wanted = parser.isSet(scores) || parser.isSet(pdf);

@@ -154,6 +154,151 @@ QString Debrief::withReach(const QString &text, const QStringList &outOfRange)
     return outOfRange.isEmpty() ? text : text + QStringLiteral(", ") + reachText(outOfRange);
 }
 
+QString Debrief::seaSvg() const
+{
+    if (m_track.isEmpty())
+        return QString();
+    auto mercator = [](double lat) { return std::log(std::tan(M_PI / 4 + std::clamp(lat, -85.0, 85.0) * M_PI / 360)); };
+    double west = 180, east = -180, south = 90, north = -90;
+    for (const RecordedTrackPoint &p : m_track) {
+        west = std::min(west, p.position.longitude);
+        east = std::max(east, p.position.longitude);
+        south = std::min(south, p.position.latitude);
+        north = std::max(north, p.position.latitude);
+    }
+    const double marginLat = std::max((north - south) / 5, 10.0 / 60);
+    const double marginLon = std::max((east - west) / 5, 10.0 / 60);
+    west -= marginLon;
+    east += marginLon;
+    south -= marginLat;
+    north += marginLat;
+    // A page-shaped chart (8 by 5): the narrower way widened about the middle.
+    const double tall = (mercator(north) - mercator(south)) * 180 / M_PI;
+    if ((east - west) < 1.6 * tall) {
+        const double middle = (east + west) / 2;
+        west = middle - 0.8 * tall;
+        east = middle + 0.8 * tall;
+    } else {
+        const double grow = ((east - west) / 1.6 - tall) / 2 * std::cos((north + south) / 2 * M_PI / 180);
+        south -= grow;
+        north += grow;
+    }
+    const double width = 800;
+    const double xScale = width / (east - west);
+    const double yTop = mercator(north), yBottom = mercator(south);
+    const double height = std::clamp((yTop - yBottom) * 180 / M_PI * xScale, 200.0, 1200.0);
+    auto x = [&](double lon) { return (lon - west) * xScale; };
+    auto y = [&](double lat) { return (yTop - mercator(lat)) / (yTop - yBottom) * height; };
+    auto point = [&](const GeoPosition &p) {
+        return QStringLiteral("%1,%2").arg(x(p.longitude), 0, 'f', 1).arg(y(p.latitude), 0, 'f', 1);
+    };
+
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+                                 "viewBox=\"0 0 %1 %2\" role=\"img\" aria-label=\"%3\">\n"
+                                 "<defs><clipPath id=\"sea\"><rect width=\"%1\" height=\"%2\"/></clipPath></defs>\n"
+                                 "<rect width=\"%1\" height=\"%2\" fill=\"#d6e8f2\"/>\n<g clip-path=\"url(#sea)\">\n")
+                      .arg(width, 0, 'f', 0)
+                      .arg(height, 0, 'f', 0)
+                      .arg(html_text(tr("Chart of the exercise's sea")));
+    // Land: the finest coastline that covers the area, even-odd so that lakes stay water.
+    const QRectF area(QPointF(west, south), QPointF(east, north));
+    for (const Coastline &c : m_coastlines) {
+        if (!c.region().contains(area))
+            continue;
+        QString d;
+        for (const Coastline::Ring &ring : c.rings()) {
+            QRectF bounds;
+            for (const QPointF &p : ring.points)
+                bounds = bounds.isNull() ? QRectF(p, QSizeF(1e-9, 1e-9)) : bounds.united(QRectF(p, QSizeF(1e-9, 1e-9)));
+            if (!bounds.intersects(area))
+                continue;
+            QPointF last(-1e9, -1e9);
+            QString ringPath;
+            for (const QPointF &p : ring.points) {
+                const QPointF at(x(p.x()), y(p.y()));
+                if (!ringPath.isEmpty() && std::abs(at.x() - last.x()) + std::abs(at.y() - last.y()) < 1.5)
+                    continue;
+                ringPath += QStringLiteral("%1%2,%3")
+                                .arg(QChar(ringPath.isEmpty() ? u'M' : u'L'))
+                                .arg(at.x(), 0, 'f', 1)
+                                .arg(at.y(), 0, 'f', 1);
+                last = at;
+            }
+            d += ringPath + u'Z';
+        }
+        if (!d.isEmpty())
+            svg += QStringLiteral("<path d=\"%1\" fill=\"#e8dcb8\" stroke=\"#8a7a55\" stroke-width=\"0.8\" "
+                                  "fill-rule=\"evenodd\"/>\n")
+                       .arg(d);
+        break;
+    }
+    // Tracks, and each station where it was last.
+    QHash<QString, QStringList> tracks;
+    QHash<QString, GeoPosition> last;
+    for (const RecordedTrackPoint &p : m_track) {
+        tracks[p.mmsi] << point(p.position);
+        last[p.mmsi] = p.position;
+    }
+    QHash<QString, Vessel> kinds;
+    for (const Vessel &v : m_seaStations)
+        kinds.insert(v.mmsi, v);
+    for (auto it = tracks.cbegin(); it != tracks.cend(); ++it)
+        svg += QStringLiteral("<polyline points=\"%1\" fill=\"none\" stroke=\"#557\" stroke-opacity=\"0.6\"/>\n")
+                   .arg(it.value().join(u' '));
+    // The calls: from the sender's place then to every other station's.
+    auto placeAt = [&](const QString &mmsi, qint64 atMs) -> std::optional<GeoPosition> {
+        std::optional<GeoPosition> at;
+        for (const RecordedTrackPoint &p : m_track) {
+            if (p.atMs > atMs && at)
+                break;
+            if (p.mmsi == mmsi)
+                at = p.position;
+        }
+        return at;
+    };
+    for (const RecordedCall &c : m_calls) {
+        if (!c.onSea)
+            continue;
+        const std::optional<GeoPosition> from = placeAt(c.from, c.atMs);
+        if (!from)
+            continue;
+        for (auto it = last.cbegin(); it != last.cend(); ++it) {
+            if (it.key() == c.from)
+                continue;
+            const std::optional<GeoPosition> to = placeAt(it.key(), c.atMs);
+            if (!to)
+                continue;
+            const bool reached = !c.outOfRange.contains(it.key());
+            svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" "
+                                  "stroke-width=\"1\"%6><title>%7</title></line>\n")
+                       .arg(x(from->longitude), 0, 'f', 1)
+                       .arg(y(from->latitude), 0, 'f', 1)
+                       .arg(x(to->longitude), 0, 'f', 1)
+                       .arg(y(to->latitude), 0, 'f', 1)
+                       .arg(reached ? QStringLiteral("#e08000") : QStringLiteral("#999"),
+                            reached ? QString() : QStringLiteral(" stroke-dasharray=\"4 3\""),
+                            html_text(withReach(tr("%1 %2 from %3").arg(clock_text(c.atMs), c.kind, c.from),
+                                                reached ? QStringList() : QStringList{it.key()})));
+        }
+    }
+    for (auto it = last.cbegin(); it != last.cend(); ++it) {
+        const Vessel kind = kinds.value(it.key());
+        const QString name = kind.name.isEmpty() ? it.key() : kind.name;
+        const double px = x(it.value().longitude), py = y(it.value().latitude);
+        svg += kind.coast ? QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"10\" height=\"10\" fill=\"#207030\"/>")
+                                .arg(px - 5, 0, 'f', 1)
+                                .arg(py - 5, 0, 'f', 1)
+                          : QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"5\" fill=\"#2050c0\"/>")
+                                .arg(px, 0, 'f', 1)
+                                .arg(py, 0, 'f', 1);
+        svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"11\">%3</text>\n")
+                   .arg(px + 8, 0, 'f', 1)
+                   .arg(py - 6, 0, 'f', 1)
+                   .arg(html_text(name));
+    }
+    return svg + QStringLiteral("</g></svg>\n");
+}
+
 QString Debrief::text() const
 {
     QStringList out;
@@ -360,6 +505,8 @@ void Debrief::writeHtml(const std::function<void(const QString &)> &out) const
         + QStringLiteral("</table>\n") + scores + QStringLiteral("<h2>%1</h2>\n").arg(html_text(tr("Timeline"))) + svg);
     // The talk as it is read: a record of many spurts is never held whole.
     eachSpurt([&](const RecordedSpurt &s) { out(rect(s)); });
+    if (const QString sea = seaSvg(); !sea.isEmpty())
+        svgEnd += QStringLiteral("\n<h2>%1</h2>\n").arg(html_text(tr("The sea"))) + sea;
     out(svgEnd + QStringLiteral("\n<h2>%1</h2>\n<table>").arg(html_text(tr("Calls")))
         + headings(QStringList{tr("Time"), tr("Source"), tr("From"), tr("To"), tr("Format"), tr("Category"),
                                tr("Information"), tr("Nature"), tr("Position"), tr("Channel")}

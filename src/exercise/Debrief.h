@@ -8,6 +8,7 @@
 #include "ExpectationTracker.h"
 
 #include "SessionRecord.h"
+#include "core/sea/Coastline.h"
 #include <optional>
 
 // What a session record says after the fact: the calls, the talk spurts,
@@ -59,6 +60,14 @@ public:
     static QString withReach(const QString &text, const QStringList &outOfRange);
     static QString responseText(const Result &r);
 
+    // The coastlines the HTML page's chart draws under the sea's tracks
+    // (none: the sea alone).
+    void setCoastlines(QList<Coastline> coastlines) { m_coastlines = std::move(coastlines); }
+    // The record's sea as an SVG chart: coastlines, every station's track and
+    // last place with its name, coast stations, and each call as lines to
+    // the stations on the sea, grey where it did not reach. Empty without a sea.
+    QString seaSvg() const;
+
     QString text() const;
     QString csv() const;
     QString html() const;
@@ -79,7 +88,8 @@ private:
     QList<RecordedCall> m_calls;
     bool m_onSea = false;
     QList<RecordedTrackPoint> m_track;
-    QList<Vessel> m_seaStations; // the record has a sea: the tables say who was out of range
+    QList<Vessel> m_seaStations;
+    QList<Coastline> m_coastlines; // the record has a sea: the tables say who was out of range
     QList<RecordedSpurt> m_spurts;
     QList<Result> m_results;
     QStringList m_trainees;

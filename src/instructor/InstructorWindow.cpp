@@ -448,7 +448,8 @@ bool InstructorWindow::openRecord(const QString &path, QString *error)
 bool InstructorWindow::exportDebrief(const QString &path, bool html, QString *error)
 {
     try {
-        const Debrief debrief = Debrief::load(m_recordOpen);
+        Debrief debrief = Debrief::load(m_recordOpen);
+        debrief.setCoastlines(Coastline::shipped(m_environment.coastlineFolders()));
         // The file dialog has asked before a file is written over.
         const Result<> written = ClassroomController::exportDebrief(
             debrief, m_recordOpen, path, html ? ClassroomController::Report::Html : ClassroomController::Report::Csv,

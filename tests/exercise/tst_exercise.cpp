@@ -1072,6 +1072,12 @@ private slots:
         const QString html = debrief.html();
         QVERIFY(html.contains("out of range of 002275300"));
         QVERIFY(html.contains("<th>Reach</th>"));
+        // The sea drawn in the page: both trainees' places.
+        QVERIFY(html.contains("aria-label=\"Chart of the exercise's sea\""));
+        const QString sea = debrief.seaSvg();
+        QVERIFY(html.contains(sea));
+        QCOMPARE(sea.count("<circle cx="), 2);
+        QVERIFY(sea.contains(">274111001</text>") && sea.contains(">274111002</text>"));
         QVERIFY(debrief.csv().contains(",002275300\r\n"));
     }
 
