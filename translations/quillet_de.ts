@@ -285,6 +285,10 @@
         <source>Percent</source>
         <translation>Prozent</translation>
     </message>
+    <message>
+        <source>Chart of the exam&apos;s sea</source>
+        <translation>Karte des Meeres der Prüfung</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>

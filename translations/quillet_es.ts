@@ -285,6 +285,10 @@
         <source>Percent</source>
         <translation>Porcentaje</translation>
     </message>
+    <message>
+        <source>Chart of the exam&apos;s sea</source>
+        <translation>Carta del mar del examen</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>

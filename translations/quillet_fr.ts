@@ -285,6 +285,10 @@
         <source>Percent</source>
         <translation>Pourcentage</translation>
     </message>
+    <message>
+        <source>Chart of the exam&apos;s sea</source>
+        <translation>Carte de la mer de l&apos;examen</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>

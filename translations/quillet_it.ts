@@ -285,6 +285,10 @@
         <source>Percent</source>
         <translation>Percentuale</translation>
     </message>
+    <message>
+        <source>Chart of the exam&apos;s sea</source>
+        <translation>Carta del mare dell&apos;esame</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>

@@ -409,6 +409,9 @@ int reportCommand(const CommandLine &line)
             assessment->setCentre(parser.value(centre).trimmed());
         if (assessment && parser.isSet(examiner))
             assessment->setExaminer(parser.value(examiner).trimmed());
+        // The PDF's class summary shows the exam's sea, where it had one.
+        if (assessment && parser.isSet(pdf))
+            assessment->setSeaChart(debrief.seaImage());
         const ReportFile::Overwrite overwrite =
             parser.isSet(force) ? ReportFile::Overwrite::Allowed : ReportFile::Overwrite::Never;
         // Each written only when asked for: the debrief a piece at a time,

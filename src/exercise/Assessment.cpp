@@ -433,6 +433,9 @@ QString Assessment::html() const
     if (!m_unassessed.isEmpty())
         out += QStringLiteral("<p>%1</p>")
                    .arg(esc(tr("Also heard, not on the roster: %1").arg(m_unassessed.join(QStringLiteral(", ")))));
+    if (!m_seaChart.isNull())
+        out += QStringLiteral("<p><img src=\"quillet-sea-chart\" width=\"640\" alt=\"%1\"></p>")
+                   .arg(esc(tr("Chart of the exam's sea")));
     out += QStringLiteral("<p><br></p><table cellspacing=\"0\" cellpadding=\"8\" width=\"100%\">")
            + signature(tr("Examiner: %1").arg(m_examiner.isEmpty() ? blank : m_examiner)) + QStringLiteral("</table>");
     return out + QStringLiteral("</body></html>");
@@ -457,6 +460,8 @@ QByteArray Assessment::pdf() const
         document.setDefaultFont(font);
         // The document lays out in pixels of 96 to the inch; the page is in points.
         document.setPageSize(writer.pageLayout().paintRectPoints().size() * (96.0 / 72.0));
+        if (!m_seaChart.isNull())
+            document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("quillet-sea-chart")), m_seaChart);
         document.setHtml(html());
         document.print(&writer);
     } // the writer ends the PDF here

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -102,6 +103,8 @@ public:
     QString html() const;
     // The same as a PDF's bytes (needs a QGuiApplication).
     QByteArray pdf() const;
+    // The exam's sea, drawn on the class summary page of the PDF (null: none).
+    void setSeaChart(const QImage &chart) { m_seaChart = chart; }
 
 private:
     QString m_title;
@@ -114,4 +117,5 @@ private:
     QList<Trainee> m_trainees;
     QStringList m_unassessed;
     QList<ExpectationResult> m_results;
+    QImage m_seaChart;
 };

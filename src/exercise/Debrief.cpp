@@ -1,5 +1,9 @@
 #include "Debrief.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
 #include "ExpectationTracker.h"
 #include "TalkerBinding.h"
 #include "core/text/CsvField.h"
@@ -154,10 +158,11 @@ QString Debrief::withReach(const QString &text, const QStringList &outOfRange)
     return outOfRange.isEmpty() ? text : text + QStringLiteral(", ") + reachText(outOfRange);
 }
 
-QString Debrief::seaSvg() const
+Debrief::SeaFigure Debrief::seaFigure() const
 {
+    SeaFigure f;
     if (m_track.isEmpty())
-        return QString();
+        return f;
     auto mercator = [](double lat) { return std::log(std::tan(M_PI / 4 + std::clamp(lat, -85.0, 85.0) * M_PI / 360)); };
     double west = 180, east = -180, south = 90, north = -90;
     for (const RecordedTrackPoint &p : m_track) {
@@ -187,74 +192,57 @@ QString Debrief::seaSvg() const
     const double xScale = width / (east - west);
     const double yTop = mercator(north), yBottom = mercator(south);
     const double height = std::clamp((yTop - yBottom) * 180 / M_PI * xScale, 200.0, 1200.0);
-    auto x = [&](double lon) { return (lon - west) * xScale; };
-    auto y = [&](double lat) { return (yTop - mercator(lat)) / (yTop - yBottom) * height; };
-    auto point = [&](const GeoPosition &p) {
-        return QStringLiteral("%1,%2").arg(x(p.longitude), 0, 'f', 1).arg(y(p.latitude), 0, 'f', 1);
+    f.size = QSizeF(width, height);
+    auto at = [&](const GeoPosition &p) {
+        return QPointF((p.longitude - west) * xScale, (yTop - mercator(p.latitude)) / (yTop - yBottom) * height);
     };
 
-    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
-                                 "viewBox=\"0 0 %1 %2\" role=\"img\" aria-label=\"%3\">\n"
-                                 "<defs><clipPath id=\"sea\"><rect width=\"%1\" height=\"%2\"/></clipPath></defs>\n"
-                                 "<rect width=\"%1\" height=\"%2\" fill=\"#d6e8f2\"/>\n<g clip-path=\"url(#sea)\">\n")
-                      .arg(width, 0, 'f', 0)
-                      .arg(height, 0, 'f', 0)
-                      .arg(html_text(tr("Chart of the exercise's sea")));
-    // Land: the finest coastline that covers the area, even-odd so that lakes stay water.
+    // Land: the finest coastline that covers the area; lakes are rings inside
+    // land, so the drawing fills even-odd.
     const QRectF area(QPointF(west, south), QPointF(east, north));
     for (const Coastline &c : m_coastlines) {
         if (!c.region().contains(area))
             continue;
-        QString d;
         for (const Coastline::Ring &ring : c.rings()) {
             QRectF bounds;
             for (const QPointF &p : ring.points)
                 bounds = bounds.isNull() ? QRectF(p, QSizeF(1e-9, 1e-9)) : bounds.united(QRectF(p, QSizeF(1e-9, 1e-9)));
             if (!bounds.intersects(area))
                 continue;
-            QPointF last(-1e9, -1e9);
-            QString ringPath;
+            QPolygonF polygon;
             for (const QPointF &p : ring.points) {
-                const QPointF at(x(p.x()), y(p.y()));
-                if (!ringPath.isEmpty() && std::abs(at.x() - last.x()) + std::abs(at.y() - last.y()) < 1.5)
-                    continue;
-                ringPath += QStringLiteral("%1%2,%3")
-                                .arg(QChar(ringPath.isEmpty() ? u'M' : u'L'))
-                                .arg(at.x(), 0, 'f', 1)
-                                .arg(at.y(), 0, 'f', 1);
-                last = at;
+                const QPointF here = at(GeoPosition{p.y(), p.x()});
+                if (polygon.isEmpty()
+                    || std::abs(here.x() - polygon.last().x()) + std::abs(here.y() - polygon.last().y()) >= 1.5)
+                    polygon << here;
             }
-            d += ringPath + u'Z';
+            if (polygon.size() > 2)
+                f.land << polygon;
         }
-        if (!d.isEmpty())
-            svg += QStringLiteral("<path d=\"%1\" fill=\"#e8dcb8\" stroke=\"#8a7a55\" stroke-width=\"0.8\" "
-                                  "fill-rule=\"evenodd\"/>\n")
-                       .arg(d);
         break;
     }
     // Tracks, and each station where it was last.
-    QHash<QString, QStringList> tracks;
+    QHash<QString, QPolygonF> tracks;
     QHash<QString, GeoPosition> last;
+    QStringList order;
     for (const RecordedTrackPoint &p : m_track) {
-        tracks[p.mmsi] << point(p.position);
+        if (!tracks.contains(p.mmsi))
+            order << p.mmsi;
+        tracks[p.mmsi] << at(p.position);
         last[p.mmsi] = p.position;
     }
-    QHash<QString, Vessel> kinds;
-    for (const Vessel &v : m_seaStations)
-        kinds.insert(v.mmsi, v);
-    for (auto it = tracks.cbegin(); it != tracks.cend(); ++it)
-        svg += QStringLiteral("<polyline points=\"%1\" fill=\"none\" stroke=\"#557\" stroke-opacity=\"0.6\"/>\n")
-                   .arg(it.value().join(u' '));
-    // The calls: from the sender's place then to every other station's.
+    for (const QString &mmsi : std::as_const(order))
+        f.tracks << tracks.value(mmsi);
+    // Each call on the sea: from the sender's place then to every other station's.
     auto placeAt = [&](const QString &mmsi, qint64 atMs) -> std::optional<GeoPosition> {
-        std::optional<GeoPosition> at;
+        std::optional<GeoPosition> place;
         for (const RecordedTrackPoint &p : m_track) {
-            if (p.atMs > atMs && at)
+            if (p.atMs > atMs && place)
                 break;
             if (p.mmsi == mmsi)
-                at = p.position;
+                place = p.position;
         }
-        return at;
+        return place;
     };
     for (const RecordedCall &c : m_calls) {
         if (!c.onSea)
@@ -262,41 +250,122 @@ QString Debrief::seaSvg() const
         const std::optional<GeoPosition> from = placeAt(c.from, c.atMs);
         if (!from)
             continue;
-        for (auto it = last.cbegin(); it != last.cend(); ++it) {
-            if (it.key() == c.from)
+        for (const QString &mmsi : std::as_const(order)) {
+            if (mmsi == c.from)
                 continue;
-            const std::optional<GeoPosition> to = placeAt(it.key(), c.atMs);
+            const std::optional<GeoPosition> to = placeAt(mmsi, c.atMs);
             if (!to)
                 continue;
-            const bool reached = !c.outOfRange.contains(it.key());
-            svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" "
-                                  "stroke-width=\"1\"%6><title>%7</title></line>\n")
-                       .arg(x(from->longitude), 0, 'f', 1)
-                       .arg(y(from->latitude), 0, 'f', 1)
-                       .arg(x(to->longitude), 0, 'f', 1)
-                       .arg(y(to->latitude), 0, 'f', 1)
-                       .arg(reached ? QStringLiteral("#e08000") : QStringLiteral("#999"),
-                            reached ? QString() : QStringLiteral(" stroke-dasharray=\"4 3\""),
-                            html_text(withReach(tr("%1 %2 from %3").arg(clock_text(c.atMs), c.kind, c.from),
-                                                reached ? QStringList() : QStringList{it.key()})));
+            const bool reached = !c.outOfRange.contains(mmsi);
+            f.calls << SeaFigure::Call{QLineF(at(*from), at(*to)), reached,
+                                       withReach(tr("%1 %2 from %3").arg(clock_text(c.atMs), c.kind, c.from),
+                                                 reached ? QStringList() : QStringList{mmsi})};
         }
     }
-    for (auto it = last.cbegin(); it != last.cend(); ++it) {
-        const Vessel kind = kinds.value(it.key());
-        const QString name = kind.name.isEmpty() ? it.key() : kind.name;
-        const double px = x(it.value().longitude), py = y(it.value().latitude);
-        svg += kind.coast ? QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"10\" height=\"10\" fill=\"#207030\"/>")
-                                .arg(px - 5, 0, 'f', 1)
-                                .arg(py - 5, 0, 'f', 1)
-                          : QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"5\" fill=\"#2050c0\"/>")
-                                .arg(px, 0, 'f', 1)
-                                .arg(py, 0, 'f', 1);
+    QHash<QString, Vessel> kinds;
+    for (const Vessel &v : m_seaStations)
+        kinds.insert(v.mmsi, v);
+    for (const QString &mmsi : std::as_const(order)) {
+        const Vessel kind = kinds.value(mmsi);
+        f.stations << SeaFigure::Station{at(last.value(mmsi)), kind.coast, kind.name.isEmpty() ? mmsi : kind.name};
+    }
+    return f;
+}
+
+QString Debrief::seaSvg() const
+{
+    const SeaFigure f = seaFigure();
+    if (f.size.isEmpty())
+        return QString();
+    auto xy = [](const QPointF &p) { return QStringLiteral("%1,%2").arg(p.x(), 0, 'f', 1).arg(p.y(), 0, 'f', 1); };
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+                                 "viewBox=\"0 0 %1 %2\" role=\"img\" aria-label=\"%3\">\n"
+                                 "<defs><clipPath id=\"sea\"><rect width=\"%1\" height=\"%2\"/></clipPath></defs>\n"
+                                 "<rect width=\"%1\" height=\"%2\" fill=\"#d6e8f2\"/>\n<g clip-path=\"url(#sea)\">\n")
+                      .arg(f.size.width(), 0, 'f', 0)
+                      .arg(f.size.height(), 0, 'f', 0)
+                      .arg(html_text(tr("Chart of the exercise's sea")));
+    QString d;
+    for (const QPolygonF &ring : f.land) {
+        QStringList points;
+        for (const QPointF &p : ring)
+            points << xy(p);
+        d += u'M' + points.join(QStringLiteral(" L")) + u'Z';
+    }
+    if (!d.isEmpty())
+        svg += QStringLiteral("<path d=\"%1\" fill=\"#e8dcb8\" stroke=\"#8a7a55\" stroke-width=\"0.8\" "
+                              "fill-rule=\"evenodd\"/>\n")
+                   .arg(d);
+    for (const QPolygonF &track : f.tracks) {
+        QStringList points;
+        for (const QPointF &p : track)
+            points << xy(p);
+        svg += QStringLiteral("<polyline points=\"%1\" fill=\"none\" stroke=\"#557\" stroke-opacity=\"0.6\"/>\n")
+                   .arg(points.join(u' '));
+    }
+    for (const SeaFigure::Call &c : f.calls)
+        svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" "
+                              "stroke-width=\"1\"%6><title>%7</title></line>\n")
+                   .arg(c.line.x1(), 0, 'f', 1)
+                   .arg(c.line.y1(), 0, 'f', 1)
+                   .arg(c.line.x2(), 0, 'f', 1)
+                   .arg(c.line.y2(), 0, 'f', 1)
+                   .arg(c.reached ? QStringLiteral("#e08000") : QStringLiteral("#999"),
+                        c.reached ? QString() : QStringLiteral(" stroke-dasharray=\"4 3\""), html_text(c.title));
+    for (const SeaFigure::Station &s : f.stations) {
+        svg += s.coast ? QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"10\" height=\"10\" fill=\"#207030\"/>")
+                             .arg(s.at.x() - 5, 0, 'f', 1)
+                             .arg(s.at.y() - 5, 0, 'f', 1)
+                       : QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"5\" fill=\"#2050c0\"/>")
+                             .arg(s.at.x(), 0, 'f', 1)
+                             .arg(s.at.y(), 0, 'f', 1);
         svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"11\">%3</text>\n")
-                   .arg(px + 8, 0, 'f', 1)
-                   .arg(py - 6, 0, 'f', 1)
-                   .arg(html_text(name));
+                   .arg(s.at.x() + 8, 0, 'f', 1)
+                   .arg(s.at.y() - 6, 0, 'f', 1)
+                   .arg(html_text(s.name));
     }
     return svg + QStringLiteral("</g></svg>\n");
+}
+
+QImage Debrief::seaImage(double scale) const
+{
+    const SeaFigure f = seaFigure();
+    if (f.size.isEmpty())
+        return QImage();
+    QImage image((f.size * scale).toSize(), QImage::Format_RGB32);
+    image.fill(QColor(0xd6, 0xe8, 0xf2));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    QPainterPath land;
+    land.setFillRule(Qt::OddEvenFill);
+    for (const QPolygonF &ring : f.land)
+        land.addPolygon(ring);
+    p.setPen(QPen(QColor(0x8a, 0x7a, 0x55), 0.8));
+    p.setBrush(QColor(0xe8, 0xdc, 0xb8));
+    p.drawPath(land);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x55, 0x55, 0x77, 150), 1));
+    for (const QPolygonF &track : f.tracks)
+        p.drawPolyline(track);
+    for (const SeaFigure::Call &c : f.calls) {
+        p.setPen(c.reached ? QPen(QColor(0xe0, 0x80, 0x00), 1) : QPen(QColor(0x99, 0x99, 0x99), 1, Qt::DashLine));
+        p.drawLine(c.line);
+    }
+    QFont font = p.font();
+    font.setPixelSize(11);
+    p.setFont(font);
+    for (const SeaFigure::Station &s : f.stations) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.coast ? QColor(0x20, 0x70, 0x30) : QColor(0x20, 0x50, 0xc0));
+        if (s.coast)
+            p.drawRect(QRectF(s.at - QPointF(5, 5), QSizeF(10, 10)));
+        else
+            p.drawEllipse(s.at, 5, 5);
+        p.setPen(Qt::black);
+        p.drawText(s.at + QPointF(8, -6), s.name);
+    }
+    return image;
 }
 
 QString Debrief::text() const

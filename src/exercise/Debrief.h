@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QLineF>
 #include <QList>
+#include <QPolygonF>
 #include <QString>
 
 #include "Assessment.h"
@@ -67,6 +70,31 @@ public:
     // last place with its name, coast stations, and each call as lines to
     // the stations on the sea, grey where it did not reach. Empty without a sea.
     QString seaSvg() const;
+    // The same drawn into an image (the exam's PDF), scale times its size; null without a sea.
+    QImage seaImage(double scale = 2) const;
+
+    // The sea's drawing, in the chart's own pixels (800 wide), for either.
+    struct SeaFigure
+    {
+        QSizeF size; // empty: no sea
+        QList<QPolygonF> land;
+        QList<QPolygonF> tracks;
+        struct Call
+        {
+            QLineF line;
+            bool reached = true;
+            QString title;
+        };
+        QList<Call> calls;
+        struct Station
+        {
+            QPointF at;
+            bool coast = false;
+            QString name;
+        };
+        QList<Station> stations;
+    };
+    SeaFigure seaFigure() const;
 
     QString text() const;
     QString csv() const;

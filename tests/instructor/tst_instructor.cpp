@@ -16,6 +16,7 @@
 #include "core/dsc/MqttDscTransport.h"
 #include "core/net/MqttConnection.h"
 #include "core/station/Station.h"
+#include "exercise/Assessment.h"
 #include "exercise/ClassroomMonitor.h"
 #include "exercise/Debrief.h"
 #include "exercise/SessionRecord.h"
@@ -301,6 +302,12 @@ private slots:
         QVERIFY(lines[0].from == "274111001" && lines[0].to == "002275300" && !lines[0].reached);
         replay->slider()->setValue(1);
         QVERIFY(replay->chart()->callLines().isEmpty());
+
+        // The exam's PDF shows the sea on its class summary page, as an image.
+        Assessment scores = Assessment::load(path);
+        QVERIFY(!scores.pdf().contains("/Subtype /Image"));
+        scores.setSeaChart(Debrief::load(path).seaImage());
+        QVERIFY(scores.pdf().contains("/Subtype /Image"));
 
         // Without a sea: no replay.
         const QString plain = write_exam_record(dir.filePath("plain.quillet"));
