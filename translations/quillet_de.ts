@@ -518,6 +518,10 @@
         <source>Replay speed</source>
         <translation>Geschwindigkeit der Wiedergabe</translation>
     </message>
+    <message>
+        <source>Chart of the replay</source>
+        <translation>Karte der Wiedergabe</translation>
+    </message>
 </context>
 <context>
     <name>ChartView</name>

@@ -518,6 +518,10 @@
         <source>Replay speed</source>
         <translation>Velocidad de la reproducción</translation>
     </message>
+    <message>
+        <source>Chart of the replay</source>
+        <translation>Carta de la reproducción</translation>
+    </message>
 </context>
 <context>
     <name>ChartView</name>

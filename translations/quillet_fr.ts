@@ -518,6 +518,10 @@
         <source>Replay speed</source>
         <translation>Vitesse de la relecture</translation>
     </message>
+    <message>
+        <source>Chart of the replay</source>
+        <translation>Carte de la relecture</translation>
+    </message>
 </context>
 <context>
     <name>ChartView</name>

@@ -518,6 +518,10 @@
         <source>Replay speed</source>
         <translation>Velocità della ripresa</translation>
     </message>
+    <message>
+        <source>Chart of the replay</source>
+        <translation>Carta della ripresa</translation>
+    </message>
 </context>
 <context>
     <name>ChartView</name>

@@ -16,6 +16,7 @@ ChartReplay::ChartReplay(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("chartReplay"));
     m_chart = new ChartView(this);
     m_chart->setObjectName(QStringLiteral("replayChart"));
+    m_chart->setAccessibleName(tr("Chart of the replay"));
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("replayTime"));
     m_slider->setAccessibleName(tr("Replay time"));

@@ -40,5 +40,11 @@ headers = [t.getColumnHeader(c).name for c in range(t.nColumns)]
 print("columns|" + "|".join(headers))
 for r in range(t.nRows):
     print("row|" + "|".join(t.getAccessibleAt(r, c).name for c in range(t.nColumns)))
+# The description follows the selection the program made as it started: read
+# it again until it says so (the bus may still carry an earlier one).
+deadline = time.time() + 10
+while chart and time.time() < deadline and not chart.description.startswith("Selected"):
+    time.sleep(0.3)
+    chart = find(app, lambda n: n.name == "Chart")
 if chart:
-    print("chart|%s|%s" % (pyatspi.Role(chart.getRole()) if False else chart.getRoleName(), chart.description))
+    print("chart|%s|%s" % (chart.getRoleName(), chart.description))
