@@ -106,9 +106,9 @@ ChartPage::ChartPage(QWidget *parent) : QWidget(parent)
     });
 }
 
-void ChartPage::setCoastlines(QList<Coastline> coastlines)
+void ChartPage::setCoastlines(const QList<Coastline> &coastlines)
 {
-    m_chart->setCoastlines(std::move(coastlines));
+    m_chart->setCoastlines(coastlines);
 }
 
 bool ChartPage::move(const QString &mmsi, const GeoPosition &to)

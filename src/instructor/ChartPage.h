@@ -25,7 +25,7 @@ class ChartPage : public QWidget
 public:
     explicit ChartPage(QWidget *parent = nullptr);
 
-    void setCoastlines(QList<Coastline> coastlines);
+    void setCoastlines(const QList<Coastline> &coastlines);
     // The sea now (an empty world: none; the chart keeps its last view).
     void setWorld(const SeaWorld &world);
 

@@ -65,9 +65,9 @@ ChartReplay::ChartReplay(QWidget *parent) : QWidget(parent)
     setVisible(false);
 }
 
-void ChartReplay::setCoastlines(QList<Coastline> coastlines)
+void ChartReplay::setCoastlines(const QList<Coastline> &coastlines)
 {
-    m_chart->setCoastlines(std::move(coastlines));
+    m_chart->setCoastlines(coastlines);
 }
 
 void ChartReplay::show(const Debrief &debrief, const QHash<QString, QString> &names)

@@ -26,7 +26,7 @@ class ChartReplay : public QWidget
 public:
     explicit ChartReplay(QWidget *parent = nullptr);
 
-    void setCoastlines(QList<Coastline> coastlines);
+    void setCoastlines(const QList<Coastline> &coastlines);
     // The record's sea; a record without one hides the replay.
     void show(const Debrief &debrief, const QHash<QString, QString> &names);
     // The moment shown, ms since the epoch.

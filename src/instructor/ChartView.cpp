@@ -71,7 +71,7 @@ QPointF ChartView::unproject(const QPointF &mercator)
     return {mercator.x(), (2 * std::atan(std::exp(mercator.y() * Deg)) - M_PI / 2) / Deg};
 }
 
-void ChartView::setCoastlines(QList<Coastline> coastlines)
+void ChartView::setCoastlines(const QList<Coastline> &coastlines)
 {
     m_land.clear();
     m_landImage = QImage();

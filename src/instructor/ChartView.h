@@ -24,7 +24,7 @@ public:
 
     explicit ChartView(QWidget *parent = nullptr);
 
-    void setCoastlines(QList<Coastline> coastlines);
+    void setCoastlines(const QList<Coastline> &coastlines);
     // The world as it is now; each station's track grows by its place.
     void setWorld(const SeaWorld &world);
     const SeaWorld &world() const { return m_world; }
