@@ -5,15 +5,8 @@
 set -u
 probe=$1
 here=$(dirname "$0")
-for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: pyatspi is missing"; exit 77; }
-work=$(mktemp -d)
-display=:$((200 + RANDOM % 100))
-Xvfb "$display" -screen 0 1600x1000x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+. "$here/../common/a11y_display.sh"
+a11y_display_up 200 1600x1000x24
 mkdir -p "$work/c"
 sleep 1
 DISPLAY=$display timeout -s KILL 60 dbus-run-session -- bash -c '
