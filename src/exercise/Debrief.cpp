@@ -1,4 +1,5 @@
 #include "Debrief.h"
+#include "SeaTrack.h"
 
 #include <QImage>
 #include <QPainter>
@@ -222,38 +223,24 @@ Debrief::SeaFigure Debrief::seaFigure() const
         break;
     }
     // Tracks, and each station where it was last.
-    QHash<QString, QPolygonF> tracks;
-    QHash<QString, GeoPosition> last;
-    QStringList order;
-    for (const RecordedTrackPoint &p : m_track) {
-        if (!tracks.contains(p.mmsi))
-            order << p.mmsi;
-        tracks[p.mmsi] << at(p.position);
-        last[p.mmsi] = p.position;
+    const SeaTrack track(m_track);
+    for (const QString &mmsi : track.stations()) {
+        QPolygonF line;
+        for (const RecordedTrackPoint &p : track.of(mmsi))
+            line << at(p.position);
+        f.tracks << line;
     }
-    for (const QString &mmsi : std::as_const(order))
-        f.tracks << tracks.value(mmsi);
     // Each call on the sea: from the sender's place then to every other station's.
-    auto placeAt = [&](const QString &mmsi, qint64 atMs) -> std::optional<GeoPosition> {
-        std::optional<GeoPosition> place;
-        for (const RecordedTrackPoint &p : m_track) {
-            if (p.atMs > atMs && place)
-                break;
-            if (p.mmsi == mmsi)
-                place = p.position;
-        }
-        return place;
-    };
     for (const RecordedCall &c : m_calls) {
         if (!c.onSea)
             continue;
-        const std::optional<GeoPosition> from = placeAt(c.from, c.atMs);
+        const std::optional<GeoPosition> from = track.placeAt(c.from, c.atMs);
         if (!from)
             continue;
-        for (const QString &mmsi : std::as_const(order)) {
+        for (const QString &mmsi : track.stations()) {
             if (mmsi == c.from)
                 continue;
-            const std::optional<GeoPosition> to = placeAt(mmsi, c.atMs);
+            const std::optional<GeoPosition> to = track.placeAt(mmsi, c.atMs);
             if (!to)
                 continue;
             const bool reached = !c.outOfRange.contains(mmsi);
@@ -265,9 +252,10 @@ Debrief::SeaFigure Debrief::seaFigure() const
     QHash<QString, Vessel> kinds;
     for (const Vessel &v : m_seaStations)
         kinds.insert(v.mmsi, v);
-    for (const QString &mmsi : std::as_const(order)) {
+    for (const QString &mmsi : track.stations()) {
         const Vessel kind = kinds.value(mmsi);
-        f.stations << SeaFigure::Station{at(last.value(mmsi)), kind.coast, kind.name.isEmpty() ? mmsi : kind.name};
+        f.stations << SeaFigure::Station{at(track.of(mmsi).last().position), kind.coast,
+                                         kind.name.isEmpty() ? mmsi : kind.name};
     }
     return f;
 }

@@ -116,28 +116,13 @@ QList<ExpectationResult> ExpectationTracker::talked(const RecordedSpurt &s)
 
 void ExpectationTracker::tracked(const RecordedTrackPoint &point)
 {
-    m_track[point.mmsi].append(point);
-}
-
-std::optional<GeoPosition> ExpectationTracker::placeAt(const QString &station, qint64 atMs) const
-{
-    // The last place at or before the moment; else the first after it.
-    const QList<RecordedTrackPoint> &points = m_track.value(station);
-    std::optional<GeoPosition> place;
-    for (const RecordedTrackPoint &p : points) {
-        if (p.atMs > atMs && place)
-            break;
-        place = p.position;
-        if (p.atMs > atMs)
-            break;
-    }
-    return place;
+    m_track.add(point);
 }
 
 bool ExpectationTracker::positionClose(const Expectation &x, const RecordedCall &c, Judged *judged) const
 {
     const std::optional<GeoPosition> sent = GeoPosition::fromCall(c.call);
-    const std::optional<GeoPosition> truth = placeAt(c.from, c.atMs);
+    const std::optional<GeoPosition> truth = m_track.placeAt(c.from, c.atMs);
     if (!sent) {
         if (judged->note.isEmpty())
             judged->note = tr("the %1 carried no position").arg(c.kind);

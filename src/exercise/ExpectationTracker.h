@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Exercise.h"
+#include "SeaTrack.h"
 #include "SessionRecord.h"
 #include "TalkerBinding.h"
 
@@ -73,8 +74,6 @@ private:
         QString proposed;            // the channel of the right call on the wrong channel
         QString note;                // why the right call or talk did not count (out of range, too far off)
     };
-    // Where station was at atMs on the sea; none when the track has no place.
-    std::optional<GeoPosition> placeAt(const QString &station, qint64 atMs) const;
     // A position_manual task x by the call c (in its window): met, or why not in judged.
     bool positionClose(const Expectation &x, const RecordedCall &c, Judged *judged) const;
     bool window(const Expectation &x, qint64 *from, qint64 *until) const;
@@ -94,6 +93,6 @@ private:
         qint64 atMs;
         QString channel;
     };
-    QHash<QString, QList<Agreement>> m_agreed;         // by trainee station
-    QHash<QString, QList<RecordedTrackPoint>> m_track; // by station, in time order
+    QHash<QString, QList<Agreement>> m_agreed; // by trainee station
+    SeaTrack m_track;
 };

@@ -74,16 +74,14 @@ void ChartReplay::show(const Debrief &debrief, const QHash<QString, QString> &na
 {
     m_timer.stop();
     m_play->setChecked(false);
-    m_tracks.clear();
+    m_tracks = SeaTrack(debrief.track());
     m_stations.clear();
-    for (const RecordedTrackPoint &p : debrief.track())
-        m_tracks[p.mmsi].append(p);
     for (const Vessel &v : debrief.seaStations())
         m_stations.insert(v.mmsi, v);
-    for (auto it = m_tracks.cbegin(); it != m_tracks.cend(); ++it)
-        if (!m_stations.contains(it.key())) {
+    for (const QString &mmsi : m_tracks.stations())
+        if (!m_stations.contains(mmsi)) {
             Vessel v;
-            v.mmsi = it.key();
+            v.mmsi = mmsi;
             m_stations.insert(v.mmsi, v);
         }
     for (Vessel &v : m_stations)
@@ -106,18 +104,14 @@ void ChartReplay::showAt(qint64 atMs)
     m_at = std::clamp(atMs, m_first, m_last);
     SeaWorld world;
     QHash<QString, QList<QPointF>> tracks;
-    for (auto it = m_tracks.cbegin(); it != m_tracks.cend(); ++it) {
-        const RecordedTrackPoint *last = nullptr;
-        QList<QPointF> &track = tracks[it.key()];
-        for (const RecordedTrackPoint &p : it.value()) {
-            if (p.atMs > m_at)
-                break;
-            last = &p;
-            track.append(QPointF(p.position.longitude, p.position.latitude));
-        }
+    for (const QString &mmsi : m_tracks.stations()) {
+        const RecordedTrackPoint *last = m_tracks.lastAt(mmsi, m_at);
         if (!last)
             continue;
-        Vessel v = m_stations.value(it.key());
+        QList<QPointF> &track = tracks[mmsi];
+        for (const RecordedTrackPoint *p = m_tracks.of(mmsi).constData(); p <= last; ++p)
+            track.append(QPointF(p->position.longitude, p->position.latitude));
+        Vessel v = m_stations.value(mmsi);
         v.position = last->position;
         v.course = last->course;
         v.speed = last->speed;

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "exercise/SeaTrack.h"
 #include "exercise/SessionRecord.h"
 
 class ChartView;
@@ -50,7 +51,7 @@ private:
     QElapsedTimer m_sincePlay;
     qint64 m_playFrom = 0;
     qint64 m_first = 0, m_last = 0, m_at = 0;
-    QHash<QString, QList<RecordedTrackPoint>> m_tracks; // by station, in time order
+    SeaTrack m_tracks;
     QHash<QString, Vessel> m_stations;
     QList<RecordedCall> m_calls;
     QList<RecordedSpurt> m_spurts;
