@@ -289,6 +289,14 @@
         <source>Chart of the exam&apos;s sea</source>
         <translation>Karte des Meeres der Prüfung</translation>
     </message>
+    <message>
+        <source>relay by voice that %1 can make out</source>
+        <translation>Weiterleitung per Sprechfunk, die %1 verstehen kann</translation>
+    </message>
+    <message>
+        <source>a distress alert or position report within %1 nm of the vessel&apos;s position</source>
+        <translation>ein Notalarm oder eine Positionsmeldung innerhalb von %1 sm von der Position des Schiffes</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>

@@ -289,6 +289,14 @@
         <source>Chart of the exam&apos;s sea</source>
         <translation>Carta del mar del examen</translation>
     </message>
+    <message>
+        <source>relay by voice that %1 can make out</source>
+        <translation>retransmisión por voz que %1 pueda entender</translation>
+    </message>
+    <message>
+        <source>a distress alert or position report within %1 nm of the vessel&apos;s position</source>
+        <translation>una alerta de socorro o un informe de posición a menos de %1 mn de la posición del barco</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>

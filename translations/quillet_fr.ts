@@ -289,6 +289,14 @@
         <source>Chart of the exam&apos;s sea</source>
         <translation>Carte de la mer de l&apos;examen</translation>
     </message>
+    <message>
+        <source>relay by voice that %1 can make out</source>
+        <translation>relais à la voix que %1 peut comprendre</translation>
+    </message>
+    <message>
+        <source>a distress alert or position report within %1 nm of the vessel&apos;s position</source>
+        <translation>une alerte de détresse ou un compte rendu de position à moins de %1 nq de la position du navire</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>

@@ -289,6 +289,14 @@
         <source>Chart of the exam&apos;s sea</source>
         <translation>Carta del mare dell&apos;esame</translation>
     </message>
+    <message>
+        <source>relay by voice that %1 can make out</source>
+        <translation>ritrasmissione a voce che %1 può capire</translation>
+    </message>
+    <message>
+        <source>a distress alert or position report within %1 nm of the vessel&apos;s position</source>
+        <translation>un allarme di pericolo o un rapporto di posizione entro %1 mn dalla posizione della nave</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>

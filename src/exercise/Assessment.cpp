@@ -192,8 +192,14 @@ QString Assessment::criteriaText(const Expectation &x)
 {
     QStringList parts;
     const bool voice = x.kind == QLatin1String("voice");
-    parts << (voice ? tr("talk") : tr("%1 call").arg(x.kind));
-    if (!x.to.isEmpty())
+    if (x.kind == QLatin1String("relay"))
+        parts << tr("relay by voice that %1 can make out").arg(x.to);
+    else if (x.kind == QLatin1String("position_manual"))
+        parts << tr("a distress alert or position report within %1 nm of the vessel's position")
+                     .arg(readable_decimal(x.toleranceNm));
+    else
+        parts << (voice ? tr("talk") : tr("%1 call").arg(x.kind));
+    if (!x.to.isEmpty() && x.kind != QLatin1String("relay"))
         parts << tr("to %1").arg(x.to);
     if (x.channel == ExpectationTracker::agreedChannel())
         parts << tr("on the agreed working channel");
