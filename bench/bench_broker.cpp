@@ -6,6 +6,7 @@
 // paid once per connection; the broker keeps at most 10,000 messages queued
 // for a client, as the classroom guide sets it). Run headless where port
 // 8091 is free.
+#include "Percentile.h"
 #include "PrivateBroker.h"
 #include "RunFor.h"
 #include "core/dsc/CallBuilder.h"
@@ -34,12 +35,6 @@
 namespace {
 
 constexpr quint16 BrokerPort = 18891;
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[std::min(v.size() - 1, size_t(p * v.size()))];
-}
 
 QString callee(int i)
 {

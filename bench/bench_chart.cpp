@@ -5,6 +5,7 @@
 // drawn. Prints the frame time p50 and p99, the ships, the coastline's
 // points and the program's resident memory. Run headless
 // (QT_QPA_PLATFORM=offscreen), from the build.
+#include "Percentile.h"
 #include "core/sea/Coastline.h"
 #include "instructor/ChartView.h"
 
@@ -29,14 +30,6 @@ double rss_mb()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
     return 0;
-}
-
-double percentile(std::vector<double> v, double q)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // console's CPU. Run headless, with no console or partner on this PC.
 //
 //   bench_console [calls] [rate]     defaults 200000 and 5000
+#include "Percentile.h"
 #include "StationFixture.h"
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/DatagramWriter.h"
@@ -53,12 +54,6 @@ int send_flood(int calls, int rate)
     }
     std::printf("sender: %d calls in %.1f s\n", calls, clock.nsecsElapsed() / 1e9);
     return 0;
-}
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
 
 } // namespace

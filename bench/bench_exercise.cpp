@@ -3,6 +3,7 @@
 // many calls a second the session record takes, and how long the debrief
 // of a 10,000-call session takes. Run headless, with no station running
 // on this PC (it uses the DSC receive port).
+#include "Percentile.h"
 #include "RunFor.h"
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/DatagramWriter.h"
@@ -28,12 +29,6 @@
 #include <vector>
 
 namespace {
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[std::min(v.size() - 1, size_t(p * v.size()))];
-}
 
 void partnerAnswerTime(const QString &folder)
 {

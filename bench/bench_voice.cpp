@@ -9,6 +9,8 @@
 // QUILLET_BENCH_RUNS sets the mouth-to-ear runs (5).
 #include "ClickMicrophone.h"
 #include "MonotonicClock.h"
+#include "MouthToEar.h"
+#include "Percentile.h"
 #include "PrivateBroker.h"
 #include "RunFor.h"
 #include "Tone.h"
@@ -61,12 +63,6 @@ double cpuSeconds()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[std::min(v.size() - 1, size_t(p * v.size()))];
 }
 
 void codecSpeed()
@@ -327,50 +323,6 @@ private:
     QUdpSocket m_send, m_receive;
     QTimer m_poll;
 };
-
-struct PathFigures
-{
-    std::vector<double> all, first, runP50;
-    // The first word of a transmission right after both stations changed
-    // channel (the first and third of each four).
-    std::vector<double> afterChange;
-    size_t found = 0, sent = 0, lostFirst = 0, lostAfterChange = 0;
-};
-
-// Matches each click to the first onset after it at the ear; the
-// measurement's own capture delay (the median at the direct tap) is taken off.
-void score(const std::vector<ClickMicrophone::Click> &clicks, const std::vector<qint64> &atEar,
-           const std::vector<qint64> &atMic, PathFigures &figures)
-{
-    std::vector<double> capture, run;
-    for (const ClickMicrophone::Click &c : clicks) {
-        const auto mic = std::lower_bound(atMic.begin(), atMic.end(), c.at);
-        if (mic != atMic.end() && *mic - c.at < 150000000)
-            capture.push_back((*mic - c.at) / 1e6);
-    }
-    const double own = percentile(capture, 0.5);
-    int transmission = -1;
-    for (const ClickMicrophone::Click &c : clicks) {
-        ++figures.sent;
-        transmission += c.first;
-        const bool afterChange = c.first && transmission % 2 == 0;
-        const auto ear = std::lower_bound(atEar.begin(), atEar.end(), c.at);
-        if (ear == atEar.end() || *ear - c.at > 350000000) {
-            figures.lostFirst += c.first;
-            figures.lostAfterChange += afterChange;
-            continue;
-        }
-        ++figures.found;
-        const double ms = (*ear - c.at) / 1e6 - own;
-        run.push_back(ms);
-        figures.all.push_back(ms);
-        if (c.first)
-            figures.first.push_back(ms);
-        if (afterChange)
-            figures.afterChange.push_back(ms);
-    }
-    figures.runP50.push_back(percentile(run, 0.5));
-}
 
 QString runList(const PathFigures &f)
 {

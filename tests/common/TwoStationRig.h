@@ -2,6 +2,7 @@
 
 #include "ClickMicrophone.h"
 #include "DiesWithParent.h"
+#include "LineProgram.h"
 #include "NetnsHosts.h"
 #include "PcmTap.h"
 #include "PrivateSoundServer.h"
@@ -24,90 +25,7 @@
 class TwoStationRig
 {
 public:
-    // A program in a host, spoken to line by line.
-    class Program
-    {
-    public:
-        ~Program() { quit(); }
-        bool start(const QStringList &ipArgs, const QProcessEnvironment &env, int readyMs = 10000)
-        {
-            m_process.setProcessEnvironment(env);
-            m_process.setProcessChannelMode(QProcess::SeparateChannels);
-            dies_with_parent(m_process);
-            m_process.start(QStringLiteral("ip"), ipArgs);
-            return m_process.waitForStarted(3000) && expect("ready", readyMs);
-        }
-        // Sends command and waits for the line answer.
-        bool ask(const QByteArray &command, const QByteArray &answer)
-        {
-            m_process.write(command + '\n');
-            return expect(answer, 5000);
-        }
-        void quit()
-        {
-            if (m_process.state() == QProcess::NotRunning)
-                return;
-            m_process.write("quit\n");
-            if (!m_process.waitForFinished(3000)) {
-                m_process.kill();
-                m_process.waitForFinished(3000);
-            }
-            m_errors = m_process.readAllStandardError();
-        }
-        QByteArray errors() { return m_errors + m_process.readAllStandardError(); }
-        // The CPU time the program has used so far, in seconds.
-        // The CPU time the station program has used so far, in seconds: the
-        // program itself, or (started through a wrapper, such as a display
-        // of its own) the station program below it.
-        double cpuSeconds() const
-        {
-            // The fields after the command's name, which may hold spaces.
-            auto fields = [](qint64 pid) {
-                QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-                return stat.open(QIODevice::ReadOnly) ? stat.readAll().split(')').last().trimmed().split(' ')
-                                                      : QList<QByteArray>();
-            };
-            auto name = [](qint64 pid) {
-                QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-                return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
-            };
-            qint64 station = m_process.processId();
-            QList<qint64> below{station};
-            while (!below.isEmpty() && name(station) != "station_probe" && name(station) != "voice_station") {
-                const qint64 parent = below.takeFirst();
-                for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-                    const qint64 pid = entry.toLongLong();
-                    if (pid > 0 && fields(pid).value(1).toLongLong() == parent) {
-                        below << pid;
-                        if (name(pid) == "station_probe" || name(pid) == "voice_station")
-                            station = pid;
-                    }
-                }
-            }
-            const QList<QByteArray> f = fields(station);
-            return f.size() > 12 ? (f[11].toDouble() + f[12].toDouble()) / sysconf(_SC_CLK_TCK) : 0;
-        }
-
-    private:
-        bool expect(const QByteArray &line, int ms)
-        {
-            QElapsedTimer t;
-            t.start();
-            while (t.elapsed() < ms) {
-                while (m_process.canReadLine())
-                    if (m_process.readLine().trimmed() == line)
-                        return true;
-                if (m_process.state() == QProcess::NotRunning || !m_process.waitForReadyRead(int(ms - t.elapsed())))
-                    break;
-            }
-            while (m_process.canReadLine())
-                if (m_process.readLine().trimmed() == line)
-                    return true;
-            return false;
-        }
-        QProcess m_process;
-        QByteArray m_errors;
-    };
+    using Program = LineProgram;
 
     // Why the rig cannot run here; empty when it can.
     static QString unavailable()

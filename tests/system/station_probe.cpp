@@ -27,12 +27,18 @@
 //   commands               push-to-talk from standard input until its end or
 //                          "quit": "ptt-down" answers "talking", "ptt-up"
 //                          answers "stopped", "channel ROW" selects channel
-//                          row ROW and answers "tuned" (a line each on
-//                          standard output)
+//                          row ROW and answers "tuned", "distress ITEM"
+//                          sends a distress alert of nature item ITEM and
+//                          answers "sent NS" (a line each on standard output)
+//
+//   --trace-log: "logged NS" on standard output as each call enters the
+//   log (NS: the monotonic clock's nanoseconds, as "sent NS"), for the
+//   benchmarks of a class
 //
 //   station_probe --measure FILE.raw FREQ   prints the amplitude of FREQ and
 //                 the level of a raw 16-bit mono 16000 Hz recording, and the
 //                 amplitude of FREQ in its loudest quarter second (peak)
+#include "MonotonicClock.h"
 #include "StdinCommands.h"
 #include "TakeOption.h"
 #include "Tone.h"
@@ -133,6 +139,7 @@ int main(int argc, char *argv[])
     const QString ready = take_option(args, "--ready");
     const QString timeout = take_option(args, "--timeout-ms");
     const QString clock = take_option(args, "--clock");
+    const bool traceLog = args.removeAll(QStringLiteral("--trace-log")) > 0;
     if (!clock.isEmpty())
         environment.setClock([clock] { return QDateTime(QDate::currentDate(), QTime::fromString(clock, "HH:mm")); });
     if (args.removeAll(QStringLiteral("--fixed-draws"))) {
@@ -217,6 +224,15 @@ int main(int argc, char *argv[])
                     } else if (command.startsWith("channel ")) {
                         form.station().channelSelector().select(command.mid(8).toInt());
                         std::printf("tuned\n");
+                    } else if (command.startsWith("distress ")) {
+                        const int nature = command.mid(9).toInt();
+                        next_dialog = [nature](QDialog &d) {
+                            auto &r = static_cast<DistressAlertDialog &>(d);
+                            r.natureGroup->item(nature)->click();
+                            std::printf("sent %lld\n", (long long)monotonic_ns());
+                            r.transmitButton->click();
+                        };
+                        form.findChild<QPushButton *>("spb_distress")->click();
                     }
                     std::fflush(stdout);
                 });
@@ -294,6 +310,11 @@ int main(int argc, char *argv[])
         }
         app.exit(0);
     };
+    if (traceLog)
+        QObject::connect(&form.station(), &Station::callLogged, &app, [] {
+            std::printf("logged %lld\n", (long long)monotonic_ns());
+            std::fflush(stdout);
+        });
     QObject::connect(
         &form.station(), &Station::callLogged, &app, [&] { advance(); }, Qt::QueuedConnection);
     QObject::connect(
