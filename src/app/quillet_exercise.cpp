@@ -5,6 +5,7 @@
 #include "core/env/Translation.h"
 #include "core/net/UdpServer.h"
 #include "core/sea/Coastline.h"
+#include "core/speech/SpokenProcedure.h"
 #include "core/text/ReadableText.h"
 #include "exercise/Assessment.h"
 #include "exercise/ClassroomController.h"
@@ -14,6 +15,8 @@
 #include "exercise/ExerciseRunner.h"
 #include "exercise/ReportFile.h"
 #include "exercise/SessionRecord.h"
+#include "voice/SpeechAudio.h"
+#include "voice/SpeechRecognizer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -22,6 +25,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSocketNotifier>
@@ -51,6 +56,7 @@ constexpr auto Usage = QT_TRANSLATE_NOOP("Terminal", R"(Usage:
   quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
                           [--centre TEXT] [--examiner NAME]
   quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+  quillet-exercise transcribe FILE.wav [--procedure mayday|panpan|securite|relay] [--json]
 
 partner   a coast station that answers every call of a station on this PC
           (--network: on the classroom network) by the procedure
@@ -63,6 +69,10 @@ override  the instructor's word on a trainee's task or fault, kept in the
           record: R is met or missed for a task (ID: the task's id), fault
           for a fault (ID: its kind@time, as in the scores file's note; N:
           the points taken off); every report then shows it
+transcribe  the words heard in a recording of a spoken procedure and the
+          parts found in them (the MAYDAY, the name, the position, ...),
+          recognised offline as the stations recognise their talk: advice,
+          not a verdict
 
 Options:
   --mmsi M         the partner's MMSI (default 002275300, a coast station's form)
@@ -92,6 +102,9 @@ Options:
   --trainee MMSI, --item ID, --result R, --points N, --note TEXT
                    the instructor's word (override)
   --by NAME        who gives it (default: the login name)
+  --procedure P    transcribe: the procedure the recording should be
+                   (mayday, panpan, securite, relay); its word is counted
+  --json           transcribe: {"words": ..., "fields": {...}} on one line
 )");
 
 QTextStream &out()
@@ -308,7 +321,8 @@ struct CommandLine
         classroom{"classroom", "classroom keys", "INI"}, trainee{"trainee", "trainee", "MMSI"},
         item{"item", "item", "ID"}, result{"result", "result", "R"}, points{"points", "points", "N"},
         note{"note", "note", "TEXT"}, seed{"seed", "seed", "N"}, centre{"centre", "exam centre", "TEXT"},
-        examiner{"examiner", "examiner", "NAME"}, by{"by", "who gives the word", "NAME"};
+        examiner{"examiner", "examiner", "NAME"}, by{"by", "who gives the word", "NAME"},
+        procedure{"procedure", "procedure", "P"}, json{"json", "json"};
 };
 
 // check FILE: the exercise file's problems, or what it holds.
@@ -329,6 +343,46 @@ int checkCommand(const CommandLine &line)
                       Terminal::tr("%Ln expectation(s)", nullptr, int(x.expectations.size())),
                       QLocale().toString(x.durationMs / 1000))
           << "\n";
+    return 0;
+}
+
+// transcribe FILE: the words of a recorded procedure and its parts.
+int transcribeCommand(const CommandLine &line)
+{
+    const QStringList &args = line.args;
+    if (args.size() != 2)
+        return usageError(Terminal::tr("transcribe takes one sound file"));
+    const QString procedure = line.parser.value(line.procedure);
+    if (!procedure.isEmpty() && !QStringList{"mayday", "panpan", "securite", "relay"}.contains(procedure))
+        return usageError(Terminal::tr("--procedure must be mayday, panpan, securite or relay"));
+    const Result<QVector<qint16>> speech = speech_audio::read_file(args[1]);
+    if (!speech) {
+        err() << "quillet-exercise: " << shown(speech.text()) << "\n";
+        return 1;
+    }
+    SpeechRecognizer recognizer;
+    if (!recognizer.problem().isEmpty()) {
+        err() << "quillet-exercise: " << recognizer.problem() << "\n";
+        return 1;
+    }
+    const Result<QString> words = recognizer.recognize(speech.value());
+    if (!words) {
+        err() << "quillet-exercise: " << words.text() << "\n";
+        return 1;
+    }
+    const QString heard = words.value();
+    const SpokenFields fields = spoken_procedure::fields(heard, procedure);
+    if (line.parser.isSet(line.json)) {
+        QJsonObject o;
+        o.insert(QStringLiteral("words"), heard);
+        o.insert(QStringLiteral("fields"), QJsonDocument::fromJson(fields.toJson()).object());
+        out() << QJsonDocument(o).toJson(QJsonDocument::Compact) << "\n";
+        return 0;
+    }
+    out() << Terminal::tr("words: %1").arg(heard.isEmpty() ? Terminal::tr("(none heard)") : heard) << "\n"
+          << Terminal::tr("found: %1").arg(fields.empty() ? Terminal::tr("(nothing of a procedure)") : fields.summary())
+          << "\n"
+          << Terminal::tr("Recognised automatically: advice for the instructor, not a verdict.") << "\n";
     return 0;
 }
 
@@ -597,7 +651,7 @@ int main(int argc, char *argv[])
                        line.force,  line.dataPort,     line.basePort, line.immediate, line.server,  line.room,
                        line.user,   line.passwordFile, line.caFile,   line.classroom, line.trainee, line.item,
                        line.result, line.points,       line.note,     line.seed,      line.centre,  line.examiner,
-                       line.by});
+                       line.by,     line.procedure,    line.json});
     if (!parser.parse(app.arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(line.help)) {
@@ -621,6 +675,8 @@ int main(int argc, char *argv[])
         return partnerCommand(line);
     if (command == QLatin1String("run"))
         return runFileCommand(line);
+    if (command == QLatin1String("transcribe"))
+        return transcribeCommand(line);
     return usageError(command.isEmpty() ? Terminal::tr("name a command")
                                         : Terminal::tr("unknown command: %1").arg(command));
 }

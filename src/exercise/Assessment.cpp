@@ -309,6 +309,10 @@ Assessment Assessment::of(const Exercise &exam, qint64 startedMs, double speed, 
         }
         t.items += faults_of(who.mmsi, exam, speed, callsBy.value(who.mmsi) + callsTo.value(who.mmsi),
                              spurtsBy.value(who.mmsi));
+        for (const RecordedSpurt &s : spurtsBy.value(who.mmsi))
+            if (s.recognised)
+                t.said.append({s.startMs, s.channel, s.endMs - s.startMs,
+                               s.spoken.empty() ? s.words : s.spoken.summary() + QStringLiteral(" — ") + s.words});
         for (const RecordedOverride &o : overrides)
             if (o.trainee == t.mmsi)
                 for (Item &i : t.items)
@@ -413,7 +417,20 @@ QString Assessment::html() const
                                   "style=\"white-space: nowrap\">%5</td><td>%6</td></tr>")
                        .arg(esc(i.item), esc(i.criteria), esc(resultText(i)), responseText(i), pointsText(i),
                             esc(noteText(i)));
-        out += QStringLiteral("</table><p><b>%1</b></p>")
+        out += QStringLiteral("</table>");
+        if (!t.said.isEmpty()) {
+            out += QStringLiteral("<p><b>%1</b></p>")
+                       .arg(esc(tr("What was said, recognised automatically (advice for "
+                                   "the examiner, not a verdict)")))
+                   + QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">")
+                   + headings({{tr("Time"), 12}, {tr("Channel"), 10}, {tr("Length"), 10}, {tr("Recognised"), 68}});
+            for (const Trainee::Said &said : t.said)
+                out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>")
+                           .arg(clock_text(said.atMs), esc(said.channel),
+                                readable_seconds(double(said.lengthMs) / 1000), esc(said.text));
+            out += QStringLiteral("</table>");
+        }
+        out += QStringLiteral("<p><b>%1</b></p>")
                    .arg(esc(tr("Total: %1 of %2 points (%3 %), pass mark %4 %. %5")
                                 .arg(QLocale().toString(t.points), QLocale().toString(t.maxPoints),
                                      QLocale().toString(percent(t.points, t.maxPoints)), QLocale().toString(m_passMark),

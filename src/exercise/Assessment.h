@@ -44,6 +44,16 @@ public:
         int points = 0;
         int maxPoints = 0;
         bool passed = false;
+        // The trainee's talk as their station recognised it: advice for
+        // the examiner, beside each spurt.
+        struct Said
+        {
+            qint64 atMs = 0;
+            QString channel;
+            qint64 lengthMs = 0;
+            QString text;
+        };
+        QList<Said> said;
     };
 
     // Scores the record (throws RecordError).

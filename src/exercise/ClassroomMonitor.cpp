@@ -27,9 +27,11 @@ ClassroomMonitor::ClassroomMonitor(ClassroomLink &link, QObject *parent)
                 spurt.onSea = true;
                 spurt.outOfRange = reach->outOfRange;
             }
+        attachWords(spurt);
         writeRecord([&spurt](SessionRecord &r) { r.addSpurt(spurt); });
         emit spurtEnded(spurt);
     });
+    connect(m_voice, &VoiceRecorder::wordsHeard, this, &ClassroomMonitor::pairWords);
     // A flood of new spurts is refused; the record says so.
     connect(m_voice, &VoiceRecorder::spurtsRefused, this, [this](const QString &source, quint64 total) {
         recordEvent({QDateTime::currentMSecsSinceEpoch(), QStringLiteral("talk refused"), source,
@@ -38,6 +40,58 @@ ClassroomMonitor::ClassroomMonitor(ClassroomLink &link, QObject *parent)
                          .arg(VoiceRecorder::MaxSpurtsPerSecond)
                          .arg(total)});
     });
+}
+
+namespace {
+QString speaker_key(const QString &talker, const QString &channel)
+{
+    return talker + u'|' + channel;
+}
+// Words come within this long of the end of their spurt, or belong to none.
+constexpr qint64 WordsWithinMs = 30000;
+// The spurt as its station timed it and as it was heard: the same talk
+// within a second and a half (the network's jitter and the recorder's gap).
+bool same_length(const RecordedSpurt &spurt, const RecordedSpeech &speech)
+{
+    return std::abs((spurt.endMs - spurt.startMs) - speech.spurtMs) <= 1500;
+}
+} // namespace
+
+void ClassroomMonitor::pairWords(const RecordedSpeech &heard)
+{
+    const QString key = speaker_key(heard.talker, heard.channel);
+    const auto last = m_lastSpurt.find(key);
+    if (last == m_lastSpurt.end() || last->recognised || heard.atMs - last->endMs > WordsWithinMs
+        || heard.atMs < last->startMs || !same_length(*last, heard)) {
+        m_earlyWords.insert(key, heard); // its spurt is still running
+        return;
+    }
+    RecordedSpeech speech = heard;
+    speech.spurtStartMs = last->startMs;
+    last->recognised = true;
+    last->words = speech.words;
+    last->spoken = speech.spoken;
+    writeRecord([&speech](SessionRecord &r) { r.addSpeech(speech); });
+    emit spurtRecognised(*last);
+}
+
+void ClassroomMonitor::attachWords(RecordedSpurt &spurt)
+{
+    const QString key = speaker_key(spurt.talker, spurt.channel);
+    if (const auto early = m_earlyWords.find(key); early != m_earlyWords.end()) {
+        if (early->atMs >= spurt.startMs && early->atMs - spurt.endMs <= WordsWithinMs && same_length(spurt, *early)) {
+            RecordedSpeech speech = *early;
+            speech.spurtStartMs = spurt.startMs;
+            spurt.recognised = true;
+            spurt.words = speech.words;
+            spurt.spoken = speech.spoken;
+            writeRecord([&speech](SessionRecord &r) { r.addSpeech(speech); });
+        }
+        m_earlyWords.erase(early);
+    }
+    RecordedSpurt last = spurt;
+    last.audio.clear();
+    m_lastSpurt.insert(key, last);
 }
 
 ClassroomMonitor::~ClassroomMonitor()

@@ -94,6 +94,9 @@ signals:
     void callHeard(const RecordedCall &call, const QByteArray &datagram);
     void spurtStarted(const QString &channel, const QString &talker);
     void spurtEnded(const RecordedSpurt &spurt);
+    // A spurt that had ended got its words (its talker's station
+    // recognised it after the release): the spurt again, with them.
+    void spurtRecognised(const RecordedSpurt &spurt);
     // The loudness of the voice on a channel now, 0 to 32767.
     void voiceLevel(const QString &channel, int level);
     // The classroom server's connection came up, or went down.
@@ -107,6 +110,9 @@ private:
     template <typename Write>
     void writeRecord(Write write);
     void abandonRecording(const QString &reason);
+    // Words and spurts meet in whichever order they come.
+    void pairWords(const RecordedSpeech &speech);
+    void attachWords(RecordedSpurt &spurt);
 
     // Its owner may end first, as a window's children go.
     QPointer<ClassroomLink> m_link;
@@ -116,4 +122,8 @@ private:
     std::unique_ptr<SessionRecord> m_record;
     QSet<QString> m_simulated;
     Reach m_reach;
+    // By talker and channel: the last spurt ended (without its audio), and
+    // words that came before their spurt had ended.
+    QHash<QString, RecordedSpurt> m_lastSpurt;
+    QHash<QString, RecordedSpeech> m_earlyWords;
 };

@@ -22,6 +22,15 @@ ClassroomSession::ClassroomSession(const ClassroomSettings &link, const QString 
         for (const ExpectationResult &met : m_tracker->talked(spurt))
             emit expectationMet(met);
     });
+    // Its words come after it: a task that wants them is judged again.
+    connect(m_monitor, &ClassroomMonitor::spurtRecognised, this, [this](const RecordedSpurt &spurt) {
+        emit said(tr("%1 on channel %2 said (recognised automatically): %3")
+                      .arg(spurt.talker, spurt.channel, spurt.spoken.empty() ? spurt.words : spurt.spoken.summary()));
+        if (!isRunning() || !m_tracker || m_monitor->isSimulated(spurt.talker))
+            return;
+        for (const ExpectationResult &met : m_tracker->talked(spurt))
+            emit expectationMet(met);
+    });
     connect(m_monitor, &ClassroomMonitor::recordingFailed, this,
             [this](const QString &reason) { emit said(tr("Recording stopped: ") + reason); });
     connect(m_monitor, &ClassroomMonitor::serverConnected, this,

@@ -102,6 +102,7 @@ Debrief Debrief::load(const QString &path, Spurts spurts)
             heard(c.from);
     d.eachSpurt([&](const RecordedSpurt &s) {
         ++d.m_spurtCount;
+        d.m_recognised = d.m_recognised || s.recognised;
         heard(s.talker);
     });
     const SpurtFeed feed = [&d](const auto &take) { d.eachSpurt(take); };
@@ -146,7 +147,17 @@ QString Debrief::responseText(const Result &r)
 {
     if (r.byInstructor)
         return r.why;
+    if (r.met && !r.why.isEmpty()) // a spoken task: what was recognised
+        return tr("%1, %2").arg(readable_seconds(r.responseSeconds), r.why);
     return r.met ? readable_seconds(r.responseSeconds) : r.why;
+}
+
+QString Debrief::saidText(const RecordedSpurt &s)
+{
+    if (!s.recognised)
+        return QString();
+    return tr("recognised automatically: %1")
+        .arg(s.spoken.empty() ? (s.words.isEmpty() ? tr("no words") : s.words) : s.spoken.summary());
 }
 
 QString Debrief::reachText(const QStringList &outOfRange)
@@ -462,9 +473,11 @@ void Debrief::writeHtml(const std::function<void(const QString &)> &out) const
                               "</rect>")
             .arg(decimal_text(x(s.startMs)), number(top + lane * laneHeight + 7),
                  decimal_text(std::max(2.0, double(s.endMs - s.startMs) * scale)),
-                 html_text(withReach(
-                     tr("talk on channel %1, %2 to %3").arg(s.channel, clock_text(s.startMs), clock_text(s.endMs)),
-                     s.outOfRange)));
+                 html_text(
+                     withReach(
+                         tr("talk on channel %1, %2 to %3").arg(s.channel, clock_text(s.startMs), clock_text(s.endMs)),
+                         s.outOfRange)
+                     + (s.recognised ? u'\n' + saidText(s) : QString())));
     };
     QString svgEnd;
     for (const RecordedCall &c : m_calls) {
@@ -501,12 +514,15 @@ void Debrief::writeHtml(const std::function<void(const QString &)> &out) const
         binding.heard(c);
     auto talkRow = [this, &binding](const RecordedSpurt &s) {
         const QString talker = s.talker.isEmpty() ? tr("unknown") : s.talker;
-        return QStringLiteral("<tr%1><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td>%7</tr>\n")
+        return QStringLiteral("<tr%1><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td>%7%8</tr>\n")
             .arg(binding.binds(s) ? QString() : QStringLiteral(" class=\"missed\""), html_text(s.channel),
                  clock_text(s.startMs), clock_text(s.endMs),
                  html_text(binding.binds(s) ? talker : tr("%1 (not bound: counts for nobody)").arg(talker)),
                  html_text(s.source),
-                 m_onSea ? QStringLiteral("<td>%1</td>").arg(html_text(reachText(s.outOfRange))) : QString());
+                 m_onSea ? QStringLiteral("<td>%1</td>").arg(html_text(reachText(s.outOfRange))) : QString(),
+                 m_recognised ? QStringLiteral("<td>%1<br><small>%2</small></td>")
+                                    .arg(html_text(s.recognised ? saidText(s) : QString()), html_text(s.words))
+                              : QString());
     };
     QString results;
     for (const Result &r : m_results)
@@ -570,7 +586,8 @@ void Debrief::writeHtml(const std::function<void(const QString &)> &out) const
                    + (m_onSea ? QStringList{tr("Reach")} : QStringList()))
         + calls + QStringLiteral("</table>\n<h2>%1</h2>\n<table>").arg(html_text(tr("Talk")))
         + headings(QStringList{tr("Channel"), tr("Start"), tr("End"), tr("Talker"), tr("Source")}
-                   + (m_onSea ? QStringList{tr("Reach")} : QStringList())));
+                   + (m_onSea ? QStringList{tr("Reach")} : QStringList())
+                   + (m_recognised ? QStringList{tr("Said (recognised automatically)")} : QStringList())));
     eachSpurt([&](const RecordedSpurt &s) { out(talkRow(s)); });
     out(QStringLiteral("</table>\n</body></html>\n"));
 }

@@ -59,6 +59,8 @@ public:
     static QString resultText(const Result &r);
     // "out of range of 002275300, 211000002" for the stations on the sea a
     // call or talk did not reach; empty when it reached all.
+    // What the talker's station recognised in a spurt, marked as such; empty when nothing.
+    static QString saidText(const RecordedSpurt &spurt);
     static QString reachText(const QStringList &outOfRange);
     static QString withReach(const QString &text, const QStringList &outOfRange);
     static QString responseText(const Result &r);
@@ -115,6 +117,7 @@ private:
     double m_speed = 1;
     QList<RecordedCall> m_calls;
     bool m_onSea = false;
+    bool m_recognised = false; // some spurt has its words
     QList<RecordedTrackPoint> m_track;
     QList<Vessel> m_seaStations;
     QList<Coastline> m_coastlines; // the record has a sea: the tables say who was out of range

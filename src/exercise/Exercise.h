@@ -145,6 +145,13 @@ struct Expectation
     // A position_manual task: the position sent is within this many
     // nautical miles of where the trainee's vessel was.
     double toleranceNm = 0;
+    // A voice task: the parts of the procedure the talk must be heard to
+    // say ("mayday", "this_is", "name", "position", "nature", "assistance",
+    // "persons", "over"), as its station recognised them; and, 0 or more,
+    // the spoken position within this many minutes of arc of the one the
+    // trainee's last distress alert before it sent (-1: not checked).
+    QStringList says;
+    double spokenPositionMinutes = -1;
     FilePlace place;
 };
 

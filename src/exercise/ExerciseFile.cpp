@@ -648,7 +648,8 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
             const QString what = task ? QStringLiteral("[[task]]") : QStringLiteral("[[expect]]");
             QStringList keys{"id", "text", "kind", "after", "within", "to", "channel"};
             if (task)
-                keys << QStringList{"nature", "min_seconds", "points", "within_nm"};
+                keys << QStringList{"nature", "min_seconds", "points",        "within_nm",
+                                    "says",   "position",    "within_minutes"};
             r.onlyKeys(t, what, keys);
             e.id = r.string(t, "id", true, e.place, what);
             e.text = r.string(t, "text", false, e.place, what);
@@ -703,6 +704,37 @@ ExerciseFile ExerciseFile::parse(const QString &text, const QString &path)
                     else
                         e.toleranceNm = *nm;
                 }
+            }
+            if (voice) {
+                // What the talk must be heard to say, as its station recognised it.
+                static const QStringList parts{"mayday",   "relay",  "panpan",     "securite", "this_is", "name",
+                                               "position", "nature", "assistance", "persons",  "over"};
+                e.says = r.strings(t, "says");
+                for (const QString &part : std::as_const(e.says))
+                    if (!parts.contains(part))
+                        r.problem(*t.get("says"), ExerciseFile::tr("\"says\" has \"%1\"; a talk says: %2")
+                                                      .arg(part, parts.join(QStringLiteral(", "))));
+                const QString position = r.string(t, "position", false, e.place, what);
+                if (!position.isEmpty() && position != QLatin1String("from_alert"))
+                    r.problem(*t.get("position"),
+                              ExerciseFile::tr("\"position\" must be \"from_alert\" (the trainee's distress alert)"));
+                if (position == QLatin1String("from_alert")) {
+                    e.spokenPositionMinutes = 1;
+                    if (const toml::node *n = t.get("within_minutes")) {
+                        const std::optional<double> minutes =
+                            n->is_integer() ? std::optional<double>(double(*n->value<int64_t>())) : n->value<double>();
+                        if (!minutes || *minutes < 0 || *minutes > 600)
+                            r.problem(*n, ExerciseFile::tr("\"within_minutes\" must be minutes of arc, from 0 "
+                                                           "to 600"));
+                        else
+                            e.spokenPositionMinutes = *minutes;
+                    }
+                }
+            } else {
+                for (const char *key : {"says", "position", "within_minutes"})
+                    if (const toml::node *n = t.get(key))
+                        r.problem(*n,
+                                  ExerciseFile::tr("\"%1\" is for a task of kind \"voice\"").arg(QLatin1String(key)));
             }
             if (task) {
                 e.nature = r.string(t, "nature", false, e.place, what);

@@ -52,6 +52,10 @@ QList<ExpectationResult> ExpectationTracker::heard(const RecordedCall &c)
     }
     if (c.simulated || c.from.isEmpty())
         return met;
+    // Where the trainee's own distress alert put the vessel, for what it says next.
+    if (c.kind == QLatin1String("distress"))
+        if (const std::optional<GeoPosition> sent = GeoPosition::fromCall(c.call))
+            m_alertPositions[c.from].append({c.atMs, *sent});
     for (int i = 0; i < m_expectations.size(); ++i) {
         const Expectation &x = m_expectations[i];
         qint64 from = 0, until = 0;
@@ -109,9 +113,68 @@ QList<ExpectationResult> ExpectationTracker::talked(const RecordedSpurt &s)
                 judged.note = tr("the relay on channel %1 was out of range of %2").arg(s.channel, x.to);
             continue;
         }
+        if ((!x.says.isEmpty() || x.spokenPositionMinutes >= 0) && !saidEnough(x, s, &m_judged[i][s.talker]))
+            continue;
         meet(i, s.talker, s.startMs, from, &met);
     }
     return met;
+}
+
+bool ExpectationTracker::saidEnough(const Expectation &x, const RecordedSpurt &s, Judged *judged) const
+{
+    if (!s.recognised) {
+        // Its words may yet come (a station sends them after the release).
+        if (judged->note.isEmpty())
+            judged->note = tr("nothing was recognised of the talk on channel %1").arg(s.channel);
+        return false;
+    }
+    const SpokenFields &f = s.spoken;
+    const QString heard = f.empty() ? tr("nothing of a procedure") : f.summary();
+    QStringList missing;
+    for (const QString &part : x.says) {
+        const bool found = part == QLatin1String("this_is")      ? f.thisIs
+                           : part == QLatin1String("name")       ? !f.name.isEmpty()
+                           : part == QLatin1String("position")   ? !f.position.isEmpty()
+                           : part == QLatin1String("nature")     ? !f.nature.isEmpty()
+                           : part == QLatin1String("assistance") ? !f.assistance.isEmpty()
+                           : part == QLatin1String("persons")    ? f.persons >= 0
+                           : part == QLatin1String("over")       ? f.over
+                                                           // a procedure's word, said three times
+                                                           : f.procedure == part && f.count >= 3;
+        if (!found)
+            missing << part;
+    }
+    if (!missing.isEmpty()) {
+        judged->note = tr("recognised: %1; not heard: %2").arg(heard, missing.join(QStringLiteral(", ")));
+        return false;
+    }
+    if (x.spokenPositionMinutes >= 0) {
+        // The trainee's last alert before the talk ended.
+        const QList<std::pair<qint64, GeoPosition>> alerts = m_alertPositions.value(s.talker);
+        const std::pair<qint64, GeoPosition> *alert = nullptr;
+        for (const auto &a : alerts)
+            if (a.first <= s.endMs)
+                alert = &a;
+        const std::optional<GeoPosition> spoken = f.geoPosition();
+        if (!alert) {
+            judged->note = tr("recognised: %1; no distress alert of %2 before it to compare the position with")
+                               .arg(heard, s.talker);
+            return false;
+        }
+        if (!spoken) {
+            judged->note = tr("recognised: %1; no position heard").arg(heard);
+            return false;
+        }
+        // A nautical mile is a minute of arc of a great circle.
+        const double off = spoken->distanceNm(alert->second);
+        if (off > x.spokenPositionMinutes) {
+            judged->note = tr("recognised: %1; the position is %2′ from the alert's %3")
+                               .arg(heard, readable_decimal(off, 1), alert->second.text());
+            return false;
+        }
+    }
+    judged->note = tr("recognised: %1").arg(heard);
+    return true;
 }
 
 void ExpectationTracker::tracked(const RecordedTrackPoint &point)
@@ -192,6 +255,8 @@ QList<ExpectationResult> ExpectationTracker::results(const QStringList &trainees
             else if (judged.responseSeconds >= 0) {
                 r.met = true;
                 r.responseSeconds = judged.responseSeconds;
+                if (!x.says.isEmpty() || x.spokenPositionMinutes >= 0)
+                    r.why = judged.note; // what was recognised
             } else if (!judged.note.isEmpty())
                 r.why = judged.note;
             else if (!judged.proposed.isEmpty())

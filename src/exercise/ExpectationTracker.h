@@ -20,8 +20,8 @@ struct ExpectationResult
     QString station; // trainee MMSI; empty when no trainee was heard
     bool met = false;
     double responseSeconds = 0; // exercise time from the inject (or the start) to the answer
-    QString why;                // when missed; the instructor's note when overruled
-    bool byInstructor = false;  // met and why are the instructor's word on the record
+    QString why; // when missed; what was recognised of a spoken task; the instructor's note when overruled
+    bool byInstructor = false; // met and why are the instructor's word on the record
 };
 
 // Judges a session's calls against its expectations, with one meaning for
@@ -77,6 +77,9 @@ private:
     // A position_manual task x by the call c (in its window): met, or why not in judged.
     bool positionClose(const Expectation &x, const RecordedCall &c, Judged *judged) const;
     bool window(const Expectation &x, qint64 *from, qint64 *until) const;
+    // A voice task's spoken parts in the spurt s, as recognised: all there,
+    // or what was heard and what was not in judged.
+    bool saidEnough(const Expectation &x, const RecordedSpurt &s, Judged *judged) const;
     // The working channel station agreed last before atMs; empty: none.
     QString agreedBefore(const QString &station, qint64 atMs) const;
     // The expectation i met by station at atMs, unless it was already.
@@ -94,5 +97,7 @@ private:
         QString channel;
     };
     QHash<QString, QList<Agreement>> m_agreed; // by trainee station
+    // Each distress alert's time and position, by trainee station.
+    QHash<QString, QList<std::pair<qint64, GeoPosition>>> m_alertPositions;
     SeaTrack m_track;
 };

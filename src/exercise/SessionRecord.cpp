@@ -134,7 +134,10 @@ void SessionRecord::create(const QString &path, const QString &title, double spe
     exec(QStringLiteral("CREATE TABLE events(id INTEGER PRIMARY KEY, at_ms INTEGER, kind TEXT, ref TEXT, text TEXT)"));
     exec(QStringLiteral("CREATE TABLE expectations(id TEXT PRIMARY KEY, text TEXT, kind TEXT, after TEXT, "
                         "within_ms INTEGER, to_mmsi TEXT, channel TEXT, nature TEXT, min_ms INTEGER, points INTEGER, "
-                        "within_nm REAL)"));
+                        "within_nm REAL, says TEXT, spoken_position_min REAL)"));
+    // The words each talker's station recognised in its spurts.
+    exec(QStringLiteral("CREATE TABLE speech(id INTEGER PRIMARY KEY, at_ms INTEGER, channel TEXT, talker TEXT, "
+                        "spurt_start_ms INTEGER, words TEXT, fields TEXT, result_ms INTEGER)"));
     exec(QStringLiteral("CREATE TABLE faults(id INTEGER PRIMARY KEY, kind TEXT, text TEXT, channel TEXT, "
                         "limit_ms INTEGER, within_ms INTEGER, points INTEGER)"));
     exec(QStringLiteral("CREATE TABLE trainees(mmsi TEXT PRIMARY KEY, name TEXT)"));
@@ -277,11 +280,13 @@ void SessionRecord::addExpectations(const QList<Expectation> &expectations)
 {
     QSqlQuery q(db(m_connection));
     q.prepare(QStringLiteral("INSERT OR REPLACE INTO expectations(id, text, kind, after, within_ms, to_mmsi, channel, "
-                             "nature, min_ms, points, within_nm) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                             "nature, min_ms, points, within_nm, says, spoken_position_min) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const Expectation &e : expectations) {
-        for (const QVariant &v : {QVariant(e.id), QVariant(e.text), QVariant(e.kind), QVariant(e.after),
-                                  QVariant(e.withinMs), QVariant(e.to), QVariant(e.channel), QVariant(e.nature),
-                                  QVariant(e.minMs), QVariant(e.points), QVariant(e.toleranceNm)})
+        for (const QVariant &v :
+             {QVariant(e.id), QVariant(e.text), QVariant(e.kind), QVariant(e.after), QVariant(e.withinMs),
+              QVariant(e.to), QVariant(e.channel), QVariant(e.nature), QVariant(e.minMs), QVariant(e.points),
+              QVariant(e.toleranceNm), QVariant(e.says.join(u' ')), QVariant(e.spokenPositionMinutes)})
             q.addBindValue(v);
         if (!q.exec())
             fail(q.lastError());
@@ -368,6 +373,18 @@ void SessionRecord::addSpurt(const RecordedSpurt &s)
     for (const QVariant &v :
          {QVariant(s.channel), QVariant(s.port), QVariant(s.startMs), QVariant(s.endMs), QVariant(s.talker),
           QVariant(s.source), QVariant(s.frameBytes), QVariant(s.audio), sea_list(s.onSea, s.outOfRange)})
+        q.addBindValue(v);
+    if (!q.exec())
+        fail(q.lastError());
+}
+
+void SessionRecord::addSpeech(const RecordedSpeech &s)
+{
+    QSqlQuery q(db(m_connection));
+    q.prepare(QStringLiteral("INSERT INTO speech(at_ms, channel, talker, spurt_start_ms, words, fields, result_ms) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (const QVariant &v : {QVariant(s.atMs), QVariant(s.channel), QVariant(s.talker), QVariant(s.spurtStartMs),
+                              QVariant(s.words), QVariant(QString::fromUtf8(s.spoken.toJson())), QVariant(s.resultMs)})
         q.addBindValue(v);
     if (!q.exec())
         fail(q.lastError());
@@ -508,6 +525,16 @@ void SessionRecord::forEachSpurt(const std::function<void(const RecordedSpurt &)
     QSqlQuery q(db(m_connection));
     q.setForwardOnly(true);
     const bool reach = hasColumn(QStringLiteral("spurts"), QStringLiteral("out_of_range"));
+    // The words of the spurts, by talker, channel and start (older records have none).
+    QHash<QString, std::pair<QString, QByteArray>> words;
+    if (hasColumn(QStringLiteral("speech"), QStringLiteral("words"))) {
+        QSqlQuery w(db(m_connection));
+        w.setForwardOnly(true);
+        if (w.exec(QStringLiteral("SELECT talker, channel, spurt_start_ms, words, fields FROM speech")))
+            while (w.next())
+                words.insert(w.value(0).toString() + u'|' + w.value(1).toString() + u'|' + w.value(2).toString(),
+                             {w.value(3).toString().left(4000), w.value(4).toString().left(4000).toUtf8()});
+    }
     if (!q.exec(
             QStringLiteral("SELECT channel, port, start_ms, end_ms, talker, source, frame_bytes, %1, %2 FROM spurts "
                            "ORDER BY start_ms, id")
@@ -528,6 +555,12 @@ void SessionRecord::forEachSpurt(const std::function<void(const RecordedSpurt &)
             s.outOfRange = q.value(8).toString().split(u' ', Qt::SkipEmptyParts);
         }
         s.audio = q.value(7).toByteArray();
+        if (const auto said = words.constFind(s.talker + u'|' + s.channel + u'|' + QString::number(s.startMs));
+            said != words.constEnd()) {
+            s.recognised = true;
+            s.words = said->first;
+            s.spoken = SpokenFields::fromJson(said->second);
+        }
         take(s);
     }
 }
@@ -663,9 +696,11 @@ QList<Expectation> SessionRecord::expectations() const
     QSqlQuery q(db(m_connection));
     const bool scored = hasColumn(QStringLiteral("expectations"), QStringLiteral("points"));
     const bool tolerance = hasColumn(QStringLiteral("expectations"), QStringLiteral("within_nm"));
+    const bool says = hasColumn(QStringLiteral("expectations"), QStringLiteral("says"));
     if (!q.exec(scored ? QStringLiteral("SELECT id, text, kind, after, within_ms, to_mmsi, channel, nature, min_ms, "
-                                        "points, %1 FROM expectations ORDER BY rowid")
-                             .arg(tolerance ? QStringLiteral("within_nm") : QStringLiteral("0"))
+                                        "points, %1, %2 FROM expectations ORDER BY rowid")
+                             .arg(tolerance ? QStringLiteral("within_nm") : QStringLiteral("0"),
+                                  says ? QStringLiteral("says, spoken_position_min") : QStringLiteral("'', -1"))
                        : QStringLiteral("SELECT id, text, kind, after, within_ms, to_mmsi, channel FROM expectations "
                                         "ORDER BY rowid")))
         fail(q.lastError());
@@ -684,6 +719,8 @@ QList<Expectation> SessionRecord::expectations() const
             e.minMs = stored_span(q.value(8));
             e.points = stored_points(q.value(9));
             e.toleranceNm = std::clamp(q.value(10).toDouble(), 0.0, 10000.0);
+            e.says = q.value(11).toString().split(u' ', Qt::SkipEmptyParts);
+            e.spokenPositionMinutes = q.value(12).isNull() ? -1 : std::clamp(q.value(12).toDouble(), -1.0, 10800.0);
         }
         out.append(e);
     }

@@ -15,6 +15,7 @@ class QSqlError;
 #include "core/dsc/DscCall.h"
 #include "core/sea/SeaWorld.h"
 #include "core/sea/Vessel.h"
+#include "core/speech/SpokenFields.h"
 
 // A file that is no session record, or one this program cannot read.
 class RecordError : public std::runtime_error
@@ -70,6 +71,25 @@ struct RecordedSpurt
     // not make out the voice (unreadable or lost).
     bool onSea = false;
     QStringList outOfRange;
+    // What the talker's station recognised in it, when it did: the words
+    // and the parts of a procedure found in them.
+    bool recognised = false;
+    QString words;
+    SpokenFields spoken;
+};
+
+// A talk spurt's words as its talker's station recognised and sent them,
+// received atMs, and the spurt they belong to (by its start).
+struct RecordedSpeech
+{
+    qint64 atMs = 0;
+    QString channel;
+    QString talker;
+    qint64 spurtStartMs = 0;
+    QString words;
+    SpokenFields spoken;
+    int resultMs = 0;   // from the release to the result, at the station
+    qint64 spurtMs = 0; // the spurt's length as its station had it
 };
 
 // Talk spurts handed to a function one at a time, in the order they
@@ -134,6 +154,7 @@ public:
     void addExam(const Exercise &exercise);
     void addCall(const RecordedCall &call);
     void addSpurt(const RecordedSpurt &spurt);
+    void addSpeech(const RecordedSpeech &speech);
     void addEvent(const RecordedEvent &event);
     // Every station's place on the exercise's sea, now.
     void addTrack(const SeaWorld &world);

@@ -4,6 +4,7 @@
 #include "core/net/ClassroomTopics.h"
 #include "core/net/MqttConnection.h"
 #include "voice/GsmCodec.h"
+#include "voice/TranscriptPacket.h"
 #include "voice/VoicePacket.h"
 
 #include <QDateTime>
@@ -97,6 +98,10 @@ void VoiceRecorder::stop()
 void VoiceRecorder::receive(quint16 port, const QByteArray &datagram, const QString &source, qint64 nowMs,
                             quint32 topicTalker)
 {
+    if (transcript_packet::is_transcript(datagram)) {
+        heardWords(port, datagram, nowMs, topicTalker);
+        return;
+    }
     const std::optional<voice_packet::Parsed> packet = voice_packet::parse(datagram);
     if (!packet)
         return;
@@ -186,4 +191,21 @@ void VoiceRecorder::endIdle()
             ++it;
         }
     }
+}
+
+void VoiceRecorder::heardWords(quint16 port, const QByteArray &datagram, qint64 nowMs, quint32 topicTalker)
+{
+    const std::optional<SpokenTranscript> t = transcript_packet::parse(datagram);
+    // Bound as the voice is: under a talker's topic, that talker's words only.
+    if (!t || t->talker == 0 || (topicTalker != 0 && t->talker != topicTalker))
+        return;
+    RecordedSpeech speech;
+    speech.atMs = nowMs;
+    speech.channel = m_channels.value(port);
+    speech.talker = voice_packet::talker_text(t->talker);
+    speech.words = t->words;
+    speech.spoken = t->fields;
+    speech.resultMs = int(std::min<quint32>(t->resultMs, 600000));
+    speech.spurtMs = t->spurtMs;
+    emit wordsHeard(speech);
 }

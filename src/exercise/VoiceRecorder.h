@@ -63,10 +63,13 @@ signals:
     // A sender started more spurts in a second than anyone talks: those
     // are refused, and said once a second per sender (total: since the start).
     void spurtsRefused(const QString &source, quint64 total);
+    // A station's words for its last spurt on a channel, as it recognised them.
+    void wordsHeard(const RecordedSpeech &speech);
 
 private:
     void startThroughServer(const VoiceRoute &route, const QMap<quint16, QString> &channels);
     void endIdle();
+    void heardWords(quint16 port, const QByteArray &datagram, qint64 nowMs, quint32 topicTalker);
 
     struct Running
     {

@@ -183,10 +183,14 @@ void DebriefPage::showTrainee(int row)
         const RecordedSpurt &spurt = m_spurts[s];
         if (spurt.talker != t.mmsi)
             continue;
+        // Its note: the time, and what its station recognised in it.
+        const QString at = QDateTime::fromMSecsSinceEpoch(spurt.startMs).toString(QStringLiteral("HH:mm:ss"));
         add({tr("Talk on channel %1").arg(spurt.channel), tr("talk"), QString(),
              readable_seconds(double(spurt.endMs - spurt.startMs) / 1000),
-             QDateTime::fromMSecsSinceEpoch(spurt.startMs).toString(QStringLiteral("HH:mm:ss"))},
+             spurt.recognised ? tr("%1, %2").arg(at, Debrief::saidText(spurt)) : at},
             QColor(235, 235, 250), -1 - s);
+        if (spurt.recognised)
+            m_items->item(m_items->rowCount() - 1, 4)->setToolTip(spurt.words);
     }
     followItemSelection();
 }

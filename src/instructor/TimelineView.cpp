@@ -145,8 +145,14 @@ void TimelineView::choose(int spurt)
                     .arg(m_spurts.size())
                     .arg(lane >= 0 ? laneText(lane) : unknown_talker(), s.channel,
                          QDateTime::fromMSecsSinceEpoch(s.startMs).toString(QStringLiteral("HH:mm:ss")));
+        if (s.recognised)
+            text += QStringLiteral("; ") + Debrief::saidText(s);
     }
     setAccessibleDescription(text);
+    // The chosen spurt's words where the pointer rests, as a sighted user reads them.
+    setToolTip(spurt >= 0 && spurt < m_spurts.size() && m_spurts.at(spurt).recognised
+                   ? Debrief::saidText(m_spurts.at(spurt))
+                   : QString());
     update();
 }
 

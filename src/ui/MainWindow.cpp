@@ -24,6 +24,7 @@
 #include "look/Pictures.h"
 #include "look/StationFont.h"
 #include "look/WindowPosition.h"
+#include "voice/SpeechRecognizer.h"
 #include "voice/VoiceEngine.h"
 #include "widgets/MessageGrid.h"
 #include "widgets/SpokenAlert.h"
@@ -400,6 +401,9 @@ void MainWindow::showSettings()
     setStatusText(1, s.groupStatus());
     setStatusText(2, s.network.modeStatus());
     m_voice->setTalker(s.stationMmsi.str().toUInt());
+    // The station's own talk, written down for the instructor where the
+    // speech model is installed.
+    m_voice->setSpeechRecognition(s.recogniseSpeech && !SpeechRecognizer::modelFolder().isEmpty());
     if (m_voiceLink != s.network && m_station->link()) {
         m_voiceLink = s.network;
         m_voiceFault.clear();

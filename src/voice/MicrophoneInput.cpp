@@ -2,6 +2,7 @@
 
 #include "AudioDevices.h"
 #include "PulseCapture.h"
+#include "SpeechAudio.h"
 #include "VoiceLogging.h"
 
 namespace {
@@ -34,7 +35,36 @@ bool MicrophoneInput::doOpen()
         m_capture.reset();
         return false;
     }
+    if (m_speechOn) {
+        {
+            const QMutexLocker locked(&m_speechLock);
+            m_speechPcm.clear();
+        }
+        PulseCapture::Request speech;
+        speech.source = dev.id();
+        speech.rate = speech_audio::SampleRate;
+        speech.channels = 1;
+        speech.fragmentMs = 100; // nobody waits on it while the talk goes on
+        speech.delivered = [this](const char *data, qsizetype bytes) {
+            const QMutexLocker locked(&m_speechLock);
+            if (m_speechPcm.size() >= qsizetype(speech_audio::MaxSeconds) * speech_audio::SampleRate)
+                return;
+            const auto *samples = reinterpret_cast<const qint16 *>(data);
+            m_speechPcm.append(QVector<qint16>(samples, samples + bytes / 2));
+        };
+        m_speech = std::make_unique<PulseCapture>();
+        if (!m_speech->open(speech)) {
+            qCInfo(lcVoice) << "no recording for speech recognition:" << m_speech->errorString();
+            m_speech.reset();
+        }
+    }
     return true;
+}
+
+QVector<qint16> MicrophoneInput::takeSpeech()
+{
+    const QMutexLocker locked(&m_speechLock);
+    return std::exchange(m_speechPcm, {});
 }
 
 // On the server connection's thread. The links of the chain change under
@@ -48,4 +78,5 @@ void MicrophoneInput::deliver(const char *data, qsizetype bytes)
 void MicrophoneInput::doClose()
 {
     m_capture.reset();
+    m_speech.reset();
 }

@@ -2,6 +2,9 @@
 
 #include "AudioStage.h"
 
+#include <QMutex>
+#include <QVector>
+#include <atomic>
 #include <memory>
 
 class PulseCapture;
@@ -28,6 +31,12 @@ public:
     // converts from the device once; a codec of a lower rate is spared a
     // second conversion.
     void setDeliveryRate(int rate) { m_deliveryRate = rate; }
+    // While on, each opening also records the microphone at 16000 Hz mono
+    // for speech recognition: a second stream on the server, so that the
+    // voice path is as it was. Kept (up to speech_audio::MaxSeconds) until
+    // taken; from any thread.
+    void setSpeechCapture(bool on) { m_speechOn = on; }
+    QVector<qint16> takeSpeech();
     int silenceDetectionMode() const { return m_sdMode; }
     void setSilenceDetectionMode(int mode) { m_sdMode = mode; }
 
@@ -44,4 +53,8 @@ private:
     StreamFormat m_recording;
     std::unique_ptr<PulseCapture> m_capture;
     int m_deliveryRate = 0;
+    std::atomic<bool> m_speechOn{false};
+    std::unique_ptr<PulseCapture> m_speech;
+    QMutex m_speechLock; // the server's thread appends, the taker takes
+    QVector<qint16> m_speechPcm;
 };

@@ -7,11 +7,16 @@
 #include "MicrophoneInput.h"
 #include "PcmResampler.h"
 #include "SpeakerOutput.h"
+#include "SpeechAudio.h"
+#include "SpeechWorker.h"
 #include "VoiceLogging.h"
 #include "VoiceReceiver.h"
 #include "VoiceSender.h"
 #include "WavFileSource.h"
 #include "core/config/AudioDeviceChoice.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 VoiceEngine::VoiceEngine(AudioThread *audio, QObject *parent)
     : QObject(parent), m_ownAudio(audio ? nullptr : std::make_unique<AudioThread>()),
@@ -56,6 +61,7 @@ VoiceEngine::VoiceEngine(AudioThread *audio, QObject *parent)
 
 VoiceEngine::~VoiceEngine()
 {
+    setSpeechRecognition(false);
     const std::initializer_list<AudioStage *> stages{m_microphone,  m_encoder,   m_sender,      m_receiver,
                                                      m_decoder,     m_speaker,   m_fileSource,  m_resampler,
                                                      m_fileSpeaker, m_alarmTone, m_alarmSpeaker};
@@ -157,9 +163,53 @@ VoiceEngine::Talk VoiceEngine::startTalking()
 
 void VoiceEngine::stopTalking()
 {
+    const qint64 released = QDeadlineTimer::current().deadline();
     m_microphone->close();
     m_talking = false;
     m_receiver->open();
+    if (!m_speechWorker)
+        return;
+    SpeechWorker::Spurt spurt;
+    spurt.pcm = m_microphone->takeSpeech();
+    spurt.stream = m_sender->stream();
+    spurt.talker = m_sender->talker();
+    spurt.port = m_sender->port();
+    spurt.releasedMs = released;
+    if (spurt.pcm.size() < speech_audio::SampleRate / 4)
+        return; // a click of the key, no speech
+    QMetaObject::invokeMethod(m_speechWorker, [worker = m_speechWorker, spurt] { worker->recognize(spurt); });
+}
+
+void VoiceEngine::setSpeechRecognition(bool on)
+{
+    m_microphone->setSpeechCapture(on);
+    if (!on) {
+        if (m_speechThread) {
+            m_speechThread->quit();
+            m_speechThread->wait();
+            delete m_speechWorker;
+            m_speechWorker = nullptr;
+            m_speechThread.reset();
+        }
+        return;
+    }
+    if (m_speechThread)
+        return;
+    m_speechThread = std::make_unique<QThread>();
+    m_speechThread->setObjectName(QStringLiteral("speech"));
+    m_speechWorker = new SpeechWorker;
+    m_speechWorker->moveToThread(m_speechThread.get());
+    connect(m_speechWorker, &SpeechWorker::recognised, this, [this](const SpokenTranscript &transcript, quint16 port) {
+        const QByteArray datagram = transcript_packet::build(transcript);
+        QMetaObject::invokeMethod(m_sender, [sender = m_sender, datagram, port] {
+            if (!sender->sendAside(datagram, port))
+                qCInfo(lcVoice) << "the words of a spurt were not sent on port" << port;
+        });
+        emit spurtRecognised(transcript);
+    });
+    connect(m_speechWorker, &SpeechWorker::unavailable, this,
+            [](const QString &why) { qCInfo(lcVoice) << "speech recognition is off:" << why; });
+    m_speechThread->start();
 }
 
 bool VoiceEngine::playFile(const QString &path)

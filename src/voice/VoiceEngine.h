@@ -7,6 +7,7 @@
 
 #include "AlarmTone.h"
 #include "RadioPath.h"
+#include "TranscriptPacket.h"
 #include "core/classroom/ClassroomLink.h"
 
 class AudioStage;
@@ -14,6 +15,8 @@ class AudioThread;
 class GsmCodecStage;
 class MicrophoneInput;
 class PcmResampler;
+class QThread;
+class SpeechWorker;
 class SpeakerOutput;
 class VoiceReceiver;
 class VoiceSender;
@@ -92,6 +95,13 @@ public:
     // The encoder runs: the microphone or a file is on the channel.
     bool isTransmitting() const;
 
+    // Each talk spurt recognised after the release (on a thread of its
+    // own), its words sent beside the voice on its channel and told by
+    // spurtRecognised(). Off by default; on only where the speech model is
+    // installed (SpeechRecognizer::modelFolder()).
+    void setSpeechRecognition(bool on);
+    bool speechRecognition() const { return m_speechThread != nullptr; }
+
     // The alarm sound on the loudspeaker until told None; a new pattern
     // plays from its start.
     void soundAlarm(AlarmTone::Pattern pattern);
@@ -119,6 +129,8 @@ signals:
     // (reason names the server and says why).
     void classroomVoiceConnected();
     void classroomVoiceDisconnected(const QString &reason);
+    // What the station's own last spurt said, as recognised.
+    void spurtRecognised(const SpokenTranscript &transcript);
 
 private:
     void onAudioThread(const std::function<void()> &work) const;
@@ -136,6 +148,8 @@ private:
     SpeakerOutput *m_fileSpeaker;
     AlarmTone *m_alarmTone;
     SpeakerOutput *m_alarmSpeaker;
+    std::unique_ptr<QThread> m_speechThread; // while recognition is on
+    SpeechWorker *m_speechWorker = nullptr;  // on m_speechThread
     VoiceRoute m_route;
     RadioPath m_path; // read by the receiver and the decoder
     bool m_talking = false;

@@ -1,5 +1,6 @@
 #include "VoiceReceiver.h"
 
+#include "TranscriptPacket.h"
 #include "VoiceLogging.h"
 #include "VoicePacket.h"
 #include "core/net/ClassroomTopics.h"
@@ -89,6 +90,8 @@ void VoiceReceiver::readPending()
 
 void VoiceReceiver::receive(const QByteArray &datagram, quint32 topicTalker)
 {
+    if (transcript_packet::is_transcript(datagram))
+        return; // the words of a spurt, for whoever records the talk
     const std::optional<voice_packet::Parsed> packet = voice_packet::parse(datagram);
     // Under a talker's topic (which the broker binds to that MMSI) a packet
     // speaks for that talker only.

@@ -60,3 +60,20 @@ void VoiceSender::write(const AudioChunk &chunk)
     if (sent)
         ++m_sent;
 }
+
+bool VoiceSender::sendAside(const QByteArray &datagram, quint16 port)
+{
+    const QMutexLocker locked(&pullLock());
+    if (port == 0)
+        return false;
+    if (m_route.connection)
+        return m_route.connection->publish(m_route.topic(port, m_talker), datagram, 1);
+    DatagramSocket socket;
+    if (!socket.open(m_bind.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(m_bind)))
+        return false;
+    bool sent = socket.send(datagram, m_destination, port);
+    if (!sent && errno == ENETUNREACH && m_destination == QHostAddress(QHostAddress::Broadcast))
+        for (const DirectedBroadcast &b : directed_broadcasts())
+            sent = socket.send(datagram, b.address, port) || sent;
+    return sent;
+}

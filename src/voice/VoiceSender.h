@@ -52,7 +52,23 @@ public:
             m_topic = m_route.topic(m_port, m_talker);
     }
 
+    quint32 talker() const
+    {
+        const QMutexLocker locked(&pullLock());
+        return m_talker;
+    }
     quint64 packetsSent() const { return m_sent.load(); }
+    // The talk spurt the last opening started.
+    quint16 stream() const
+    {
+        const QMutexLocker locked(&pullLock());
+        return m_stream;
+    }
+    // One datagram beside the voice (a spurt's words) on port's channel, as
+    // the voice goes: by UDP to the destination, or through the server to
+    // the talker's topic of the channel (QoS 1: words are worth keeping).
+    // Whether or not the sender is open; on the audio thread.
+    bool sendAside(const QByteArray &datagram, quint16 port);
 
     void write(const AudioChunk &chunk) override;
 

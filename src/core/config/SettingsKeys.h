@@ -19,6 +19,9 @@ inline constexpr QLatin1StringView DataPort{"data_port"};
 inline constexpr QLatin1StringView RestorePosition{"position"};
 inline constexpr QLatin1StringView ShowRadio{"show_radio"};
 inline constexpr QLatin1StringView AlarmSound{"alarm_sound"};
+// 0: the station does not recognise its own talk (default 1: it does where
+// the speech model is installed).
+inline constexpr QLatin1StringView RecogniseSpeech{"recognise_speech"};
 // Empty or missing: the desktop's language.
 inline constexpr QLatin1StringView Language{"language"};
 

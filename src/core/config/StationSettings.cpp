@@ -54,6 +54,9 @@ StationSettings StationSettings::load(const IniFile &ini, QStringList *notices)
     s.language = ini.readString(keys::Radio, keys::Language, QString()).trimmed();
     s.languageInFile = ini.readString(keys::Radio, keys::Language, QStringLiteral("?")) != QLatin1String("?");
     s.alarmSoundInFile = ini.readString(keys::Radio, keys::AlarmSound, QStringLiteral("?")) != QLatin1String("?");
+    s.recogniseSpeech = ini.readInteger(keys::Radio, keys::RecogniseSpeech, 1) != 0;
+    s.recogniseSpeechInFile =
+        ini.readString(keys::Radio, keys::RecogniseSpeech, QStringLiteral("?")) != QLatin1String("?");
     s.bindIndex = ini.readInteger(keys::AudioBind, keys::BindToIndex, 0);
     s.network.server = ClassroomServer::load(ini);
     s.navigation = NavigationSettings::read(ini);
@@ -89,6 +92,8 @@ QList<IniFile::Entry> setup_entries(const StationSettings &s)
         entries.insert(10, {keys::Radio, keys::AlarmSound, QString::number(s.alarmSound ? 1 : 0)});
     if (!s.language.isEmpty() || s.languageInFile)
         entries.insert(10, {keys::Radio, keys::Language, s.language});
+    if (!s.recogniseSpeech || s.recogniseSpeechInFile)
+        entries.insert(10, {keys::Radio, keys::RecogniseSpeech, QString::number(s.recogniseSpeech ? 1 : 0)});
     entries += s.navigation.entries();
     return entries;
 }
@@ -105,6 +110,7 @@ Result<> StationSettings::save(const QString &path, Part part)
             ini.write(setup_entries(*this));
             alarmSoundInFile = alarmSoundInFile || alarmSound;
             languageInFile = languageInFile || !language.isEmpty();
+            recogniseSpeechInFile = recogniseSpeechInFile || !recogniseSpeech;
             navigation.inFile = navigation.inFile || !navigation.entries().isEmpty();
             break;
         case Part::Classroom:

@@ -34,7 +34,10 @@ struct StationSettings
     bool showRadio = false;
     // Alarms sound as well as flash (a real unit sounds; off unless chosen).
     bool alarmSound = false;
-    bool alarmSoundInFile = false; // Setup leaves a file without the key so while it is off
+    // The station recognises its own talk spurts (where it can).
+    bool recogniseSpeech = true;
+    bool recogniseSpeechInFile = false; // written once chosen
+    bool alarmSoundInFile = false;      // Setup leaves a file without the key so while it is off
     // The language chosen ("it"; "en"); empty: the desktop's. From the next start.
     QString language;
     bool languageInFile = false;
