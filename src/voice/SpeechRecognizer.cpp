@@ -43,20 +43,56 @@ QByteArray dictionaryFor(const QString &model, const QSet<QString> &words)
 // Any run of the vocabulary's phrases, and the parts whose form is known
 // (a position, the persons on board) as rules of their own, so that a digit
 // of a position is not heard as a word that has no place there.
+// The words said outside the procedure's parts: no digit, number or part
+// of a position or of the persons on board, which are heard only in them.
+QStringList loose(QStringList phrases)
+{
+    static const QStringList inParts{"zero",      "one",        "two",      "three",    "four",     "five",
+                                     "six",       "seven",      "eight",    "nine",     "niner",    "ten",
+                                     "eleven",    "twelve",     "thirteen", "fourteen", "fifteen",  "sixteen",
+                                     "seventeen", "eighteen",   "nineteen", "twenty",   "thirty",   "forty",
+                                     "fifty",     "sixty",      "seventy",  "eighty",   "ninety",   "hundred",
+                                     "degrees",   "minutes",    "decimal",  "point",    "north",    "south",
+                                     "east",      "west",       "persons",  "people",   "on board", "persons on board",
+                                     "position",  "my position"};
+    phrases.removeIf([](const QString &p) { return inParts.contains(p); });
+    return phrases;
+}
+
 QByteArray grammar(const QStringList &phrases)
 {
     return "#JSGF V1.0;\ngrammar radio;\n"
            "public <talk> = <part>+;\n"
-           "<part> = <position> | <persons> | <phrase>;\n"
+           // The procedure's parts first: a path through them outweighs a
+           // run of loose words.
+           "<part> = /20/ <call> | /20/ <thisis> | /20/ <position> | /20/ <persons> | /20/ <nature> | /20/ <wants> | "
+           "/5/ <ending> | /2/ <numbers> | /1/ <phrase>;\n"
+           "<numbers> = [mmsi | channel | call sign] <digit>+;\n"
+           "<call> = mayday mayday mayday | mayday relay mayday relay mayday relay | pan pan pan pan pan pan | "
+           "securite securite securite | all stations all stations all stations | mayday;\n"
+           "<thisis> = this is [motor vessel | sailing vessel | fishing vessel | yacht] <name> [<name> [<name>]];\n"
+           "<name> = <nameword> [<nameword>] | <letter> <letter> <letter> [<letter>];\n"
+           "<nameword> = marie | claire | blue | dolphin | northern | star | sea | breeze | ocean | spirit | silver | "
+           "wave | morning | lady | grace | wind | atlantic | rose | swift | arrow | golden | eagle | quillet | "
+           "radio;\n"
+           "<letter> = alfa | bravo | charlie | delta | echo | foxtrot | golf | hotel | india | juliet | kilo | lima | "
+           "mike | november | oscar | papa | quebec | romeo | sierra | tango | uniform | victor | whiskey | x-ray | "
+           "yankee | zulu;\n"
            "<digit> = zero | one | two | three | four | five | six | seven | eight | nine | niner;\n"
            "<number> = <digit>+ | ten | eleven | twelve | thirteen | fourteen | fifteen | sixteen | seventeen | "
            "eighteen | nineteen | (twenty | thirty | forty | fifty | sixty | seventy | eighty | ninety) [<digit>];\n"
-           "<minutes> = <digit>+ [(decimal | point) <digit>+] minutes;\n"
-           "<position> = [my | in] position (<digit>+ degrees <minutes> (north | south) [and] <digit>+ degrees "
-           "<minutes> (east | west) | <digit>+ (north | south) [and] <digit>+ (east | west));\n"
+           "<minutes> = <digit> <digit> [(decimal | point) <digit>] minutes;\n"
+           "<position> = [my | in] position (<digit> <digit> degrees <minutes> (north | south) [and] <digit> <digit> "
+           "<digit> degrees <minutes> (east | west) | <digit>+ (north | south) [and] <digit>+ (east | west));\n"
            "<persons> = <number> (persons | people) on board | (persons | people) on board <number>;\n"
+           "<nature> = (i am | we are) (sinking | on fire | taking water | aground | capsizing | listing | "
+           "disabled and adrift | abandoning ship) | we have had a collision | collision | fire | explosion | "
+           "man overboard | engine failure | steering failure | medical emergency;\n"
+           "<wants> = (i | we) require (immediate assistance | medical assistance | medical advice | a tow | "
+           "assistance | helicopter evacuation);\n"
+           "<ending> = over | out;\n"
            "<phrase> = "
-           + phrases.join(" | ").toLatin1() + ";\n";
+           + loose(phrases).join(" | ").toLatin1() + ";\n";
 }
 } // namespace
 
@@ -97,8 +133,18 @@ SpeechRecognizer::SpeechRecognizer(const QString &model)
         err_set_logfp(nullptr); // the library's chatter is no user's business
     const QByteArray hmm = QFile::encodeName(model + QStringLiteral("/en-us")),
                      dictName = QFile::encodeName(dict.fileName()), jsgfName = QFile::encodeName(jsgf.fileName());
-    m_config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dictName.constData(), "-jsgf",
-                           jsgfName.constData(), nullptr);
+    // Few words put in where a speaker pauses (a low word insertion
+    // penalty, silence made likelier), and the sound heard over the
+    // grammar's leaning (a low language weight): measured with
+    // bench_speech. QUILLET_SPEECH_ARGS ("-name=value,...") tries others.
+    QList<QByteArray> args{"-hmm", hmm,    "-dict",    dictName, "-jsgf", jsgfName,
+                           "-wip", "1e-3", "-silprob", "0.1",    "-lw",   "4"};
+    for (const QString &pair : qEnvironmentVariable("QUILLET_SPEECH_ARGS").split(u',', Qt::SkipEmptyParts))
+        args << pair.section(u'=', 0, 0).toLatin1() << pair.section(u'=', 1).toLatin1();
+    std::vector<char *> argv;
+    for (QByteArray &a : args)
+        argv.push_back(a.data());
+    m_config = cmd_ln_parse_r(nullptr, ps_args(), int(argv.size()), argv.data(), TRUE);
     m_decoder = m_config ? ps_init(m_config) : nullptr;
     if (!m_decoder)
         m_problem = QCoreApplication::translate("SpeechRecognizer", "the speech model did not load");

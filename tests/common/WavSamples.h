@@ -21,3 +21,18 @@ inline QVector<short> read_wav(const QString &path, int *rate = nullptr)
         *rate = info.samplerate;
     return mono;
 }
+
+// A 16-bit mono WAV file of samples at rate.
+inline bool write_wav(const QString &path, const QVector<short> &samples, int rate)
+{
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE *f = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!f)
+        return false;
+    const bool ok = sf_writef_short(f, samples.constData(), samples.size()) == samples.size();
+    sf_close(f);
+    return ok;
+}

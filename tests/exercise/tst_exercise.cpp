@@ -11,6 +11,7 @@
 #include "core/log/AckBuilder.h"
 #include "core/log/LogRules.h"
 #include "core/sea/SeaWorld.h"
+#include "core/speech/SpokenProcedure.h"
 #include "core/station/Station.h"
 #include "exercise/Assessment.h"
 #include "exercise/ClassroomMonitor.h"
@@ -24,6 +25,8 @@
 #include "exercise/VariantDraw.h"
 #include "exercise/VoiceRecorder.h"
 #include "voice/GsmCodec.h"
+#include "voice/SpeechRecognizer.h"
+#include "voice/TranscriptPacket.h"
 #include "voice/VoicePacket.h"
 
 #include <QCryptographicHash>
@@ -1237,6 +1240,205 @@ private slots:
         const Debrief debrief = Debrief::load(path);
         QCOMPARE(debrief.csv().contains(QLatin1String("talk on 16,274111002,met")), countsForBen);
         QCOMPARE(debrief.html().contains(QLatin1String("274111002 (not bound: counts for nobody)")), !countsForBen);
+    }
+
+    // A voice task that wants the parts of a MAYDAY, as the trainee's
+    // station recognised them, and the spoken position near the one the
+    // trainee's distress alert sent (41 07.512N 009 33.048E).
+    void spokenTasksAreJudgedByWhatWasRecognised_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("alertFrom"); // from Ann's PC, as her station sends it
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("note");
+        const QString mayday = QStringLiteral(
+            "mayday mayday mayday this is blue dolphin my position four one degrees %1 minutes north zero zero "
+            "nine degrees three three minutes east i am sinking five persons on board over");
+        QTest::newRow("all said, half a minute from the alert")
+            << mayday.arg("zero seven") << "274111001"
+            << "met"
+            << "recognised: MAYDAY ×3, this is, name blue dolphin, position 41 07 N 009 33 E, nature sinking, "
+               "persons 5, over";
+        QTest::newRow("the position six minutes off")
+            << mayday.arg("one three") << "274111001"
+            << "missed"
+            << "recognised: MAYDAY ×3, this is, name blue dolphin, position 41 13 N 009 33 E, nature sinking, "
+               "persons 5, over; the position is 5.5′ from the alert's 41 07.512N 009 33.048E";
+        QTest::newRow("no persons said")
+            << QString(mayday.arg("zero seven")).remove(QStringLiteral(" five persons on board")) << "274111001"
+            << "missed"
+            << "recognised: MAYDAY ×3, this is, name blue dolphin, position 41 07 N 009 33 E, nature sinking, over; "
+               "not heard: persons";
+        QTest::newRow("no alert of the trainee's to compare with")
+            << mayday.arg("zero seven") << "227000123"
+            << "missed"
+            << "recognised: MAYDAY ×3, this is, name blue dolphin, position 41 07 N 009 33 E, nature sinking, "
+               "persons 5, over; no distress alert of 274111001 before it to compare the position with";
+        QTest::newRow("nothing recognised") << QString() << "274111001"
+                                            << "missed"
+                                            << "nothing was recognised of the talk on channel 16";
+    }
+    void spokenTasksAreJudgedByWhatWasRecognised()
+    {
+        const QString s_ann = QStringLiteral("274111001");
+        QFETCH(QString, words);
+        QFETCH(QString, alertFrom);
+        QFETCH(QString, result);
+        QFETCH(QString, note);
+        const QByteArray exam = Head + Coast
+                                + "[[trainee]]\nname = \"Ann\"\nmmsi = \"274111001\"\n"
+                                  "[[task]]\nid = \"mayday\"\ntext = \"spoken mayday\"\nkind = \"voice\"\n"
+                                  "channel = \"16\"\nwithin = 120\n"
+                                  "says = [\"mayday\", \"position\", \"nature\", \"persons\", \"over\"]\n"
+                                  "position = \"from_alert\"\nwithin_minutes = 1\n";
+        const ExerciseFile file = ExerciseFile::parse(QString::fromUtf8(exam), QStringLiteral("/nowhere/exam.toml"));
+        QVERIFY2(file.ok(), qPrintable(file.problemText()));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("exam.quillet"));
+        {
+            SessionRecord record;
+            record.create(path, QStringLiteral("exam"), 1);
+            record.addExam(file.exercise());
+            const qint64 t0 = record.startedMs();
+            ClassroomLink link;
+            ClassroomMonitor monitor(link);
+            const OutgoingCall alert = call_builder::distress_alert(
+                alertFrom, QStringLiteral("10"), PositionFix::at(GeoPosition{41.1252, 9.5508}, QTime(10, 0)));
+            // Another vessel's alert comes from another PC: Ann's talk stays bound to her.
+            record.addCall(monitor.describe(
+                datagram_text(alert.writer, alert.call, alertFrom, KeyOrder::Standard).toLatin1(),
+                alertFrom == s_ann ? QStringLiteral("10.0.0.2") : QStringLiteral("10.0.0.9"), t0 + 1000));
+            RecordedSpurt s;
+            s.channel = QStringLiteral("16");
+            s.startMs = t0 + 5000;
+            s.endMs = s.startMs + 16000;
+            s.talker = QStringLiteral("274111001");
+            s.source = QStringLiteral("10.0.0.2");
+            record.addSpurt(s);
+            if (!words.isEmpty()) {
+                RecordedSpeech speech;
+                speech.atMs = s.endMs + 900;
+                speech.channel = s.channel;
+                speech.talker = s.talker;
+                speech.spurtStartMs = s.startMs;
+                speech.words = words;
+                speech.spoken = spoken_procedure::fields(words);
+                record.addSpeech(speech);
+            }
+            record.close();
+        }
+        const Assessment a = Assessment::load(path);
+        const Assessment::Item &task = a.trainees()[0].items[0];
+        QCOMPARE(task.result, result);
+        QCOMPARE(task.note, note);
+        // Beside the spurt in the debrief and on the page to sign, marked as advice.
+        const QString html = Debrief::load(path).html();
+        QVERIFY2(html.contains(QStringLiteral("recognised automatically: MAYDAY ×3")) == !words.isEmpty(),
+                 qPrintable(html.mid(html.indexOf(QLatin1String("<h2>Talk")))));
+        QCOMPARE(a.html().contains(QLatin1String("What was said, recognised automatically")), !words.isEmpty());
+    }
+
+    // A station's words come after its spurt, a little before or after the
+    // recorder ends it: either way they go with that spurt, and only
+    // under the talker that spoke it.
+    void wordsGoWithTheirSpurt_data()
+    {
+        QTest::addColumn<int>("wordsAfterMs"); // after the spurt's last packet
+        QTest::addColumn<quint32>("wordsTalker");
+        QTest::addColumn<bool>("paired");
+        QTest::newRow("after the spurt ended") << 1500 << 274111001u << true;
+        QTest::newRow("before the recorder ended it") << 50 << 274111001u << true;
+        QTest::newRow("another talker's words") << 1500 << 274111002u << false;
+    }
+    void wordsGoWithTheirSpurt()
+    {
+        QFETCH(int, wordsAfterMs);
+        QFETCH(quint32, wordsTalker);
+        QFETCH(bool, paired);
+        ClassroomLink link;
+        ClassroomMonitor monitor(link);
+        const quint16 port = 47516;
+        QString error;
+        monitor.listenToVoice({{port, QStringLiteral("16")}}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QList<RecordedSpurt> ended, recognised;
+        connect(&monitor, &ClassroomMonitor::spurtEnded, this, [&ended](const RecordedSpurt &s) { ended << s; });
+        connect(&monitor, &ClassroomMonitor::spurtRecognised, this,
+                [&recognised](const RecordedSpurt &s) { recognised << s; });
+        QUdpSocket socket;
+        auto send = [&](const QByteArray &datagram) { socket.writeDatagram(datagram, QHostAddress::LocalHost, port); };
+        // Two seconds of talk, a frame every 20 ms.
+        for (quint32 frame = 0; frame < 100; ++frame) {
+            send(voice_packet::build(7, frame, 274111001, QByteArray(voice_packet::FrameSize, '\0')));
+            QTest::qWait(20);
+        }
+        QTest::qWait(wordsAfterMs);
+        SpokenTranscript t;
+        t.stream = 7;
+        t.talker = wordsTalker;
+        t.spurtMs = 2000;
+        t.resultMs = 800;
+        t.words = QStringLiteral("mayday mayday mayday this is blue dolphin over");
+        t.fields = spoken_procedure::fields(t.words);
+        send(transcript_packet::build(t));
+        QTRY_COMPARE(ended.size(), 1);
+        QTest::qWait(300);
+        const bool withWords = ended[0].recognised || (!recognised.isEmpty() && recognised[0].recognised);
+        QCOMPARE(withWords, paired);
+        if (paired) {
+            const RecordedSpurt &s = ended[0].recognised ? ended[0] : recognised[0];
+            QCOMPARE(s.spoken.count, 3);
+            QCOMPARE(s.words, t.words);
+        }
+        monitor.stop();
+    }
+
+    // quillet-exercise transcribe: words and parts of a sound file, or a
+    // clear word on why not; never a crash.
+    void transcribeTakesAnySoundOrSaysWhyNot_data()
+    {
+        QTest::addColumn<QString>("file"); // made by the test
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("not a sound file") << "text" << 1 << "is not a sound file that can be read";
+        QTest::newRow("no sound in it") << "empty" << 1 << "holds no sound";
+        QTest::newRow("ten minutes long") << "long" << 1 << "is 10 minutes long; at most 5 minutes";
+        QTest::newRow("a spoken mayday, 8000 Hz stereo") << "mayday" << 0 << R"("mayday":3)";
+    }
+    void transcribeTakesAnySoundOrSaysWhyNot()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file + QStringLiteral(".wav"));
+        if (file == QLatin1String("text")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("RIFF, but no WAV") > 0);
+        } else if (file == QLatin1String("empty") || file == QLatin1String("long")) {
+            write_wav(path, QVector<qint16>(file == QLatin1String("long") ? 600 * 8000 : 0, 0), 8000);
+        } else {
+            if (QStandardPaths::findExecutable(QStringLiteral("flite")).isEmpty()
+                || SpeechRecognizer::modelFolder().isEmpty())
+                QSKIP("flite or the speech model is not installed");
+            const QString spoken = dir.filePath(QStringLiteral("spoken.wav"));
+            QCOMPARE(QProcess::execute(QStringLiteral("flite"),
+                                       {"-voice", "rms", "-t",
+                                        "Mayday, mayday, mayday. This is Blue Dolphin. My position four one degrees "
+                                        "zero seven minutes north, zero zero nine degrees three three minutes east. "
+                                        "Five persons on board. Over.",
+                                        "-o", spoken}),
+                     0);
+            // As a phone or a recorder may give it: 8000 Hz, two channels.
+            QCOMPARE(QProcess::execute(QStringLiteral("sox"), {spoken, "-r", "8000", "-c", "2", path}), 0);
+        }
+        QProcess transcribe;
+        transcribe.start(QStringLiteral(QUILLET_EXERCISE_PROGRAM), {"transcribe", path, "--json"});
+        QVERIFY(transcribe.waitForFinished(60000));
+        QCOMPARE(transcribe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(transcribe.exitCode(), exitCode);
+        const QString out = QString::fromUtf8(transcribe.readAllStandardOutput() + transcribe.readAllStandardError());
+        QVERIFY2(out.contains(says), qPrintable(out));
     }
 
     void hostileRecordTextsStayText()

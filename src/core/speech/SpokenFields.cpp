@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <cmath>
 
 namespace {
 // The JSON key of a procedure's count: its word.
@@ -58,13 +59,18 @@ SpokenFields SpokenFields::fromJson(const QByteArray &json)
     const QJsonObject o = QJsonDocument::fromJson(json).object();
     SpokenFields f;
     f.procedure = o.value(QStringLiteral("procedure")).toString();
-    f.count = std::clamp(o.value(countKey(f.procedure)).toInt(), 0, 99);
+    // Numbers from the network: bounded before they are whole.
+    auto bounded = [&o](const QString &key, double low, double high, double none) {
+        const double v = o.value(key).toDouble(none);
+        return int(std::isfinite(v) ? std::clamp(v, low, high) : none);
+    };
+    f.count = bounded(countKey(f.procedure), 0, 99, 0);
     f.thisIs = o.value(QStringLiteral("this_is")).toBool();
     f.name = o.value(QStringLiteral("name")).toString().left(200);
     f.position = o.value(QStringLiteral("position")).toString().left(40);
     f.nature = o.value(QStringLiteral("nature")).toString().left(100);
     f.assistance = o.value(QStringLiteral("assistance")).toString().left(100);
-    f.persons = std::clamp(o.value(QStringLiteral("persons")).toInt(-1), -1, 9999);
+    f.persons = bounded(QStringLiteral("persons"), -1, 9999, -1);
     f.over = o.value(QStringLiteral("over")).toBool();
     return f;
 }

@@ -67,12 +67,17 @@ const char *const NameWords[] = {"marie",    "claire", "blue",   "dolphin", "nor
                                  "ocean",    "spirit", "silver", "wave",    "morning",  "lady",  "grace",   "wind",
                                  "atlantic", "rose",   "swift",  "arrow",   "golden",   "eagle", "quillet", "radio"};
 
-// Words that end a vessel's name.
-bool endsName(const QString &w)
+// A word a vessel's name or call sign is made of: its words, the
+// phonetic alphabet, or the kind of vessel before it.
+bool inName(const QString &w)
 {
-    static const QStringList stops{"position", "my",  "mayday", "call",     "mmsi",    "i",       "we",     "in",
-                                   "over",     "out", "pan",    "securite", "persons", "require", "number", "nature"};
-    return stops.contains(w);
+    for (const char *n : NameWords)
+        if (w == QLatin1String(n))
+            return true;
+    for (const char *l : Phonetic)
+        if (w == QLatin1String(l))
+            return true;
+    return false;
 }
 
 int digitOf(const QString &w)
@@ -283,15 +288,13 @@ SpokenFields fields(const QString &text, const QString &expected)
         f.procedure = QStringLiteral("routine"), f.count = 0;
     f.thisIs = thisIs >= 0;
     if (thisIs >= 0) {
-        QStringList name;
-        for (qsizetype at = thisIs + 2; at < words.size() && !endsName(words[at]); ++at)
-            name << words[at];
+        qsizetype at = thisIs + 2;
         // "motor vessel" is a kind, not the name.
-        while (name.size() > 1
-               && (name.first() == QLatin1String("motor") || name.first() == QLatin1String("sailing")
-                   || name.first() == QLatin1String("fishing") || name.first() == QLatin1String("vessel")
-                   || name.first() == QLatin1String("yacht")))
-            name.removeFirst();
+        while (at < words.size() && QStringList{"motor", "sailing", "fishing", "vessel", "yacht"}.contains(words[at]))
+            ++at;
+        QStringList name;
+        for (; at < words.size() && inName(words[at]); ++at)
+            name << words[at];
         f.name = onceOf(name);
     }
     if (const qsizetype at = find(words, QStringLiteral("position")); at >= 0)
