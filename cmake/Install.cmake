@@ -60,8 +60,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded as a plug-in, so the library scan does not see it: the session record's SQLite driver.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
-# The sound server the voice uses through Qt Multimedia, and Qt's own
-# translations (the standard buttons in the trainee's language).
+# The sound server the voice uses through Qt Multimedia, Qt's own
+# translations (the standard buttons in the trainee's language), and the
+# speech model the station recognises its own talk with (off without it).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, qt6-translations-l10n, pocketsphinx-en-us")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

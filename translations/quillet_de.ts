@@ -297,6 +297,26 @@
         <source>a distress alert or position report within %1 nm of the vessel&apos;s position</source>
         <translation>ein Notalarm oder eine Positionsmeldung innerhalb von %1 sm von der Position des Schiffes</translation>
     </message>
+    <message>
+        <source>What was said, recognised automatically (advice for the examiner, not a verdict)</source>
+        <translation>Was gesagt wurde, automatisch erkannt (ein Hinweis für den Prüfer, kein Urteil)</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Recognised</source>
+        <translation>Erkannt</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>
@@ -763,6 +783,10 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
         <source>the instructor moved %1 to %2, course %3°, speed %4 kn</source>
         <translation>der Ausbilder hat %1 nach %2 verschoben, Kurs %3°, Fahrt %4 kn</translation>
     </message>
+    <message>
+        <source>%1 on channel %2 said (recognised automatically): %3</source>
+        <translation>%1 sagte auf Kanal %2 (automatisch erkannt): %3</translation>
+    </message>
 </context>
 <context>
     <name>ClassroomSettings</name>
@@ -1033,6 +1057,22 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
         <source>The sea</source>
         <translation>Das Meer</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>recognised automatically: %1</source>
+        <translation>automatisch erkannt: %1</translation>
+    </message>
+    <message>
+        <source>no words</source>
+        <translation>keine Wörter</translation>
+    </message>
+    <message>
+        <source>Said (recognised automatically)</source>
+        <translation>Gesagt (automatisch erkannt)</translation>
+    </message>
 </context>
 <context>
     <name>DebriefPage</name>
@@ -1145,6 +1185,10 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
             <numerusform>%Ln Sprechphase</numerusform>
             <numerusform>%Ln Sprechphasen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1561,22 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
         <source>&quot;within_nm&quot; must be a distance in nautical miles, more than 0 and at most 1000</source>
         <translation>&quot;within_nm&quot; muss eine Entfernung in Seemeilen sein, mehr als 0 und höchstens 1000</translation>
     </message>
+    <message>
+        <source>&quot;says&quot; has &quot;%1&quot;; a talk says: %2</source>
+        <translation>&quot;says&quot; enthält &quot;%1&quot;; ein Spruch sagt: %2</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be &quot;from_alert&quot; (the trainee&apos;s distress alert)</source>
+        <translation>&quot;position&quot; muss &quot;from_alert&quot; sein (der Notalarm des Teilnehmers)</translation>
+    </message>
+    <message>
+        <source>&quot;within_minutes&quot; must be minutes of arc, from 0 to 600</source>
+        <translation>&quot;within_minutes&quot; muss Bogenminuten angeben, von 0 bis 600</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is for a task of kind &quot;voice&quot;</source>
+        <translation>&quot;%1&quot; gilt für eine Aufgabe der Art &quot;voice&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ExercisePage</name>
@@ -1737,6 +1797,34 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
     <message>
         <source>no distress alert or position report within %1 s</source>
         <translation>kein Notalarm und keine Positionsmeldung innerhalb von %1 s</translation>
+    </message>
+    <message>
+        <source>nothing was recognised of the talk on channel %1</source>
+        <translation>vom Spruch auf Kanal %1 wurde nichts erkannt</translation>
+    </message>
+    <message>
+        <source>nothing of a procedure</source>
+        <translation>nichts von einem Verfahren</translation>
+    </message>
+    <message>
+        <source>recognised: %1; not heard: %2</source>
+        <translation>erkannt: %1; nicht gehört: %2</translation>
+    </message>
+    <message>
+        <source>recognised: %1; no distress alert of %2 before it to compare the position with</source>
+        <translation>erkannt: %1; kein Notalarm von %2 davor, mit dem die Position zu vergleichen wäre</translation>
+    </message>
+    <message>
+        <source>recognised: %1; no position heard</source>
+        <translation>erkannt: %1; keine Position gehört</translation>
+    </message>
+    <message>
+        <source>recognised: %1; the position is %2′ from the alert&apos;s %3</source>
+        <translation>erkannt: %1; die Position liegt %2′ von der des Alarms, %3</translation>
+    </message>
+    <message>
+        <source>recognised: %1</source>
+        <translation>erkannt: %1</translation>
     </message>
 </context>
 <context>
@@ -2943,6 +3031,18 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
         <source>&amp;Position and plotter…</source>
         <translation>&amp;Position und Plotter…</translation>
     </message>
+    <message>
+        <source>Recognise my talk</source>
+        <translation>Mein Sprechen erkennen</translation>
+    </message>
+    <message>
+        <source>After each transmission the station writes down what you said, offline, for the instructor</source>
+        <translation>Nach jeder Aussendung schreibt die Station offline auf, was Sie gesagt haben, für den Ausbilder</translation>
+    </message>
+    <message>
+        <source>The speech model (pocketsphinx-en-us) is not installed</source>
+        <translation>Das Sprachmodell (pocketsphinx-en-us) ist nicht installiert</translation>
+    </message>
 </context>
 <context>
     <name>ShipListModel</name>
@@ -3024,6 +3124,56 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
     <message>
         <source>%1: calls go to %2</source>
         <translation>%1: Rufe gehen an %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechRecognizer</name>
+    <message>
+        <source>the speech model is not installed</source>
+        <translation>das Sprachmodell ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>the speech model&apos;s dictionary cannot be read</source>
+        <translation>das Wörterbuch des Sprachmodells kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the speech model did not load</source>
+        <translation>das Sprachmodell wurde nicht geladen</translation>
+    </message>
+    <message>
+        <source>recognition failed</source>
+        <translation>die Erkennung schlug fehl</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFields</name>
+    <message>
+        <source>this is</source>
+        <translation>this is</translation>
+    </message>
+    <message>
+        <source>name %1</source>
+        <translation>Name %1</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation>Position %1</translation>
+    </message>
+    <message>
+        <source>nature %1</source>
+        <translation>Art %1</translation>
+    </message>
+    <message>
+        <source>wants %1</source>
+        <translation>braucht %1</translation>
+    </message>
+    <message>
+        <source>persons %1</source>
+        <translation>Personen %1</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>over</translation>
     </message>
 </context>
 <context>
@@ -3197,106 +3347,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
         <translation>--speed muss eine Zahl von 0.1 bis 100 sein</translation>
     </message>
     <message>
-        <source>Usage:
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-                          [--centre TEXT] [--examiner NAME]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
-
-partner   a coast station that answers every call of a station on this PC
-          (--network: on the classroom network) by the procedure
-run       plays an exercise file: its stations, injects and expectations
-check     checks an exercise file; problems name their line and column
-report    the debrief of a session record: text, and HTML or CSV files; an
-          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
-          every talk spurt as a WAV file (--spurts)
-override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
-          record: R is met or missed for a task (ID: the task&apos;s id), fault
-          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
-          the points taken off); every report then shows it
-
-Options:
-  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
-  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
-  --network        the classroom network (broadcast) instead of this PC only
-  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
-  --room R         its room (default &quot;default&quot;)
-  --user U         the user name on the server
-  --password-file F  the password, on the first line of the file F
-  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
-  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
-                   (server, room, user, password, ca_file); the options above
-                   take precedence
-  --record SESSION write a session record (SQLite) to the file SESSION
-  --speed F        run the exercise F times faster (default 1)
-  --seed N         draw an exam&apos;s variants with this seed (the record keeps
-                   each run&apos;s seed, to give the same exam again)
-  --data-port N    the DSC data port (default 8090)
-  --base-port N    the voice base port (default 17000)
-  --immediate      answer at once, without the human delay (tests, benchmarks)
-  --html OUT       write the debrief as one HTML page
-  --csv OUT        write the debrief as CSV
-  --force          write over an existing --html or --csv file
-  --centre TEXT, --examiner NAME
-                   the exam centre and the examiner the scores and the PDF
-                   name (default: the exam file&apos;s [exam] centre and examiner)
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   the instructor&apos;s word (override)
-  --by NAME        who gives it (default: the login name)
-</source>
-        <translation>Aufruf:
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-                          [--centre TEXT] [--examiner NAME]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
-
-partner   eine Küstenfunkstelle, die jeden Anruf einer Station auf diesem PC
-          (--network: im Klassenraum-Netz) nach dem Verfahren beantwortet
-run       spielt eine Übungsdatei ab: ihre Stationen, Einspielungen und Erwartungen
-check     prüft eine Übungsdatei; Probleme nennen Zeile und Spalte
-report    die Nachbesprechung eines Sitzungsprotokolls: Text und HTML- oder
-          CSV-Dateien; die Punkte einer Prüfung je Teilnehmer als CSV (--scores)
-          und ein PDF zum Unterschreiben (--pdf); jede Sprechphase als WAV (--spurts)
-override  der Entscheid des Ausbilders über eine Aufgabe oder einen Fehler eines
-          Teilnehmers, im Protokoll festgehalten: R ist met oder missed für eine
-          Aufgabe (ID: ihre Kennung), fault für einen Fehler (ID: Art@Zeit, wie in
-          der Notiz der Punktedatei; N: die abgezogenen Punkte); jeder Bericht zeigt ihn
-
-Optionen:
-  --mmsi M         die MMSI des Partners (Vorgabe 002275300, die Form einer Küstenfunkstelle)
-  --position P     seine Position in ganzen Grad, etwa &quot;43N 007E&quot;
-  --network        das Klassenraum-Netz (Broadcast) statt nur dieses PCs
-  --server URL     stattdessen ein Klassenraum-Server: mqtt://host:port oder mqtts://host:port
-  --room R         sein Raum (Vorgabe &quot;default&quot;)
-  --user U         der Benutzername auf dem Server
-  --password-file F  das Passwort, in der ersten Zeile der Datei F
-  --ca-file F      mqtts: das vertrauenswürdige CA-Zertifikat (Vorgabe: die des Systems)
-  --classroom INI  die [classroom]-Schlüssel einer Einstellungsdatei wie quillet.ini
-                   (server, room, user, password, ca_file); die Optionen oben
-                   haben Vorrang
-  --record SESSION schreibt ein Sitzungsprotokoll (SQLite) in die Datei SESSION
-  --speed F        lässt die Übung F-mal schneller laufen (Vorgabe 1)
-  --seed N         zieht die Varianten einer Prüfung mit diesem Startwert (das
-                   Protokoll behält ihn, um dieselbe Prüfung erneut zu stellen)
-  --data-port N    der DSC-Datenport (Vorgabe 8090)
-  --base-port N    der Sprach-Basisport (Vorgabe 17000)
-  --immediate      antwortet sofort, ohne menschliche Verzögerung (Tests, Messungen)
-  --html OUT       schreibt die Nachbesprechung als eine HTML-Seite
-  --csv OUT        schreibt die Nachbesprechung als CSV
-  --force          überschreibt eine vorhandene --html- oder --csv-Datei
-  --centre TEXT, --examiner NAME
-                   das Prüfungszentrum und der Prüfer in den Punkten und im PDF
-                   (Vorgabe: centre und examiner aus [exam] der Prüfungsdatei)
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   der Entscheid des Ausbilders (override)
-  --by NAME        wer ihn gibt (Vorgabe: der Anmeldename)
-</translation>
-    </message>
-    <message>
         <source>exercise: %1 (%2, %3) on %4, speed %5. Ctrl+C ends.</source>
         <translation>Übung: %1 (%2, %3) auf %4, Tempo %5. Strg+C beendet.</translation>
     </message>
@@ -3351,6 +3401,149 @@ Optionen:
     <message>
         <source>result: %1 of %2 met</source>
         <translation>Ergebnis: %1 von %2 erfüllt</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+  quillet-exercise transcribe FILE.wav [--procedure mayday|panpan|securite|relay] [--json]
+
+partner   a coast station that answers every call of a station on this PC
+          (--network: on the classroom network) by the procedure
+run       plays an exercise file: its stations, injects and expectations
+check     checks an exercise file; problems name their line and column
+report    the debrief of a session record: text, and HTML or CSV files; an
+          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
+          every talk spurt as a WAV file (--spurts)
+override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
+          record: R is met or missed for a task (ID: the task&apos;s id), fault
+          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
+          the points taken off); every report then shows it
+transcribe  the words heard in a recording of a spoken procedure and the
+          parts found in them (the MAYDAY, the name, the position, ...),
+          recognised offline as the stations recognise their talk: advice,
+          not a verdict
+
+Options:
+  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
+  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
+  --network        the classroom network (broadcast) instead of this PC only
+  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
+  --room R         its room (default &quot;default&quot;)
+  --user U         the user name on the server
+  --password-file F  the password, on the first line of the file F
+  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
+  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
+                   (server, room, user, password, ca_file); the options above
+                   take precedence
+  --record SESSION write a session record (SQLite) to the file SESSION
+  --speed F        run the exercise F times faster (default 1)
+  --seed N         draw an exam&apos;s variants with this seed (the record keeps
+                   each run&apos;s seed, to give the same exam again)
+  --data-port N    the DSC data port (default 8090)
+  --base-port N    the voice base port (default 17000)
+  --immediate      answer at once, without the human delay (tests, benchmarks)
+  --html OUT       write the debrief as one HTML page
+  --csv OUT        write the debrief as CSV
+  --force          write over an existing --html or --csv file
+  --centre TEXT, --examiner NAME
+                   the exam centre and the examiner the scores and the PDF
+                   name (default: the exam file&apos;s [exam] centre and examiner)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   the instructor&apos;s word (override)
+  --by NAME        who gives it (default: the login name)
+  --procedure P    transcribe: the procedure the recording should be
+                   (mayday, panpan, securite, relay); its word is counted
+  --json           transcribe: {&quot;words&quot;: ..., &quot;fields&quot;: {...}} on one line
+</source>
+        <translation>Aufruf:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+  quillet-exercise transcribe FILE.wav [--procedure mayday|panpan|securite|relay] [--json]
+
+partner   eine Küstenfunkstelle, die jeden Anruf einer Station auf diesem PC
+          (--network: im Klassenraum-Netz) nach dem Verfahren beantwortet
+run       spielt eine Übungsdatei ab: ihre Stationen, Einspielungen und Erwartungen
+check     prüft eine Übungsdatei; Probleme nennen Zeile und Spalte
+report    die Nachbesprechung eines Sitzungsprotokolls: Text und HTML- oder
+          CSV-Dateien; die Punkte einer Prüfung je Teilnehmer als CSV (--scores)
+          und ein PDF zum Unterschreiben (--pdf); jede Sprechphase als WAV (--spurts)
+override  der Entscheid des Ausbilders über eine Aufgabe oder einen Fehler eines
+          Teilnehmers, im Protokoll festgehalten: R ist met oder missed für eine
+          Aufgabe (ID: ihre Kennung), fault für einen Fehler (ID: Art@Zeit, wie in
+          der Notiz der Punktedatei; N: die abgezogenen Punkte); jeder Bericht zeigt ihn
+transcribe  die in einer Aufnahme eines gesprochenen Verfahrens gehörten Wörter und
+          die darin gefundenen Teile (MAYDAY, Name, Position, ...), offline erkannt
+          wie die Stationen ihr Sprechen erkennen: ein Hinweis, kein Urteil
+
+Optionen:
+  --mmsi M         die MMSI des Partners (Vorgabe 002275300, die Form einer Küstenfunkstelle)
+  --position P     seine Position in ganzen Grad, etwa &quot;43N 007E&quot;
+  --network        das Klassenraum-Netz (Broadcast) statt nur dieses PCs
+  --server URL     stattdessen ein Klassenraum-Server: mqtt://host:port oder mqtts://host:port
+  --room R         sein Raum (Vorgabe &quot;default&quot;)
+  --user U         der Benutzername auf dem Server
+  --password-file F  das Passwort, in der ersten Zeile der Datei F
+  --ca-file F      mqtts: das vertrauenswürdige CA-Zertifikat (Vorgabe: die des Systems)
+  --classroom INI  die [classroom]-Schlüssel einer Einstellungsdatei wie quillet.ini
+                   (server, room, user, password, ca_file); die Optionen oben
+                   haben Vorrang
+  --record SESSION schreibt ein Sitzungsprotokoll (SQLite) in die Datei SESSION
+  --speed F        lässt die Übung F-mal schneller laufen (Vorgabe 1)
+  --seed N         zieht die Varianten einer Prüfung mit diesem Startwert (das
+                   Protokoll behält ihn, um dieselbe Prüfung erneut zu stellen)
+  --data-port N    der DSC-Datenport (Vorgabe 8090)
+  --base-port N    der Sprach-Basisport (Vorgabe 17000)
+  --immediate      antwortet sofort, ohne menschliche Verzögerung (Tests, Messungen)
+  --html OUT       schreibt die Nachbesprechung als eine HTML-Seite
+  --csv OUT        schreibt die Nachbesprechung als CSV
+  --force          überschreibt eine vorhandene --html- oder --csv-Datei
+  --centre TEXT, --examiner NAME
+                   das Prüfungszentrum und der Prüfer in den Punkten und im PDF
+                   (Vorgabe: centre und examiner aus [exam] der Prüfungsdatei)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   der Entscheid des Ausbilders (override)
+  --by NAME        wer ihn gibt (Vorgabe: der Anmeldename)
+  --procedure P    transcribe: das Verfahren, das die Aufnahme sein soll
+                   (mayday, panpan, securite, relay); sein Wort wird gezählt
+  --json           transcribe: {&quot;words&quot;: ..., &quot;fields&quot;: {...}} in einer Zeile
+</translation>
+    </message>
+    <message>
+        <source>transcribe takes one sound file</source>
+        <translation>transcribe nimmt eine Tondatei</translation>
+    </message>
+    <message>
+        <source>--procedure must be mayday, panpan, securite or relay</source>
+        <translation>--procedure muss mayday, panpan, securite oder relay sein</translation>
+    </message>
+    <message>
+        <source>words: %1</source>
+        <translation>Wörter: %1</translation>
+    </message>
+    <message>
+        <source>(none heard)</source>
+        <translation>(keine gehört)</translation>
+    </message>
+    <message>
+        <source>found: %1</source>
+        <translation>gefunden: %1</translation>
+    </message>
+    <message>
+        <source>(nothing of a procedure)</source>
+        <translation>(nichts von einem Verfahren)</translation>
+    </message>
+    <message>
+        <source>Recognised automatically: advice for the instructor, not a verdict.</source>
+        <translation>Automatisch erkannt: ein Hinweis für den Ausbilder, kein Urteil.</translation>
     </message>
 </context>
 <context>
@@ -3543,6 +3736,25 @@ Optionen:
     <message>
         <source>the sea&apos;s port %1: %2</source>
         <translation>Port der See %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>speech_audio</name>
+    <message>
+        <source>%1 is not a sound file that can be read: %2</source>
+        <translation>%1 ist keine lesbare Tondatei: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no sound</source>
+        <translation>%1 enthält keinen Ton</translation>
+    </message>
+    <message>
+        <source>%1 has a sample rate of %2 Hz, which is no speech</source>
+        <translation>%1 hat eine Abtastrate von %2 Hz, das ist keine Sprache</translation>
+    </message>
+    <message>
+        <source>%1 is %2 minutes long; at most %3 minutes are recognised at once</source>
+        <translation>%1 ist %2 Minuten lang; höchstens %3 Minuten werden auf einmal erkannt</translation>
     </message>
 </context>
 </TS>

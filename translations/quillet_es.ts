@@ -297,6 +297,26 @@
         <source>a distress alert or position report within %1 nm of the vessel&apos;s position</source>
         <translation>una alerta de socorro o un informe de posición a menos de %1 mn de la posición del barco</translation>
     </message>
+    <message>
+        <source>What was said, recognised automatically (advice for the examiner, not a verdict)</source>
+        <translation>Lo que se dijo, reconocido automáticamente (un consejo para el examinador, no un veredicto)</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Recognised</source>
+        <translation>Reconocido</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>
@@ -763,6 +783,10 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
         <source>the instructor moved %1 to %2, course %3°, speed %4 kn</source>
         <translation>el instructor movió %1 a %2, rumbo %3°, velocidad %4 nudos</translation>
     </message>
+    <message>
+        <source>%1 on channel %2 said (recognised automatically): %3</source>
+        <translation>%1 dijo en el canal %2 (reconocido automáticamente): %3</translation>
+    </message>
 </context>
 <context>
     <name>ClassroomSettings</name>
@@ -1033,6 +1057,22 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
         <source>The sea</source>
         <translation>El mar</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>recognised automatically: %1</source>
+        <translation>reconocido automáticamente: %1</translation>
+    </message>
+    <message>
+        <source>no words</source>
+        <translation>ninguna palabra</translation>
+    </message>
+    <message>
+        <source>Said (recognised automatically)</source>
+        <translation>Dicho (reconocido automáticamente)</translation>
+    </message>
 </context>
 <context>
     <name>DebriefPage</name>
@@ -1145,6 +1185,10 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
             <numerusform>%Ln intervención de voz</numerusform>
             <numerusform>%Ln intervenciones de voz</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1561,22 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
         <source>&quot;within_nm&quot; must be a distance in nautical miles, more than 0 and at most 1000</source>
         <translation>&quot;within_nm&quot; debe ser una distancia en millas náuticas, más de 0 y como mucho 1000</translation>
     </message>
+    <message>
+        <source>&quot;says&quot; has &quot;%1&quot;; a talk says: %2</source>
+        <translation>&quot;says&quot; tiene &quot;%1&quot;; una transmisión dice: %2</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be &quot;from_alert&quot; (the trainee&apos;s distress alert)</source>
+        <translation>&quot;position&quot; debe ser &quot;from_alert&quot; (la alerta de socorro del alumno)</translation>
+    </message>
+    <message>
+        <source>&quot;within_minutes&quot; must be minutes of arc, from 0 to 600</source>
+        <translation>&quot;within_minutes&quot; debe ser minutos de arco, de 0 a 600</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is for a task of kind &quot;voice&quot;</source>
+        <translation>&quot;%1&quot; es para una tarea de tipo &quot;voice&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ExercisePage</name>
@@ -1737,6 +1797,34 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
     <message>
         <source>no distress alert or position report within %1 s</source>
         <translation>ninguna alerta de socorro ni informe de posición en %1 s</translation>
+    </message>
+    <message>
+        <source>nothing was recognised of the talk on channel %1</source>
+        <translation>no se reconoció nada de la transmisión en el canal %1</translation>
+    </message>
+    <message>
+        <source>nothing of a procedure</source>
+        <translation>nada de un procedimiento</translation>
+    </message>
+    <message>
+        <source>recognised: %1; not heard: %2</source>
+        <translation>reconocido: %1; no oído: %2</translation>
+    </message>
+    <message>
+        <source>recognised: %1; no distress alert of %2 before it to compare the position with</source>
+        <translation>reconocido: %1; ninguna alerta de socorro de %2 antes con la que comparar la posición</translation>
+    </message>
+    <message>
+        <source>recognised: %1; no position heard</source>
+        <translation>reconocido: %1; no se oyó ninguna posición</translation>
+    </message>
+    <message>
+        <source>recognised: %1; the position is %2′ from the alert&apos;s %3</source>
+        <translation>reconocido: %1; la posición está a %2′ de la de la alerta, %3</translation>
+    </message>
+    <message>
+        <source>recognised: %1</source>
+        <translation>reconocido: %1</translation>
     </message>
 </context>
 <context>
@@ -2943,6 +3031,18 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
         <source>&amp;Position and plotter…</source>
         <translation>&amp;Posición y plóter…</translation>
     </message>
+    <message>
+        <source>Recognise my talk</source>
+        <translation>Reconocer lo que hablo</translation>
+    </message>
+    <message>
+        <source>After each transmission the station writes down what you said, offline, for the instructor</source>
+        <translation>Tras cada transmisión la estación escribe, sin red, lo que usted dijo, para el instructor</translation>
+    </message>
+    <message>
+        <source>The speech model (pocketsphinx-en-us) is not installed</source>
+        <translation>El modelo de voz (pocketsphinx-en-us) no está instalado</translation>
+    </message>
 </context>
 <context>
     <name>ShipListModel</name>
@@ -3024,6 +3124,56 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
     <message>
         <source>%1: calls go to %2</source>
         <translation>%1: las llamadas van a %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechRecognizer</name>
+    <message>
+        <source>the speech model is not installed</source>
+        <translation>el modelo de voz no está instalado</translation>
+    </message>
+    <message>
+        <source>the speech model&apos;s dictionary cannot be read</source>
+        <translation>no se puede leer el diccionario del modelo de voz</translation>
+    </message>
+    <message>
+        <source>the speech model did not load</source>
+        <translation>el modelo de voz no se cargó</translation>
+    </message>
+    <message>
+        <source>recognition failed</source>
+        <translation>el reconocimiento falló</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFields</name>
+    <message>
+        <source>this is</source>
+        <translation>this is</translation>
+    </message>
+    <message>
+        <source>name %1</source>
+        <translation>nombre %1</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation>posición %1</translation>
+    </message>
+    <message>
+        <source>nature %1</source>
+        <translation>naturaleza %1</translation>
+    </message>
+    <message>
+        <source>wants %1</source>
+        <translation>pide %1</translation>
+    </message>
+    <message>
+        <source>persons %1</source>
+        <translation>personas %1</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>over</translation>
     </message>
 </context>
 <context>
@@ -3197,106 +3347,6 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
         <translation>--speed debe ser un número de 0.1 a 100</translation>
     </message>
     <message>
-        <source>Usage:
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-                          [--centre TEXT] [--examiner NAME]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
-
-partner   a coast station that answers every call of a station on this PC
-          (--network: on the classroom network) by the procedure
-run       plays an exercise file: its stations, injects and expectations
-check     checks an exercise file; problems name their line and column
-report    the debrief of a session record: text, and HTML or CSV files; an
-          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
-          every talk spurt as a WAV file (--spurts)
-override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
-          record: R is met or missed for a task (ID: the task&apos;s id), fault
-          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
-          the points taken off); every report then shows it
-
-Options:
-  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
-  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
-  --network        the classroom network (broadcast) instead of this PC only
-  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
-  --room R         its room (default &quot;default&quot;)
-  --user U         the user name on the server
-  --password-file F  the password, on the first line of the file F
-  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
-  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
-                   (server, room, user, password, ca_file); the options above
-                   take precedence
-  --record SESSION write a session record (SQLite) to the file SESSION
-  --speed F        run the exercise F times faster (default 1)
-  --seed N         draw an exam&apos;s variants with this seed (the record keeps
-                   each run&apos;s seed, to give the same exam again)
-  --data-port N    the DSC data port (default 8090)
-  --base-port N    the voice base port (default 17000)
-  --immediate      answer at once, without the human delay (tests, benchmarks)
-  --html OUT       write the debrief as one HTML page
-  --csv OUT        write the debrief as CSV
-  --force          write over an existing --html or --csv file
-  --centre TEXT, --examiner NAME
-                   the exam centre and the examiner the scores and the PDF
-                   name (default: the exam file&apos;s [exam] centre and examiner)
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   the instructor&apos;s word (override)
-  --by NAME        who gives it (default: the login name)
-</source>
-        <translation>Uso:
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-                          [--centre TEXT] [--examiner NAME]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
-
-partner   una estación costera que responde según el procedimiento a cada
-          llamada de una estación en este PC (--network: en la red del aula)
-run       ejecuta un archivo de ejercicio: sus estaciones, eventos y objetivos
-check     comprueba un archivo de ejercicio; los problemas indican línea y columna
-report    el análisis de un registro de sesión: texto, y archivos HTML o CSV;
-          las puntuaciones de un examen por alumno en CSV (--scores) y un PDF
-          para firmar (--pdf); cada intervención de voz como archivo WAV (--spurts)
-override  el criterio del instructor sobre una tarea o falta de un alumno,
-          guardado en el registro: R es met o missed para una tarea (ID: el id
-          de la tarea), fault para una falta (ID: tipo@hora, como en la nota del
-          archivo de puntuaciones; N: los puntos restados); cada informe lo muestra
-
-Opciones:
-  --mmsi M         el MMSI del compañero (por defecto 002275300, forma de estación costera)
-  --position P     su posición en grados enteros, como &quot;43N 007E&quot;
-  --network        la red del aula (difusión) en lugar de solo este PC
-  --server URL     en su lugar, un servidor del aula: mqtt://host:port o mqtts://host:port
-  --room R         su aula (por defecto &quot;default&quot;)
-  --user U         el nombre de usuario en el servidor
-  --password-file F  la contraseña, en la primera línea del archivo F
-  --ca-file F      mqtts: el certificado de CA de confianza (por defecto: los del sistema)
-  --classroom INI  las claves [classroom] de un archivo de ajustes como quillet.ini
-                   (server, room, user, password, ca_file); las opciones anteriores
-                   tienen prioridad
-  --record SESSION escribe un registro de sesión (SQLite) en el archivo SESSION
-  --speed F        ejecuta el ejercicio F veces más rápido (por defecto 1)
-  --seed N         sortea las variantes de un examen con esta semilla (el registro
-                   guarda la semilla de cada ejecución, para repetir el mismo examen)
-  --data-port N    el puerto de datos DSC (por defecto 8090)
-  --base-port N    el puerto base de voz (por defecto 17000)
-  --immediate      responde en el acto, sin el retardo humano (pruebas, mediciones)
-  --html OUT       escribe el análisis como una página HTML
-  --csv OUT        escribe el análisis en CSV
-  --force          sobrescribe un archivo --html o --csv existente
-  --centre TEXT, --examiner NAME
-                   el centro de examen y el examinador que nombran las puntuaciones y el PDF
-                   (por omisión: centre y examiner de [exam] en el archivo del examen)
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   el criterio del instructor (override)
-  --by NAME        quién lo da (por omisión: el nombre de usuario)
-</translation>
-    </message>
-    <message>
         <source>exercise: %1 (%2, %3) on %4, speed %5. Ctrl+C ends.</source>
         <translation>ejercicio: %1 (%2, %3) en %4, velocidad %5. Ctrl+C termina.</translation>
     </message>
@@ -3351,6 +3401,149 @@ Opciones:
     <message>
         <source>result: %1 of %2 met</source>
         <translation>resultado: %1 de %2 cumplidos</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+  quillet-exercise transcribe FILE.wav [--procedure mayday|panpan|securite|relay] [--json]
+
+partner   a coast station that answers every call of a station on this PC
+          (--network: on the classroom network) by the procedure
+run       plays an exercise file: its stations, injects and expectations
+check     checks an exercise file; problems name their line and column
+report    the debrief of a session record: text, and HTML or CSV files; an
+          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
+          every talk spurt as a WAV file (--spurts)
+override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
+          record: R is met or missed for a task (ID: the task&apos;s id), fault
+          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
+          the points taken off); every report then shows it
+transcribe  the words heard in a recording of a spoken procedure and the
+          parts found in them (the MAYDAY, the name, the position, ...),
+          recognised offline as the stations recognise their talk: advice,
+          not a verdict
+
+Options:
+  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
+  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
+  --network        the classroom network (broadcast) instead of this PC only
+  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
+  --room R         its room (default &quot;default&quot;)
+  --user U         the user name on the server
+  --password-file F  the password, on the first line of the file F
+  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
+  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
+                   (server, room, user, password, ca_file); the options above
+                   take precedence
+  --record SESSION write a session record (SQLite) to the file SESSION
+  --speed F        run the exercise F times faster (default 1)
+  --seed N         draw an exam&apos;s variants with this seed (the record keeps
+                   each run&apos;s seed, to give the same exam again)
+  --data-port N    the DSC data port (default 8090)
+  --base-port N    the voice base port (default 17000)
+  --immediate      answer at once, without the human delay (tests, benchmarks)
+  --html OUT       write the debrief as one HTML page
+  --csv OUT        write the debrief as CSV
+  --force          write over an existing --html or --csv file
+  --centre TEXT, --examiner NAME
+                   the exam centre and the examiner the scores and the PDF
+                   name (default: the exam file&apos;s [exam] centre and examiner)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   the instructor&apos;s word (override)
+  --by NAME        who gives it (default: the login name)
+  --procedure P    transcribe: the procedure the recording should be
+                   (mayday, panpan, securite, relay); its word is counted
+  --json           transcribe: {&quot;words&quot;: ..., &quot;fields&quot;: {...}} on one line
+</source>
+        <translation>Uso:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+  quillet-exercise transcribe FILE.wav [--procedure mayday|panpan|securite|relay] [--json]
+
+partner   una estación costera que responde según el procedimiento a cada
+          llamada de una estación en este PC (--network: en la red del aula)
+run       ejecuta un archivo de ejercicio: sus estaciones, eventos y objetivos
+check     comprueba un archivo de ejercicio; los problemas indican línea y columna
+report    el análisis de un registro de sesión: texto, y archivos HTML o CSV;
+          las puntuaciones de un examen por alumno en CSV (--scores) y un PDF
+          para firmar (--pdf); cada intervención de voz como archivo WAV (--spurts)
+override  el criterio del instructor sobre una tarea o falta de un alumno,
+          guardado en el registro: R es met o missed para una tarea (ID: el id
+          de la tarea), fault para una falta (ID: tipo@hora, como en la nota del
+          archivo de puntuaciones; N: los puntos restados); cada informe lo muestra
+transcribe  las palabras oídas en una grabación de un procedimiento hablado y las
+          partes halladas en ellas (el MAYDAY, el nombre, la posición, ...),
+          reconocidas sin red como las estaciones reconocen lo que hablan: un consejo, no un veredicto
+
+Opciones:
+  --mmsi M         el MMSI del compañero (por defecto 002275300, forma de estación costera)
+  --position P     su posición en grados enteros, como &quot;43N 007E&quot;
+  --network        la red del aula (difusión) en lugar de solo este PC
+  --server URL     en su lugar, un servidor del aula: mqtt://host:port o mqtts://host:port
+  --room R         su aula (por defecto &quot;default&quot;)
+  --user U         el nombre de usuario en el servidor
+  --password-file F  la contraseña, en la primera línea del archivo F
+  --ca-file F      mqtts: el certificado de CA de confianza (por defecto: los del sistema)
+  --classroom INI  las claves [classroom] de un archivo de ajustes como quillet.ini
+                   (server, room, user, password, ca_file); las opciones anteriores
+                   tienen prioridad
+  --record SESSION escribe un registro de sesión (SQLite) en el archivo SESSION
+  --speed F        ejecuta el ejercicio F veces más rápido (por defecto 1)
+  --seed N         sortea las variantes de un examen con esta semilla (el registro
+                   guarda la semilla de cada ejecución, para repetir el mismo examen)
+  --data-port N    el puerto de datos DSC (por defecto 8090)
+  --base-port N    el puerto base de voz (por defecto 17000)
+  --immediate      responde en el acto, sin el retardo humano (pruebas, mediciones)
+  --html OUT       escribe el análisis como una página HTML
+  --csv OUT        escribe el análisis en CSV
+  --force          sobrescribe un archivo --html o --csv existente
+  --centre TEXT, --examiner NAME
+                   el centro de examen y el examinador que nombran las puntuaciones y el PDF
+                   (por omisión: centre y examiner de [exam] en el archivo del examen)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   el criterio del instructor (override)
+  --by NAME        quién lo da (por omisión: el nombre de usuario)
+  --procedure P    transcribe: el procedimiento que debe ser la grabación
+                   (mayday, panpan, securite, relay); se cuenta su palabra
+  --json           transcribe: {&quot;words&quot;: ..., &quot;fields&quot;: {...}} en una línea
+</translation>
+    </message>
+    <message>
+        <source>transcribe takes one sound file</source>
+        <translation>transcribe toma un archivo de sonido</translation>
+    </message>
+    <message>
+        <source>--procedure must be mayday, panpan, securite or relay</source>
+        <translation>--procedure debe ser mayday, panpan, securite o relay</translation>
+    </message>
+    <message>
+        <source>words: %1</source>
+        <translation>palabras: %1</translation>
+    </message>
+    <message>
+        <source>(none heard)</source>
+        <translation>(ninguna oída)</translation>
+    </message>
+    <message>
+        <source>found: %1</source>
+        <translation>hallado: %1</translation>
+    </message>
+    <message>
+        <source>(nothing of a procedure)</source>
+        <translation>(nada de un procedimiento)</translation>
+    </message>
+    <message>
+        <source>Recognised automatically: advice for the instructor, not a verdict.</source>
+        <translation>Reconocido automáticamente: un consejo para el instructor, no un veredicto.</translation>
     </message>
 </context>
 <context>
@@ -3543,6 +3736,25 @@ Opciones:
     <message>
         <source>the sea&apos;s port %1: %2</source>
         <translation>puerto del mar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>speech_audio</name>
+    <message>
+        <source>%1 is not a sound file that can be read: %2</source>
+        <translation>%1 no es un archivo de sonido legible: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no sound</source>
+        <translation>%1 no contiene sonido</translation>
+    </message>
+    <message>
+        <source>%1 has a sample rate of %2 Hz, which is no speech</source>
+        <translation>%1 tiene una frecuencia de muestreo de %2 Hz, que no es habla</translation>
+    </message>
+    <message>
+        <source>%1 is %2 minutes long; at most %3 minutes are recognised at once</source>
+        <translation>%1 dura %2 minutos; se reconocen como mucho %3 minutos de una vez</translation>
     </message>
 </context>
 </TS>

@@ -297,6 +297,26 @@
         <source>a distress alert or position report within %1 nm of the vessel&apos;s position</source>
         <translation>une alerte de détresse ou un compte rendu de position à moins de %1 nq de la position du navire</translation>
     </message>
+    <message>
+        <source>What was said, recognised automatically (advice for the examiner, not a verdict)</source>
+        <translation>Ce qui a été dit, reconnu automatiquement (un conseil pour l&apos;examinateur, pas un verdict)</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Recognised</source>
+        <translation>Reconnu</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>
@@ -763,6 +783,10 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
         <source>the instructor moved %1 to %2, course %3°, speed %4 kn</source>
         <translation>l&apos;instructeur a déplacé %1 à %2, route %3°, vitesse %4 nœuds</translation>
     </message>
+    <message>
+        <source>%1 on channel %2 said (recognised automatically): %3</source>
+        <translation>%1 a dit sur le canal %2 (reconnu automatiquement) : %3</translation>
+    </message>
 </context>
 <context>
     <name>ClassroomSettings</name>
@@ -1033,6 +1057,22 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
         <source>The sea</source>
         <translation>La mer</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>recognised automatically: %1</source>
+        <translation>reconnu automatiquement : %1</translation>
+    </message>
+    <message>
+        <source>no words</source>
+        <translation>aucun mot</translation>
+    </message>
+    <message>
+        <source>Said (recognised automatically)</source>
+        <translation>Dit (reconnu automatiquement)</translation>
+    </message>
 </context>
 <context>
     <name>DebriefPage</name>
@@ -1145,6 +1185,10 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
             <numerusform>%Ln prise de parole</numerusform>
             <numerusform>%Ln prises de parole</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1561,22 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
         <source>&quot;within_nm&quot; must be a distance in nautical miles, more than 0 and at most 1000</source>
         <translation>&quot;within_nm&quot; doit être une distance en milles nautiques, plus de 0 et au plus 1000</translation>
     </message>
+    <message>
+        <source>&quot;says&quot; has &quot;%1&quot;; a talk says: %2</source>
+        <translation>&quot;says&quot; contient &quot;%1&quot; ; une émission dit : %2</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be &quot;from_alert&quot; (the trainee&apos;s distress alert)</source>
+        <translation>&quot;position&quot; doit être &quot;from_alert&quot; (l&apos;alerte de détresse du stagiaire)</translation>
+    </message>
+    <message>
+        <source>&quot;within_minutes&quot; must be minutes of arc, from 0 to 600</source>
+        <translation>&quot;within_minutes&quot; doit être en minutes d&apos;arc, de 0 à 600</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is for a task of kind &quot;voice&quot;</source>
+        <translation>&quot;%1&quot; est pour une tâche de type &quot;voice&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ExercisePage</name>
@@ -1737,6 +1797,34 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
     <message>
         <source>no distress alert or position report within %1 s</source>
         <translation>aucune alerte de détresse ni compte rendu de position en %1 s</translation>
+    </message>
+    <message>
+        <source>nothing was recognised of the talk on channel %1</source>
+        <translation>rien n&apos;a été reconnu de l&apos;émission sur le canal %1</translation>
+    </message>
+    <message>
+        <source>nothing of a procedure</source>
+        <translation>rien d&apos;une procédure</translation>
+    </message>
+    <message>
+        <source>recognised: %1; not heard: %2</source>
+        <translation>reconnu : %1 ; non entendu : %2</translation>
+    </message>
+    <message>
+        <source>recognised: %1; no distress alert of %2 before it to compare the position with</source>
+        <translation>reconnu : %1 ; aucune alerte de détresse de %2 avant pour comparer la position</translation>
+    </message>
+    <message>
+        <source>recognised: %1; no position heard</source>
+        <translation>reconnu : %1 ; aucune position entendue</translation>
+    </message>
+    <message>
+        <source>recognised: %1; the position is %2′ from the alert&apos;s %3</source>
+        <translation>reconnu : %1 ; la position est à %2′ de celle de l&apos;alerte, %3</translation>
+    </message>
+    <message>
+        <source>recognised: %1</source>
+        <translation>reconnu : %1</translation>
     </message>
 </context>
 <context>
@@ -2943,6 +3031,18 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
         <source>&amp;Position and plotter…</source>
         <translation>&amp;Position et traceur…</translation>
     </message>
+    <message>
+        <source>Recognise my talk</source>
+        <translation>Reconnaître ce que je dis</translation>
+    </message>
+    <message>
+        <source>After each transmission the station writes down what you said, offline, for the instructor</source>
+        <translation>Après chaque émission la station écrit, hors ligne, ce que vous avez dit, pour l&apos;instructeur</translation>
+    </message>
+    <message>
+        <source>The speech model (pocketsphinx-en-us) is not installed</source>
+        <translation>Le modèle vocal (pocketsphinx-en-us) n&apos;est pas installé</translation>
+    </message>
 </context>
 <context>
     <name>ShipListModel</name>
@@ -3024,6 +3124,56 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
     <message>
         <source>%1: calls go to %2</source>
         <translation>%1 : les appels vont à %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechRecognizer</name>
+    <message>
+        <source>the speech model is not installed</source>
+        <translation>le modèle vocal n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>the speech model&apos;s dictionary cannot be read</source>
+        <translation>le dictionnaire du modèle vocal ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the speech model did not load</source>
+        <translation>le modèle vocal ne s&apos;est pas chargé</translation>
+    </message>
+    <message>
+        <source>recognition failed</source>
+        <translation>la reconnaissance a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFields</name>
+    <message>
+        <source>this is</source>
+        <translation>this is</translation>
+    </message>
+    <message>
+        <source>name %1</source>
+        <translation>nom %1</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation>position %1</translation>
+    </message>
+    <message>
+        <source>nature %1</source>
+        <translation>nature %1</translation>
+    </message>
+    <message>
+        <source>wants %1</source>
+        <translation>demande %1</translation>
+    </message>
+    <message>
+        <source>persons %1</source>
+        <translation>personnes %1</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>over</translation>
     </message>
 </context>
 <context>
@@ -3197,106 +3347,6 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
         <translation>--speed doit être un nombre de 0.1 à 100</translation>
     </message>
     <message>
-        <source>Usage:
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-                          [--centre TEXT] [--examiner NAME]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
-
-partner   a coast station that answers every call of a station on this PC
-          (--network: on the classroom network) by the procedure
-run       plays an exercise file: its stations, injects and expectations
-check     checks an exercise file; problems name their line and column
-report    the debrief of a session record: text, and HTML or CSV files; an
-          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
-          every talk spurt as a WAV file (--spurts)
-override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
-          record: R is met or missed for a task (ID: the task&apos;s id), fault
-          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
-          the points taken off); every report then shows it
-
-Options:
-  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
-  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
-  --network        the classroom network (broadcast) instead of this PC only
-  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
-  --room R         its room (default &quot;default&quot;)
-  --user U         the user name on the server
-  --password-file F  the password, on the first line of the file F
-  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
-  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
-                   (server, room, user, password, ca_file); the options above
-                   take precedence
-  --record SESSION write a session record (SQLite) to the file SESSION
-  --speed F        run the exercise F times faster (default 1)
-  --seed N         draw an exam&apos;s variants with this seed (the record keeps
-                   each run&apos;s seed, to give the same exam again)
-  --data-port N    the DSC data port (default 8090)
-  --base-port N    the voice base port (default 17000)
-  --immediate      answer at once, without the human delay (tests, benchmarks)
-  --html OUT       write the debrief as one HTML page
-  --csv OUT        write the debrief as CSV
-  --force          write over an existing --html or --csv file
-  --centre TEXT, --examiner NAME
-                   the exam centre and the examiner the scores and the PDF
-                   name (default: the exam file&apos;s [exam] centre and examiner)
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   the instructor&apos;s word (override)
-  --by NAME        who gives it (default: the login name)
-</source>
-        <translation>Utilisation :
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-                          [--centre TEXT] [--examiner NAME]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
-
-partner   une station côtière qui répond selon la procédure à chaque appel
-          d&apos;une station sur ce PC (--network : sur le réseau de la classe)
-run       joue un fichier d&apos;exercice : ses stations, événements et objectifs
-check     vérifie un fichier d&apos;exercice ; les problèmes indiquent ligne et colonne
-report    le débriefing d&apos;un enregistrement de séance : texte, et fichiers HTML
-          ou CSV ; les scores d&apos;un examen par stagiaire en CSV (--scores) et un
-          PDF à signer (--pdf) ; chaque prise de parole en fichier WAV (--spurts)
-override  l&apos;avis de l&apos;instructeur sur une tâche ou une faute d&apos;un stagiaire,
-          gardé dans l&apos;enregistrement : R vaut met ou missed pour une tâche (ID :
-          son id), fault pour une faute (ID : type@heure, comme dans la note du
-          fichier des scores ; N : les points retirés) ; chaque rapport l&apos;affiche
-
-Options :
-  --mmsi M         le MMSI du partenaire (par défaut 002275300, forme d&apos;une station côtière)
-  --position P     sa position en degrés entiers, comme &quot;43N 007E&quot;
-  --network        le réseau de la classe (diffusion) au lieu de ce seul PC
-  --server URL     plutôt un serveur de la classe : mqtt://host:port ou mqtts://host:port
-  --room R         sa salle (par défaut &quot;default&quot;)
-  --user U         le nom d&apos;utilisateur sur le serveur
-  --password-file F  le mot de passe, sur la première ligne du fichier F
-  --ca-file F      mqtts : le certificat d&apos;AC de confiance (par défaut : ceux du système)
-  --classroom INI  les clés [classroom] d&apos;un fichier de réglages comme quillet.ini
-                   (server, room, user, password, ca_file) ; les options ci-dessus
-                   l&apos;emportent
-  --record SESSION écrit un enregistrement de séance (SQLite) dans le fichier SESSION
-  --speed F        joue l&apos;exercice F fois plus vite (par défaut 1)
-  --seed N         tire les variantes d&apos;un examen avec cette graine (l&apos;enregistrement
-                   garde la graine de chaque séance, pour redonner le même examen)
-  --data-port N    le port de données DSC (par défaut 8090)
-  --base-port N    le port de base de la voix (par défaut 17000)
-  --immediate      répond aussitôt, sans le délai humain (tests, mesures)
-  --html OUT       écrit le débriefing en une page HTML
-  --csv OUT        écrit le débriefing en CSV
-  --force          écrase un fichier --html ou --csv existant
-  --centre TEXT, --examiner NAME
-                   le centre d&apos;examen et l&apos;examinateur nommés par les scores et le PDF
-                   (par défaut : centre et examiner de [exam] du fichier d&apos;examen)
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   l&apos;avis de l&apos;instructeur (override)
-  --by NAME        qui le donne (par défaut : le nom de connexion)
-</translation>
-    </message>
-    <message>
         <source>exercise: %1 (%2, %3) on %4, speed %5. Ctrl+C ends.</source>
         <translation>exercice : %1 (%2, %3) sur %4, vitesse %5. Ctrl+C termine.</translation>
     </message>
@@ -3351,6 +3401,149 @@ Options :
     <message>
         <source>result: %1 of %2 met</source>
         <translation>résultat : %1 sur %2 atteints</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+  quillet-exercise transcribe FILE.wav [--procedure mayday|panpan|securite|relay] [--json]
+
+partner   a coast station that answers every call of a station on this PC
+          (--network: on the classroom network) by the procedure
+run       plays an exercise file: its stations, injects and expectations
+check     checks an exercise file; problems name their line and column
+report    the debrief of a session record: text, and HTML or CSV files; an
+          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
+          every talk spurt as a WAV file (--spurts)
+override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
+          record: R is met or missed for a task (ID: the task&apos;s id), fault
+          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
+          the points taken off); every report then shows it
+transcribe  the words heard in a recording of a spoken procedure and the
+          parts found in them (the MAYDAY, the name, the position, ...),
+          recognised offline as the stations recognise their talk: advice,
+          not a verdict
+
+Options:
+  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
+  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
+  --network        the classroom network (broadcast) instead of this PC only
+  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
+  --room R         its room (default &quot;default&quot;)
+  --user U         the user name on the server
+  --password-file F  the password, on the first line of the file F
+  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
+  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
+                   (server, room, user, password, ca_file); the options above
+                   take precedence
+  --record SESSION write a session record (SQLite) to the file SESSION
+  --speed F        run the exercise F times faster (default 1)
+  --seed N         draw an exam&apos;s variants with this seed (the record keeps
+                   each run&apos;s seed, to give the same exam again)
+  --data-port N    the DSC data port (default 8090)
+  --base-port N    the voice base port (default 17000)
+  --immediate      answer at once, without the human delay (tests, benchmarks)
+  --html OUT       write the debrief as one HTML page
+  --csv OUT        write the debrief as CSV
+  --force          write over an existing --html or --csv file
+  --centre TEXT, --examiner NAME
+                   the exam centre and the examiner the scores and the PDF
+                   name (default: the exam file&apos;s [exam] centre and examiner)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   the instructor&apos;s word (override)
+  --by NAME        who gives it (default: the login name)
+  --procedure P    transcribe: the procedure the recording should be
+                   (mayday, panpan, securite, relay); its word is counted
+  --json           transcribe: {&quot;words&quot;: ..., &quot;fields&quot;: {...}} on one line
+</source>
+        <translation>Utilisation :
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+  quillet-exercise transcribe FILE.wav [--procedure mayday|panpan|securite|relay] [--json]
+
+partner   une station côtière qui répond selon la procédure à chaque appel
+          d&apos;une station sur ce PC (--network : sur le réseau de la classe)
+run       joue un fichier d&apos;exercice : ses stations, événements et objectifs
+check     vérifie un fichier d&apos;exercice ; les problèmes indiquent ligne et colonne
+report    le débriefing d&apos;un enregistrement de séance : texte, et fichiers HTML
+          ou CSV ; les scores d&apos;un examen par stagiaire en CSV (--scores) et un
+          PDF à signer (--pdf) ; chaque prise de parole en fichier WAV (--spurts)
+override  l&apos;avis de l&apos;instructeur sur une tâche ou une faute d&apos;un stagiaire,
+          gardé dans l&apos;enregistrement : R vaut met ou missed pour une tâche (ID :
+          son id), fault pour une faute (ID : type@heure, comme dans la note du
+          fichier des scores ; N : les points retirés) ; chaque rapport l&apos;affiche
+transcribe  les mots entendus dans l'enregistrement d'une procédure parlée et les
+          parties qu'on y trouve (le MAYDAY, le nom, la position, ...), reconnus
+          hors ligne comme les stations reconnaissent ce qu'elles disent : un conseil, pas un verdict
+
+Options :
+  --mmsi M         le MMSI du partenaire (par défaut 002275300, forme d&apos;une station côtière)
+  --position P     sa position en degrés entiers, comme &quot;43N 007E&quot;
+  --network        le réseau de la classe (diffusion) au lieu de ce seul PC
+  --server URL     plutôt un serveur de la classe : mqtt://host:port ou mqtts://host:port
+  --room R         sa salle (par défaut &quot;default&quot;)
+  --user U         le nom d&apos;utilisateur sur le serveur
+  --password-file F  le mot de passe, sur la première ligne du fichier F
+  --ca-file F      mqtts : le certificat d&apos;AC de confiance (par défaut : ceux du système)
+  --classroom INI  les clés [classroom] d&apos;un fichier de réglages comme quillet.ini
+                   (server, room, user, password, ca_file) ; les options ci-dessus
+                   l&apos;emportent
+  --record SESSION écrit un enregistrement de séance (SQLite) dans le fichier SESSION
+  --speed F        joue l&apos;exercice F fois plus vite (par défaut 1)
+  --seed N         tire les variantes d&apos;un examen avec cette graine (l&apos;enregistrement
+                   garde la graine de chaque séance, pour redonner le même examen)
+  --data-port N    le port de données DSC (par défaut 8090)
+  --base-port N    le port de base de la voix (par défaut 17000)
+  --immediate      répond aussitôt, sans le délai humain (tests, mesures)
+  --html OUT       écrit le débriefing en une page HTML
+  --csv OUT        écrit le débriefing en CSV
+  --force          écrase un fichier --html ou --csv existant
+  --centre TEXT, --examiner NAME
+                   le centre d&apos;examen et l&apos;examinateur nommés par les scores et le PDF
+                   (par défaut : centre et examiner de [exam] du fichier d&apos;examen)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   l&apos;avis de l&apos;instructeur (override)
+  --by NAME        qui le donne (par défaut : le nom de connexion)
+  --procedure P    transcribe : la procédure que doit être l'enregistrement
+                   (mayday, panpan, securite, relay) ; son mot est compté
+  --json           transcribe : {&quot;words&quot;: ..., &quot;fields&quot;: {...}} sur une ligne
+</translation>
+    </message>
+    <message>
+        <source>transcribe takes one sound file</source>
+        <translation>transcribe prend un fichier son</translation>
+    </message>
+    <message>
+        <source>--procedure must be mayday, panpan, securite or relay</source>
+        <translation>--procedure doit être mayday, panpan, securite ou relay</translation>
+    </message>
+    <message>
+        <source>words: %1</source>
+        <translation>mots : %1</translation>
+    </message>
+    <message>
+        <source>(none heard)</source>
+        <translation>(aucun entendu)</translation>
+    </message>
+    <message>
+        <source>found: %1</source>
+        <translation>trouvé : %1</translation>
+    </message>
+    <message>
+        <source>(nothing of a procedure)</source>
+        <translation>(rien d&apos;une procédure)</translation>
+    </message>
+    <message>
+        <source>Recognised automatically: advice for the instructor, not a verdict.</source>
+        <translation>Reconnu automatiquement : un conseil pour l&apos;instructeur, pas un verdict.</translation>
     </message>
 </context>
 <context>
@@ -3543,6 +3736,25 @@ Options :
     <message>
         <source>the sea&apos;s port %1: %2</source>
         <translation>port de la mer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>speech_audio</name>
+    <message>
+        <source>%1 is not a sound file that can be read: %2</source>
+        <translation>%1 n&apos;est pas un fichier son lisible : %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no sound</source>
+        <translation>%1 ne contient aucun son</translation>
+    </message>
+    <message>
+        <source>%1 has a sample rate of %2 Hz, which is no speech</source>
+        <translation>%1 a une fréquence d&apos;échantillonnage de %2 Hz, ce n&apos;est pas de la parole</translation>
+    </message>
+    <message>
+        <source>%1 is %2 minutes long; at most %3 minutes are recognised at once</source>
+        <translation>%1 dure %2 minutes ; au plus %3 minutes sont reconnues à la fois</translation>
     </message>
 </context>
 </TS>

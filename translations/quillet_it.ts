@@ -297,6 +297,26 @@
         <source>a distress alert or position report within %1 nm of the vessel&apos;s position</source>
         <translation>un allarme di pericolo o un rapporto di posizione entro %1 mn dalla posizione della nave</translation>
     </message>
+    <message>
+        <source>What was said, recognised automatically (advice for the examiner, not a verdict)</source>
+        <translation>Che cosa è stato detto, riconosciuto automaticamente (un consiglio per l&apos;esaminatore, non un verdetto)</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Recognised</source>
+        <translation>Riconosciuto</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceDialog</name>
@@ -763,6 +783,10 @@ It is held by %1: close that program and start again.</source>
         <source>the instructor moved %1 to %2, course %3°, speed %4 kn</source>
         <translation>l&apos;istruttore ha spostato %1 a %2, rotta %3°, velocità %4 nodi</translation>
     </message>
+    <message>
+        <source>%1 on channel %2 said (recognised automatically): %3</source>
+        <translation>%1 ha detto sul canale %2 (riconosciuto automaticamente): %3</translation>
+    </message>
 </context>
 <context>
     <name>ClassroomSettings</name>
@@ -1033,6 +1057,22 @@ It is held by %1: close that program and start again.</source>
         <source>The sea</source>
         <translation>Il mare</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>recognised automatically: %1</source>
+        <translation>riconosciuto automaticamente: %1</translation>
+    </message>
+    <message>
+        <source>no words</source>
+        <translation>nessuna parola</translation>
+    </message>
+    <message>
+        <source>Said (recognised automatically)</source>
+        <translation>Detto (riconosciuto automaticamente)</translation>
+    </message>
 </context>
 <context>
     <name>DebriefPage</name>
@@ -1145,6 +1185,10 @@ It is held by %1: close that program and start again.</source>
             <numerusform>%Ln intervento vocale</numerusform>
             <numerusform>%Ln interventi vocali</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1561,22 @@ It is held by %1: close that program and start again.</source>
         <source>&quot;within_nm&quot; must be a distance in nautical miles, more than 0 and at most 1000</source>
         <translation>&quot;within_nm&quot; deve essere una distanza in miglia nautiche, più di 0 e al massimo 1000</translation>
     </message>
+    <message>
+        <source>&quot;says&quot; has &quot;%1&quot;; a talk says: %2</source>
+        <translation>&quot;says&quot; contiene &quot;%1&quot;; una trasmissione dice: %2</translation>
+    </message>
+    <message>
+        <source>&quot;position&quot; must be &quot;from_alert&quot; (the trainee&apos;s distress alert)</source>
+        <translation>&quot;position&quot; deve essere &quot;from_alert&quot; (l&apos;allarme di soccorso dell&apos;allievo)</translation>
+    </message>
+    <message>
+        <source>&quot;within_minutes&quot; must be minutes of arc, from 0 to 600</source>
+        <translation>&quot;within_minutes&quot; deve essere in minuti d&apos;arco, da 0 a 600</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is for a task of kind &quot;voice&quot;</source>
+        <translation>&quot;%1&quot; è per un compito di tipo &quot;voice&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ExercisePage</name>
@@ -1737,6 +1797,34 @@ It is held by %1: close that program and start again.</source>
     <message>
         <source>no distress alert or position report within %1 s</source>
         <translation>nessun allarme di pericolo né rapporto di posizione entro %1 s</translation>
+    </message>
+    <message>
+        <source>nothing was recognised of the talk on channel %1</source>
+        <translation>non è stato riconosciuto nulla della trasmissione sul canale %1</translation>
+    </message>
+    <message>
+        <source>nothing of a procedure</source>
+        <translation>nulla di una procedura</translation>
+    </message>
+    <message>
+        <source>recognised: %1; not heard: %2</source>
+        <translation>riconosciuto: %1; non sentito: %2</translation>
+    </message>
+    <message>
+        <source>recognised: %1; no distress alert of %2 before it to compare the position with</source>
+        <translation>riconosciuto: %1; nessun allarme di soccorso di %2 prima con cui confrontare la posizione</translation>
+    </message>
+    <message>
+        <source>recognised: %1; no position heard</source>
+        <translation>riconosciuto: %1; nessuna posizione sentita</translation>
+    </message>
+    <message>
+        <source>recognised: %1; the position is %2′ from the alert&apos;s %3</source>
+        <translation>riconosciuto: %1; la posizione è a %2′ da quella dell&apos;allarme, %3</translation>
+    </message>
+    <message>
+        <source>recognised: %1</source>
+        <translation>riconosciuto: %1</translation>
     </message>
 </context>
 <context>
@@ -2943,6 +3031,18 @@ It is held by %1: close that program and start again.</source>
         <source>&amp;Position and plotter…</source>
         <translation>&amp;Posizione e plotter…</translation>
     </message>
+    <message>
+        <source>Recognise my talk</source>
+        <translation>Riconoscere il mio parlato</translation>
+    </message>
+    <message>
+        <source>After each transmission the station writes down what you said, offline, for the instructor</source>
+        <translation>Dopo ogni trasmissione la stazione scrive, senza rete, ciò che avete detto, per l&apos;istruttore</translation>
+    </message>
+    <message>
+        <source>The speech model (pocketsphinx-en-us) is not installed</source>
+        <translation>Il modello vocale (pocketsphinx-en-us) non è installato</translation>
+    </message>
 </context>
 <context>
     <name>ShipListModel</name>
@@ -3024,6 +3124,56 @@ It is held by %1: close that program and start again.</source>
     <message>
         <source>%1: calls go to %2</source>
         <translation>%1: le chiamate vanno a %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechRecognizer</name>
+    <message>
+        <source>the speech model is not installed</source>
+        <translation>il modello vocale non è installato</translation>
+    </message>
+    <message>
+        <source>the speech model&apos;s dictionary cannot be read</source>
+        <translation>il dizionario del modello vocale non può essere letto</translation>
+    </message>
+    <message>
+        <source>the speech model did not load</source>
+        <translation>il modello vocale non si è caricato</translation>
+    </message>
+    <message>
+        <source>recognition failed</source>
+        <translation>il riconoscimento non è riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenFields</name>
+    <message>
+        <source>this is</source>
+        <translation>this is</translation>
+    </message>
+    <message>
+        <source>name %1</source>
+        <translation>nome %1</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation>posizione %1</translation>
+    </message>
+    <message>
+        <source>nature %1</source>
+        <translation>natura %1</translation>
+    </message>
+    <message>
+        <source>wants %1</source>
+        <translation>chiede %1</translation>
+    </message>
+    <message>
+        <source>persons %1</source>
+        <translation>persone %1</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>over</translation>
     </message>
 </context>
 <context>
@@ -3197,106 +3347,6 @@ It is held by %1: close that program and start again.</source>
         <translation>--speed deve essere un numero da 0.1 a 100</translation>
     </message>
     <message>
-        <source>Usage:
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-                          [--centre TEXT] [--examiner NAME]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
-
-partner   a coast station that answers every call of a station on this PC
-          (--network: on the classroom network) by the procedure
-run       plays an exercise file: its stations, injects and expectations
-check     checks an exercise file; problems name their line and column
-report    the debrief of a session record: text, and HTML or CSV files; an
-          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
-          every talk spurt as a WAV file (--spurts)
-override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
-          record: R is met or missed for a task (ID: the task&apos;s id), fault
-          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
-          the points taken off); every report then shows it
-
-Options:
-  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
-  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
-  --network        the classroom network (broadcast) instead of this PC only
-  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
-  --room R         its room (default &quot;default&quot;)
-  --user U         the user name on the server
-  --password-file F  the password, on the first line of the file F
-  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
-  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
-                   (server, room, user, password, ca_file); the options above
-                   take precedence
-  --record SESSION write a session record (SQLite) to the file SESSION
-  --speed F        run the exercise F times faster (default 1)
-  --seed N         draw an exam&apos;s variants with this seed (the record keeps
-                   each run&apos;s seed, to give the same exam again)
-  --data-port N    the DSC data port (default 8090)
-  --base-port N    the voice base port (default 17000)
-  --immediate      answer at once, without the human delay (tests, benchmarks)
-  --html OUT       write the debrief as one HTML page
-  --csv OUT        write the debrief as CSV
-  --force          write over an existing --html or --csv file
-  --centre TEXT, --examiner NAME
-                   the exam centre and the examiner the scores and the PDF
-                   name (default: the exam file&apos;s [exam] centre and examiner)
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   the instructor&apos;s word (override)
-  --by NAME        who gives it (default: the login name)
-</source>
-        <translation>Uso:
-  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
-  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
-  quillet-exercise check EXERCISE
-  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
-                          [--centre TEXT] [--examiner NAME]
-  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
-
-partner   una stazione costiera che risponde secondo la procedura a ogni
-          chiamata di una stazione su questo PC (--network: sulla rete della classe)
-run       esegue un file di esercitazione: stazioni, eventi e obiettivi
-check     verifica un file di esercitazione; i problemi indicano riga e colonna
-report    il debriefing di un registro di sessione: testo, e file HTML o CSV;
-          i punteggi di un esame per allievo in CSV (--scores) e un PDF da
-          firmare (--pdf); ogni intervento vocale come file WAV (--spurts)
-override  il giudizio dell&apos;istruttore su un compito o un errore di un allievo,
-          conservato nel registro: R è met o missed per un compito (ID: l&apos;id
-          del compito), fault per un errore (ID: tipo@ora, come nella nota del
-          file dei punteggi; N: i punti tolti); ogni report poi lo mostra
-
-Opzioni:
-  --mmsi M         l&apos;MMSI del partner (predefinito 002275300, forma di stazione costiera)
-  --position P     la sua posizione in gradi interi, come &quot;43N 007E&quot;
-  --network        la rete della classe (broadcast) invece di questo solo PC
-  --server URL     invece un server della classe: mqtt://host:port o mqtts://host:port
-  --room R         la sua aula (predefinita &quot;default&quot;)
-  --user U         il nome utente sul server
-  --password-file F  la password, sulla prima riga del file F
-  --ca-file F      mqtts: il certificato CA di cui fidarsi (predefinito: quelli del sistema)
-  --classroom INI  le chiavi [classroom] di un file di impostazioni come quillet.ini
-                   (server, room, user, password, ca_file); le opzioni qui sopra
-                   hanno la precedenza
-  --record SESSION scrive un registro di sessione (SQLite) nel file SESSION
-  --speed F        esegue l&apos;esercitazione F volte più veloce (predefinito 1)
-  --seed N         estrae le varianti di un esame con questo seme (il registro
-                   conserva il seme di ogni esecuzione, per ridare lo stesso esame)
-  --data-port N    la porta dati DSC (predefinita 8090)
-  --base-port N    la porta voce di base (predefinita 17000)
-  --immediate      risponde subito, senza il ritardo umano (test, benchmark)
-  --html OUT       scrive il debriefing come una pagina HTML
-  --csv OUT        scrive il debriefing in CSV
-  --force          sovrascrive un file --html o --csv esistente
-  --centre TEXT, --examiner NAME
-                   il centro d&apos;esame e l&apos;esaminatore indicati nei punteggi e nel PDF
-                   (predefiniti: centre ed examiner di [exam] nel file d&apos;esame)
-  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
-                   il giudizio dell&apos;istruttore (override)
-  --by NAME        chi lo dà (predefinito: il nome di accesso)
-</translation>
-    </message>
-    <message>
         <source>exercise: %1 (%2, %3) on %4, speed %5. Ctrl+C ends.</source>
         <translation>esercitazione: %1 (%2, %3) su %4, velocità %5. Ctrl+C termina.</translation>
     </message>
@@ -3351,6 +3401,149 @@ Opzioni:
     <message>
         <source>result: %1 of %2 met</source>
         <translation>risultato: %1 di %2 raggiunti</translation>
+    </message>
+    <message>
+        <source>Usage:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+  quillet-exercise transcribe FILE.wav [--procedure mayday|panpan|securite|relay] [--json]
+
+partner   a coast station that answers every call of a station on this PC
+          (--network: on the classroom network) by the procedure
+run       plays an exercise file: its stations, injects and expectations
+check     checks an exercise file; problems name their line and column
+report    the debrief of a session record: text, and HTML or CSV files; an
+          exam&apos;s scores per trainee as CSV (--scores) and a PDF to sign (--pdf);
+          every talk spurt as a WAV file (--spurts)
+override  the instructor&apos;s word on a trainee&apos;s task or fault, kept in the
+          record: R is met or missed for a task (ID: the task&apos;s id), fault
+          for a fault (ID: its kind@time, as in the scores file&apos;s note; N:
+          the points taken off); every report then shows it
+transcribe  the words heard in a recording of a spoken procedure and the
+          parts found in them (the MAYDAY, the name, the position, ...),
+          recognised offline as the stations recognise their talk: advice,
+          not a verdict
+
+Options:
+  --mmsi M         the partner&apos;s MMSI (default 002275300, a coast station&apos;s form)
+  --position P     its position in whole degrees, such as &quot;43N 007E&quot;
+  --network        the classroom network (broadcast) instead of this PC only
+  --server URL     a classroom server instead: mqtt://host:port or mqtts://host:port
+  --room R         its room (default &quot;default&quot;)
+  --user U         the user name on the server
+  --password-file F  the password, on the first line of the file F
+  --ca-file F      mqtts: the CA certificate to trust (default: the system&apos;s)
+  --classroom INI  the [classroom] keys of a settings file such as quillet.ini
+                   (server, room, user, password, ca_file); the options above
+                   take precedence
+  --record SESSION write a session record (SQLite) to the file SESSION
+  --speed F        run the exercise F times faster (default 1)
+  --seed N         draw an exam&apos;s variants with this seed (the record keeps
+                   each run&apos;s seed, to give the same exam again)
+  --data-port N    the DSC data port (default 8090)
+  --base-port N    the voice base port (default 17000)
+  --immediate      answer at once, without the human delay (tests, benchmarks)
+  --html OUT       write the debrief as one HTML page
+  --csv OUT        write the debrief as CSV
+  --force          write over an existing --html or --csv file
+  --centre TEXT, --examiner NAME
+                   the exam centre and the examiner the scores and the PDF
+                   name (default: the exam file&apos;s [exam] centre and examiner)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   the instructor&apos;s word (override)
+  --by NAME        who gives it (default: the login name)
+  --procedure P    transcribe: the procedure the recording should be
+                   (mayday, panpan, securite, relay); its word is counted
+  --json           transcribe: {&quot;words&quot;: ..., &quot;fields&quot;: {...}} on one line
+</source>
+        <translation>Uso:
+  quillet-exercise partner [--mmsi M] [--position P] [--network | --server URL ...] [--record SESSION]
+  quillet-exercise run EXERCISE [--network | --server URL ...] [--record SESSION] [--speed F] [--seed N]
+  quillet-exercise check EXERCISE
+  quillet-exercise report SESSION [--html OUT] [--csv OUT] [--scores OUT] [--pdf OUT] [--spurts DIR] [--force]
+                          [--centre TEXT] [--examiner NAME]
+  quillet-exercise override SESSION --trainee MMSI --item ID --result R --points N --note TEXT [--by NAME]
+  quillet-exercise transcribe FILE.wav [--procedure mayday|panpan|securite|relay] [--json]
+
+partner   una stazione costiera che risponde secondo la procedura a ogni
+          chiamata di una stazione su questo PC (--network: sulla rete della classe)
+run       esegue un file di esercitazione: stazioni, eventi e obiettivi
+check     verifica un file di esercitazione; i problemi indicano riga e colonna
+report    il debriefing di un registro di sessione: testo, e file HTML o CSV;
+          i punteggi di un esame per allievo in CSV (--scores) e un PDF da
+          firmare (--pdf); ogni intervento vocale come file WAV (--spurts)
+override  il giudizio dell&apos;istruttore su un compito o un errore di un allievo,
+          conservato nel registro: R è met o missed per un compito (ID: l&apos;id
+          del compito), fault per un errore (ID: tipo@ora, come nella nota del
+          file dei punteggi; N: i punti tolti); ogni report poi lo mostra
+transcribe  le parole sentite in una registrazione di una procedura parlata e le
+          parti trovate in esse (il MAYDAY, il nome, la posizione, ...), riconosciute
+          senza rete come le stazioni riconoscono il loro parlato: un consiglio, non un verdetto
+
+Opzioni:
+  --mmsi M         l&apos;MMSI del partner (predefinito 002275300, forma di stazione costiera)
+  --position P     la sua posizione in gradi interi, come &quot;43N 007E&quot;
+  --network        la rete della classe (broadcast) invece di questo solo PC
+  --server URL     invece un server della classe: mqtt://host:port o mqtts://host:port
+  --room R         la sua aula (predefinita &quot;default&quot;)
+  --user U         il nome utente sul server
+  --password-file F  la password, sulla prima riga del file F
+  --ca-file F      mqtts: il certificato CA di cui fidarsi (predefinito: quelli del sistema)
+  --classroom INI  le chiavi [classroom] di un file di impostazioni come quillet.ini
+                   (server, room, user, password, ca_file); le opzioni qui sopra
+                   hanno la precedenza
+  --record SESSION scrive un registro di sessione (SQLite) nel file SESSION
+  --speed F        esegue l&apos;esercitazione F volte più veloce (predefinito 1)
+  --seed N         estrae le varianti di un esame con questo seme (il registro
+                   conserva il seme di ogni esecuzione, per ridare lo stesso esame)
+  --data-port N    la porta dati DSC (predefinita 8090)
+  --base-port N    la porta voce di base (predefinita 17000)
+  --immediate      risponde subito, senza il ritardo umano (test, benchmark)
+  --html OUT       scrive il debriefing come una pagina HTML
+  --csv OUT        scrive il debriefing in CSV
+  --force          sovrascrive un file --html o --csv esistente
+  --centre TEXT, --examiner NAME
+                   il centro d&apos;esame e l&apos;esaminatore indicati nei punteggi e nel PDF
+                   (predefiniti: centre ed examiner di [exam] nel file d&apos;esame)
+  --trainee MMSI, --item ID, --result R, --points N, --note TEXT
+                   il giudizio dell&apos;istruttore (override)
+  --by NAME        chi lo dà (predefinito: il nome di accesso)
+  --procedure P    transcribe: la procedura che la registrazione dovrebbe essere
+                   (mayday, panpan, securite, relay); la sua parola viene contata
+  --json           transcribe: {&quot;words&quot;: ..., &quot;fields&quot;: {...}} su una riga
+</translation>
+    </message>
+    <message>
+        <source>transcribe takes one sound file</source>
+        <translation>transcribe prende un file audio</translation>
+    </message>
+    <message>
+        <source>--procedure must be mayday, panpan, securite or relay</source>
+        <translation>--procedure deve essere mayday, panpan, securite o relay</translation>
+    </message>
+    <message>
+        <source>words: %1</source>
+        <translation>parole: %1</translation>
+    </message>
+    <message>
+        <source>(none heard)</source>
+        <translation>(nessuna sentita)</translation>
+    </message>
+    <message>
+        <source>found: %1</source>
+        <translation>trovato: %1</translation>
+    </message>
+    <message>
+        <source>(nothing of a procedure)</source>
+        <translation>(nulla di una procedura)</translation>
+    </message>
+    <message>
+        <source>Recognised automatically: advice for the instructor, not a verdict.</source>
+        <translation>Riconosciuto automaticamente: un consiglio per l&apos;istruttore, non un verdetto.</translation>
     </message>
 </context>
 <context>
@@ -3543,6 +3736,25 @@ Opzioni:
     <message>
         <source>the sea&apos;s port %1: %2</source>
         <translation>porta del mare %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>speech_audio</name>
+    <message>
+        <source>%1 is not a sound file that can be read: %2</source>
+        <translation>%1 non è un file audio leggibile: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no sound</source>
+        <translation>%1 non contiene suono</translation>
+    </message>
+    <message>
+        <source>%1 has a sample rate of %2 Hz, which is no speech</source>
+        <translation>%1 ha una frequenza di campionamento di %2 Hz, che non è parlato</translation>
+    </message>
+    <message>
+        <source>%1 is %2 minutes long; at most %3 minutes are recognised at once</source>
+        <translation>%1 dura %2 minuti; al massimo %3 minuti vengono riconosciuti in una volta</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <err.h>
@@ -137,10 +138,13 @@ SpeechRecognizer::SpeechRecognizer(const QString &model)
     // penalty, silence made likelier), and the sound heard over the
     // grammar's leaning (a low language weight): measured with
     // bench_speech. QUILLET_SPEECH_ARGS ("-name=value,...") tries others.
-    QList<QByteArray> args{"-hmm", hmm,    "-dict",    dictName, "-jsgf", jsgfName,
-                           "-wip", "1e-3", "-silprob", "0.1",    "-lw",   "4"};
+    QMap<QByteArray, QByteArray> options{{"-hmm", hmm},  {"-dict", dictName},     {"-jsgf", jsgfName},
+                                         {"-wip", "1e-3"}, {"-silprob", "0.1"}, {"-lw", "4"}};
     for (const QString &pair : qEnvironmentVariable("QUILLET_SPEECH_ARGS").split(u',', Qt::SkipEmptyParts))
-        args << pair.section(u'=', 0, 0).toLatin1() << pair.section(u'=', 1).toLatin1();
+        options.insert(pair.section(u'=', 0, 0).toLatin1(), pair.section(u'=', 1).toLatin1());
+    QList<QByteArray> args;
+    for (auto it = options.cbegin(); it != options.cend(); ++it)
+        args << it.key() << it.value();
     std::vector<char *> argv;
     for (QByteArray &a : args)
         argv.push_back(a.data());

@@ -94,6 +94,8 @@ expect() { grep -q -- "$1" "$2" || { echo "FAIL: no '$1' in $2"; status=1; }; }
 sqlite3 "$work/speech.quillet" "SELECT fields FROM speech WHERE talker = '274111001' AND channel = '16'" \
   > "$work/fields.txt" 2>&1
 cat "$work/fields.txt"
+# At the station, from the release to the words: what the trainee waits.
+echo "release to result at the station: $(sqlite3 "$work/speech.quillet" "SELECT result_ms FROM speech") ms"
 expect '"mayday":3' "$work/fields.txt"
 expect '"position":"41 07 N 009 33 E"' "$work/fields.txt"
 expect '"persons":5' "$work/fields.txt"
