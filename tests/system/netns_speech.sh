@@ -105,5 +105,7 @@ expect "recognised automatically: MAYDAY ×3" "$work/debrief.html"
 expect "position 41 07 N 009 33 E" "$work/debrief.html"
 cat "$work/scores.csv"
 expect "^274111001,Ann,Mayday by voice after the alert,voice,met,1,1," "$work/scores.csv"
+# QUILLET_KEEP=FOLDER keeps the record and the debrief for a look.
+[ -n "${QUILLET_KEEP:-}" ] && cp "$work/speech.quillet" "$work/debrief.html" "$QUILLET_KEEP/"
 [ $status -eq 0 ] && echo "1 passed, 0 failed" || { echo "0 passed, 1 failed"; cat "$work/run.out" "$work/a.out" "$work/a.err"; }
 exit $status
