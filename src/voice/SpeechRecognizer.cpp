@@ -138,7 +138,7 @@ SpeechRecognizer::SpeechRecognizer(const QString &model)
     // penalty, silence made likelier), and the sound heard over the
     // grammar's leaning (a low language weight): measured with
     // bench_speech. QUILLET_SPEECH_ARGS ("-name=value,...") tries others.
-    QMap<QByteArray, QByteArray> options{{"-hmm", hmm},  {"-dict", dictName},     {"-jsgf", jsgfName},
+    QMap<QByteArray, QByteArray> options{{"-hmm", hmm},    {"-dict", dictName}, {"-jsgf", jsgfName},
                                          {"-wip", "1e-3"}, {"-silprob", "0.1"}, {"-lw", "4"}};
     for (const QString &pair : qEnvironmentVariable("QUILLET_SPEECH_ARGS").split(u',', Qt::SkipEmptyParts))
         options.insert(pair.section(u'=', 0, 0).toLatin1(), pair.section(u'=', 1).toLatin1());
