@@ -370,7 +370,7 @@ int transcribeCommand(const CommandLine &line)
         err() << "quillet-exercise: " << words.text() << "\n";
         return 1;
     }
-    const QString heard = words.value();
+    const QString &heard = words.value();
     const SpokenFields fields = spoken_procedure::fields(heard, procedure);
     if (line.parser.isSet(line.json)) {
         QJsonObject o;

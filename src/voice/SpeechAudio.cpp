@@ -45,7 +45,7 @@ Result<QVector<qint16>> read_file(const QString &path)
         return mono;
     SpeexResampler resampler(info.samplerate, SampleRate);
     QVector<qint16> out;
-    out.reserve(qsizetype(read * SampleRate / info.samplerate + 1024));
+    out.reserve(qsizetype(read) * SampleRate / info.samplerate + 1024);
     resampler.process(mono.constData(), int(mono.size()), out);
     return out;
 }
