@@ -9,6 +9,7 @@
 // (a component figure: the station's own release-to-result time is in the
 // record, and netns_speech prints it).
 //   bench_speech [MESSAGES_PER_VOICE]      (default 6)
+//   QUILLET_BENCH_VOICES=NAME: only the voices whose names hold NAME
 #include "Percentile.h"
 #include "core/speech/SpokenProcedure.h"
 #include "voice/SpeechAudio.h"
@@ -167,7 +168,10 @@ int main(int argc, char *argv[])
         std::printf("speech: not measured (%s)\n", qPrintable(recognizer.problem()));
         return 0;
     }
-    const QList<Voice> all = voices();
+    QList<Voice> all = voices();
+    // QUILLET_BENCH_VOICES=espeak: the voices whose names hold it, alone.
+    if (const QString only = qEnvironmentVariable("QUILLET_BENCH_VOICES"); !only.isEmpty())
+        all.removeIf([&only](const Voice &v) { return !v.name.contains(only); });
     if (all.isEmpty()) {
         std::printf("speech: not measured (neither flite nor espeak-ng is installed)\n");
         return 0;
