@@ -392,6 +392,18 @@
         <source>No sound settings program is installed on this desktop.</source>
         <translation>Auf diesem Desktop ist kein Programm für die Klangeinstellungen installiert.</translation>
     </message>
+    <message>
+        <source>Recognise my talk</source>
+        <translation>Mein Sprechen erkennen</translation>
+    </message>
+    <message>
+        <source>After each transmission the station writes down what you said, offline, for the instructor</source>
+        <translation>Nach jeder Aussendung schreibt die Station offline auf, was Sie gesagt haben, für den Ausbilder</translation>
+    </message>
+    <message>
+        <source>The speech model (pocketsphinx-en-us) is not installed</source>
+        <translation>Das Sprachmodell (pocketsphinx-en-us) ist nicht installiert</translation>
+    </message>
 </context>
 <context>
     <name>CallComposer</name>
@@ -3030,18 +3042,6 @@ Er wird von %1 belegt: schließen Sie dieses Programm und starten Sie neu.</tran
     <message>
         <source>&amp;Position and plotter…</source>
         <translation>&amp;Position und Plotter…</translation>
-    </message>
-    <message>
-        <source>Recognise my talk</source>
-        <translation>Mein Sprechen erkennen</translation>
-    </message>
-    <message>
-        <source>After each transmission the station writes down what you said, offline, for the instructor</source>
-        <translation>Nach jeder Aussendung schreibt die Station offline auf, was Sie gesagt haben, für den Ausbilder</translation>
-    </message>
-    <message>
-        <source>The speech model (pocketsphinx-en-us) is not installed</source>
-        <translation>Das Sprachmodell (pocketsphinx-en-us) ist nicht installiert</translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,18 @@
         <source>No sound settings program is installed on this desktop.</source>
         <translation>En este escritorio no hay ningún programa de ajustes de sonido instalado.</translation>
     </message>
+    <message>
+        <source>Recognise my talk</source>
+        <translation>Reconocer lo que hablo</translation>
+    </message>
+    <message>
+        <source>After each transmission the station writes down what you said, offline, for the instructor</source>
+        <translation>Tras cada transmisión la estación escribe, sin red, lo que usted dijo, para el instructor</translation>
+    </message>
+    <message>
+        <source>The speech model (pocketsphinx-en-us) is not installed</source>
+        <translation>El modelo de voz (pocketsphinx-en-us) no está instalado</translation>
+    </message>
 </context>
 <context>
     <name>CallComposer</name>
@@ -3030,18 +3042,6 @@ La ocupa %1: cierre ese programa y vuelva a empezar.</translation>
     <message>
         <source>&amp;Position and plotter…</source>
         <translation>&amp;Posición y plóter…</translation>
-    </message>
-    <message>
-        <source>Recognise my talk</source>
-        <translation>Reconocer lo que hablo</translation>
-    </message>
-    <message>
-        <source>After each transmission the station writes down what you said, offline, for the instructor</source>
-        <translation>Tras cada transmisión la estación escribe, sin red, lo que usted dijo, para el instructor</translation>
-    </message>
-    <message>
-        <source>The speech model (pocketsphinx-en-us) is not installed</source>
-        <translation>El modelo de voz (pocketsphinx-en-us) no está instalado</translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,18 @@
         <source>No sound settings program is installed on this desktop.</source>
         <translation>Aucun programme de réglages du son n’est installé sur ce bureau.</translation>
     </message>
+    <message>
+        <source>Recognise my talk</source>
+        <translation>Reconnaître ce que je dis</translation>
+    </message>
+    <message>
+        <source>After each transmission the station writes down what you said, offline, for the instructor</source>
+        <translation>Après chaque émission la station écrit, hors ligne, ce que vous avez dit, pour l&apos;instructeur</translation>
+    </message>
+    <message>
+        <source>The speech model (pocketsphinx-en-us) is not installed</source>
+        <translation>Le modèle vocal (pocketsphinx-en-us) n&apos;est pas installé</translation>
+    </message>
 </context>
 <context>
     <name>CallComposer</name>
@@ -3031,18 +3043,6 @@ Il est occupé par %1 : fermez ce programme et recommencez.</translation>
         <source>&amp;Position and plotter…</source>
         <translation>&amp;Position et traceur…</translation>
     </message>
-    <message>
-        <source>Recognise my talk</source>
-        <translation>Reconnaître ce que je dis</translation>
-    </message>
-    <message>
-        <source>After each transmission the station writes down what you said, offline, for the instructor</source>
-        <translation>Après chaque émission la station écrit, hors ligne, ce que vous avez dit, pour l&apos;instructeur</translation>
-    </message>
-    <message>
-        <source>The speech model (pocketsphinx-en-us) is not installed</source>
-        <translation>Le modèle vocal (pocketsphinx-en-us) n&apos;est pas installé</translation>
-    </message>
 </context>
 <context>
     <name>ShipListModel</name>
@@ -3480,9 +3480,9 @@ override  l&apos;avis de l&apos;instructeur sur une tâche ou une faute d&apos;u
           gardé dans l&apos;enregistrement : R vaut met ou missed pour une tâche (ID :
           son id), fault pour une faute (ID : type@heure, comme dans la note du
           fichier des scores ; N : les points retirés) ; chaque rapport l&apos;affiche
-transcribe  les mots entendus dans l'enregistrement d'une procédure parlée et les
-          parties qu'on y trouve (le MAYDAY, le nom, la position, ...), reconnus
-          hors ligne comme les stations reconnaissent ce qu'elles disent : un conseil, pas un verdict
+transcribe  les mots entendus dans l&apos;enregistrement d&apos;une procédure parlée et les
+          parties qu&apos;on y trouve (le MAYDAY, le nom, la position, ...), reconnus
+          hors ligne comme les stations reconnaissent ce qu&apos;elles disent : un conseil, pas un verdict
 
 Options :
   --mmsi M         le MMSI du partenaire (par défaut 002275300, forme d&apos;une station côtière)
@@ -3512,7 +3512,7 @@ Options :
   --trainee MMSI, --item ID, --result R, --points N, --note TEXT
                    l&apos;avis de l&apos;instructeur (override)
   --by NAME        qui le donne (par défaut : le nom de connexion)
-  --procedure P    transcribe : la procédure que doit être l'enregistrement
+  --procedure P    transcribe : la procédure que doit être l&apos;enregistrement
                    (mayday, panpan, securite, relay) ; son mot est compté
   --json           transcribe : {&quot;words&quot;: ..., &quot;fields&quot;: {...}} sur une ligne
 </translation>

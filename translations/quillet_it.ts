@@ -392,6 +392,18 @@
         <source>No sound settings program is installed on this desktop.</source>
         <translation>Su questo desktop non è installato alcun programma per le impostazioni audio.</translation>
     </message>
+    <message>
+        <source>Recognise my talk</source>
+        <translation>Riconoscere il mio parlato</translation>
+    </message>
+    <message>
+        <source>After each transmission the station writes down what you said, offline, for the instructor</source>
+        <translation>Dopo ogni trasmissione la stazione scrive, senza rete, ciò che avete detto, per l&apos;istruttore</translation>
+    </message>
+    <message>
+        <source>The speech model (pocketsphinx-en-us) is not installed</source>
+        <translation>Il modello vocale (pocketsphinx-en-us) non è installato</translation>
+    </message>
 </context>
 <context>
     <name>CallComposer</name>
@@ -3030,18 +3042,6 @@ It is held by %1: close that program and start again.</source>
     <message>
         <source>&amp;Position and plotter…</source>
         <translation>&amp;Posizione e plotter…</translation>
-    </message>
-    <message>
-        <source>Recognise my talk</source>
-        <translation>Riconoscere il mio parlato</translation>
-    </message>
-    <message>
-        <source>After each transmission the station writes down what you said, offline, for the instructor</source>
-        <translation>Dopo ogni trasmissione la stazione scrive, senza rete, ciò che avete detto, per l&apos;istruttore</translation>
-    </message>
-    <message>
-        <source>The speech model (pocketsphinx-en-us) is not installed</source>
-        <translation>Il modello vocale (pocketsphinx-en-us) non è installato</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@
 #include "widgets/MessageGrid.h"
 #include "widgets/SpokenAlert.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -527,9 +528,23 @@ void MainWindow::editSettings()
 
 void MainWindow::editAudioDevices()
 {
+    const bool recognising = m_station->settings().recogniseSpeech;
+    m_audioDialog->speechBox->setChecked(recognising && m_audioDialog->speechBox->isEnabled());
     const std::optional<AudioDeviceChoice> chosen = m_audioDialog->edit(AudioDeviceChoice::read(*m_windowSettings));
     if (!chosen)
         return;
+    if (m_audioDialog->speechBox->isEnabled() && m_audioDialog->speechBox->isChecked() != recognising) {
+        // A setting of the station's file, kept as Setup keeps its keys.
+        const QString path = m_station->settingsPath();
+        StationSettings settings = StationSettings::load(path);
+        settings.recogniseSpeech = m_audioDialog->speechBox->isChecked();
+        if (const Result<> saved = settings.save(path, StationSettings::Part::Setup); !saved)
+            modal::show_message(saved.text());
+        else
+            for (const QString &notice : m_station->apply(settings))
+                modal::show_message(notice);
+        showSettings();
+    }
     // Kept, then used; a file that cannot be written is said, and nothing changes.
     bool kept = false;
     modal::guarded([&] {

@@ -1,9 +1,11 @@
 #include "AudioDeviceDialog.h"
+#include "voice/SpeechRecognizer.h"
 
 #include "ui/Modal.h"
 
 #include <QAudioDevice>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -53,6 +55,16 @@ AudioDeviceDialog::AudioDeviceDialog(QWidget *parent) : QDialog(parent)
     recordingForm->addRow(tr("Codec format:"), codecBox);
     recordingForm->addRow(tr("Silence detection:"), silenceBox);
     recordingForm->addRow(QString(), inputVolumeButton);
+    // The station's own talk written down after each transmission.
+    speechBox = new QCheckBox(tr("Recognise my talk"), recording);
+    speechBox->setObjectName(QStringLiteral("chk_recognise_speech"));
+    speechBox->setAccessibleDescription(
+        tr("After each transmission the station writes down what you said, offline, for the instructor"));
+    if (SpeechRecognizer::modelFolder().isEmpty()) {
+        speechBox->setEnabled(false);
+        speechBox->setToolTip(tr("The speech model (pocketsphinx-en-us) is not installed"));
+    }
+    recordingForm->addRow(QString(), speechBox);
 
     auto *playback = new QGroupBox(tr(" Playback "), this);
     outputDeviceBox = combo(playback, "cb_waveOut");

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -31,6 +32,9 @@ public:
 
     QComboBox *inputDeviceBox = nullptr, *outputDeviceBox = nullptr, *driverBox = nullptr, *codecBox = nullptr,
               *recordingFormatBox = nullptr, *silenceBox = nullptr;
+    // Whether the station recognises its own talk (kept with the settings
+    // by the window; disabled where the speech model is not installed).
+    QCheckBox *speechBox = nullptr;
     QPushButton *inputVolumeButton = nullptr, *outputVolumeButton = nullptr, *soundSettingsButton = nullptr,
                 *okButton = nullptr, *cancelButton = nullptr;
 

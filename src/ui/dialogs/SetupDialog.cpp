@@ -1,5 +1,4 @@
 #include "SetupDialog.h"
-#include "voice/SpeechRecognizer.h"
 
 #include "NavigationDialog.h"
 
@@ -117,16 +116,6 @@ SetupDialog::SetupDialog(const StationSettings &shown, Store store, QWidget *par
     alarmSoundBox = new QCheckBox(tr("Alarm sound"), this);
     alarmSoundBox->setObjectName(QStringLiteral("chk_alarm_sound"));
     alarmSoundBox->setGeometry(136, 307, 130, 22);
-    const bool speechAvailable = !SpeechRecognizer::modelFolder().isEmpty();
-    speechBox = new QCheckBox(tr("Recognise my talk"), this);
-    speechBox->setObjectName(QStringLiteral("chk_recognise_speech"));
-    speechBox->setGeometry(270, 307, 155, 22);
-    speechBox->setAccessibleDescription(
-        tr("After each transmission the station writes down what you said, offline, for the instructor"));
-    if (!speechAvailable) {
-        speechBox->setEnabled(false);
-        speechBox->setToolTip(tr("The speech model (pocketsphinx-en-us) is not installed"));
-    }
     auto *languageLabel = plainLabel(tr("&Language"), this);
     languageLabel->setObjectName(QStringLiteral("lbl_language"));
     languageLabel->setGeometry(430, 309, 70, 20);
@@ -285,7 +274,6 @@ void SetupDialog::prepareToShow()
     savePositionBox->setChecked(inUse.restorePosition);
     showRadioBox->setChecked(inUse.showRadio);
     alarmSoundBox->setChecked(inUse.alarmSound);
-    speechBox->setChecked(inUse.recogniseSpeech && speechBox->isEnabled());
     languageBox->setCurrentIndex(std::max(0, languageBox->findData(inUse.language)));
     m_navigation = inUse.navigation;
 
@@ -351,8 +339,6 @@ void SetupDialog::save()
     chosen.restorePosition = savePositionBox->isChecked();
     chosen.showRadio = showRadioBox->isChecked();
     chosen.alarmSound = alarmSoundBox->isChecked();
-    if (speechBox->isEnabled())
-        chosen.recogniseSpeech = speechBox->isChecked();
     chosen.language = languageBox->currentData().toString();
     chosen.navigation = m_navigation;
     chosen.bindIndex = bindAddressBox->findText(bindAddressBox->currentText(), Qt::MatchExactly);

@@ -52,7 +52,7 @@ public:
     MaskEdit *mmsiEdit = nullptr, *groupEdit = nullptr;
     QRadioButton *modeStandAlone = nullptr, *modeNetwork = nullptr;
     QButtonGroup *modeGroup = nullptr;
-    QCheckBox *savePositionBox = nullptr, *showRadioBox = nullptr, *alarmSoundBox = nullptr, *speechBox = nullptr;
+    QCheckBox *savePositionBox = nullptr, *showRadioBox = nullptr, *alarmSoundBox = nullptr;
     // The language the programs speak from their next start: the desktop's, or one chosen.
     QComboBox *languageBox = nullptr;
     QComboBox *bindAddressBox = nullptr;
