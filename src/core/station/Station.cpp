@@ -67,7 +67,13 @@ void Station::chooseTransport(QStringList *notices)
     }
 }
 
-Station::~Station() = default;
+Station::~Station()
+{
+    // The sea going with the station is nobody's news: whoever listens to
+    // the station may be gone already (a window's members end before it).
+    if (m_worldChannel)
+        m_worldChannel->disconnect(this);
+}
 
 QString Station::settingsPath() const
 {
