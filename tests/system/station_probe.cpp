@@ -260,7 +260,10 @@ int main(int argc, char *argv[])
                 if (!form.station().world())
                     return; // the sea's news brings us back
             } else if (kind == "nogps") {
-                if (form.station().position().state() != PositionSource::State::NoGps)
+                // The state turns with the clock; the status bar at the source's
+                // next news, which brings us back.
+                if (form.station().position().state() != PositionSource::State::NoGps
+                    || !form.findChild<QLabel *>("GpsState")->text().startsWith(QLatin1String("NO GPS")))
                     return;
                 std::printf("GPS %s\n", qPrintable(form.findChild<QLabel *>("GpsState")->text()));
                 std::fflush(stdout);
