@@ -24,6 +24,7 @@
 #include "PcmTap.h"
 #include "Percentile.h"
 #include "PrivateSoundServer.h"
+#include "ProcessStat.h"
 #include "RunFor.h"
 
 #include <QCoreApplication>
@@ -39,16 +40,6 @@
 namespace {
 
 constexpr int Channel16 = 16, Channel72 = 40; // rows of the channel table
-
-// The CPU seconds a process has used, from /proc.
-double processCpu(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> f = stat.readAll().split(')').last().trimmed().split(' ');
-    return f.size() > 12 ? (f[11].toDouble() + f[12].toDouble()) / double(sysconf(_SC_CLK_TCK)) : 0;
-}
 
 struct Figures
 {
@@ -269,8 +260,8 @@ public:
             std::vector<double> before;
             for (auto &s : m_stations)
                 before.push_back(s->cpuSeconds());
-            const double consoleBefore = processCpu(session);
-            const double brokerBefore = m_broker ? processCpu(m_brokerProcess.processId()) : 0;
+            const double consoleBefore = process_cpu_seconds(session);
+            const double brokerBefore = m_broker ? process_cpu_seconds(m_brokerProcess.processId()) : 0;
             QElapsedTimer pressed;
             pressed.start();
             for (int k = 0; k < talkers; ++k)
@@ -287,9 +278,9 @@ public:
             talked += pressed.elapsed() / 1000.0;
             for (int i = 0; i < m_n; ++i)
                 used[size_t(i)] += m_stations[i]->cpuSeconds() - before[size_t(i)];
-            console += processCpu(session) - consoleBefore;
+            console += process_cpu_seconds(session) - consoleBefore;
             if (m_broker)
-                broker += processCpu(m_brokerProcess.processId()) - brokerBefore;
+                broker += process_cpu_seconds(m_brokerProcess.processId()) - brokerBefore;
             run_for(2000);
         }
         run_for(400);

@@ -19,6 +19,7 @@
 #include "DiesWithParent.h"
 #include "MonotonicClock.h"
 #include "Percentile.h"
+#include "ProcessStat.h"
 #include "core/dsc/CallBuilder.h"
 #include "core/dsc/DatagramWriter.h"
 #include "core/dsc/PositionFix.h"
@@ -167,19 +168,7 @@ struct ProcessFigures
 
 ProcessFigures processFigures(qint64 pid)
 {
-    ProcessFigures f;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (stat.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
-        if (fields.size() > 12)
-            f.cpu = (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
-    }
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (status.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("VmRSS:"))
-                f.rssMb = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return f;
+    return {process_cpu_seconds(pid), process_resident_mb(pid)};
 }
 
 // The broker as the guide configures it, with a user for every trainee

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DiesWithParent.h"
+#include "ProcessStat.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,22 +42,9 @@ public:
     // The CPU time the station program has used so far, in seconds: the
     // program itself, or (started through a wrapper, such as a display
     // of its own) the station program below it.
-    double cpuSeconds() const
-    {
-        const QList<QByteArray> f = statFields(stationPid());
-        return f.size() > 12 ? (f[11].toDouble() + f[12].toDouble()) / sysconf(_SC_CLK_TCK) : 0;
-    }
+    double cpuSeconds() const { return process_cpu_seconds(stationPid()); }
     // The station program's resident memory, in MiB.
-    double residentMb() const
-    {
-        QFile status(QStringLiteral("/proc/%1/status").arg(stationPid()));
-        if (!status.open(QIODevice::ReadOnly))
-            return 0;
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-        return 0;
-    }
+    double residentMb() const { return process_resident_mb(stationPid()); }
 
     // Starts the program without waiting for it (many at once), then waits
     // until it says it is ready.
@@ -80,13 +68,6 @@ public:
     }
 
 private:
-    // The fields after the command's name, which may hold spaces.
-    static QList<QByteArray> statFields(qint64 pid)
-    {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        return stat.open(QIODevice::ReadOnly) ? stat.readAll().split(')').last().trimmed().split(' ')
-                                              : QList<QByteArray>();
-    }
     qint64 stationPid() const
     {
         if (m_station > 0)
@@ -102,7 +83,7 @@ private:
             const qint64 parent = below.takeFirst();
             for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
                 const qint64 pid = entry.toLongLong();
-                if (pid > 0 && statFields(pid).value(1).toLongLong() == parent) {
+                if (pid > 0 && process_stat_fields(pid).value(1).toLongLong() == parent) {
                     below << pid;
                     if (isStation(pid))
                         station = pid;
